@@ -1,0 +1,20 @@
+# The system libraries. tools/packages.txt names their Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.2-c++)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Linked without its CMake package, whose definitions would keep the precompiled header from being shared.
+find_library(FMT_LIBRARY fmt REQUIRED)
+add_library(Fmt INTERFACE)
+target_link_libraries(Fmt INTERFACE ${FMT_LIBRARY})

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render/display.h"
+
+namespace engine {
+
+class Camera;
+class Texture;
+
+/// What a widget draws on, in its own object's space. The canvas applies the object's place, alpha and clip, and
+/// gathers neighbouring quads of one texture into a batch.
+class Canvas {
+ public:
+  explicit Canvas(Display& display) : _display(display) {}
+
+  /// Draws a part of a texture (from 0 to 1, y up); with no texture, plain colour.
+  void Quad(Texture* texture, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
+  /// The corners go anticlockwise from the bottom left.
+  void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part = {{0, 0}, {1, 1}});
+  /// Window pixels for one unit of the object's own space.
+  float PixelsPerUnit() const { return _pixels_per_unit; }
+  /// Window pixels for one screen point.
+  float WindowScale() const { return _display.Scale(); }
+
+  // For the renderer.
+  void Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip);
+  void Flush();
+
+ private:
+  Vec2 ToScreen(Vec2 local) const;
+
+  Display& _display;
+  const Camera* _camera = nullptr;
+  Matrix _world{1};
+  float _alpha = 1, _pixels_per_unit = 1;
+  Rect _clip;
+  DeviceTexture* _texture = nullptr;
+  bool _translucent = false;
+  std::vector<Vertex> _vertices;
+};
+
+}  // namespace engine

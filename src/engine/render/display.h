@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// A texture in the display's memory.
+class DeviceTexture {
+ public:
+  virtual ~DeviceTexture() = default;
+};
+
+struct Vertex {
+  Vec2 screen;
+  Vec2 uv;
+  Color color;
+};
+
+/// What the renderer needs of a window or of an off-screen surface.
+class Display {
+ public:
+  /// The open window; with none, an off-screen surface of 720 x 1280 pixels, made on first use.
+  static Display& Current();
+  /// Sets the size of the off-screen surface, whose height follows from its width.
+  static void UseOffscreen(int width);
+
+  virtual ~Display() = default;
+  /// Pixels for one screen point.
+  virtual float Scale() const = 0;
+  virtual std::unique_ptr<DeviceTexture> Upload(const Image& image) = 0;
+  virtual void BeginFrame() = 0;
+  /// Four vertices to a quad. `translucent` is false when all of their colours are opaque.
+  virtual void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip,
+                         bool translucent) = 0;
+  /// The canvas as drawn since BeginFrame.
+  virtual Image ReadPixels() = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace engine

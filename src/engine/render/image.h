@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: rows from the top, four bytes (red, green, blue, alpha) each.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  static Image Blank(int width, int height);
+  /// Reads PNG or JPEG; nothing for anything else.
+  static std::optional<Image> Decode(std::string_view bytes);
+  std::string EncodePng() const;
+
+  std::uint8_t* At(int x, int y) { return &rgba[4 * (static_cast<std::size_t>(y) * width + x)]; }
+  const std::uint8_t* At(int x, int y) const { return &rgba[4 * (static_cast<std::size_t>(y) * width + x)]; }
+  bool IsOpaque() const;
+  Image Halved() const;
+  /// Copies another image over this one, with its top left corner at that pixel.
+  void Paste(const Image& other, int left, int top);
+  /// Gives clear pixels their neighbours' colour, so that filtering draws no dark fringe.
+  void BleedEdges();
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Draws every live Drawable of the scene in depth order, each through its own camera.
+class Renderer {
+ public:
+  static void DrawFrame();
+  /// The scene as it is now, without the window's borders.
+  static Image Screenshot();
+  static bool SaveScreenshot(const std::filesystem::path& png);
+};
+
+}  // namespace engine
