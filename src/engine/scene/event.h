@@ -81,6 +81,15 @@ class Event : public EventBase {
     return Attach(MakeSlot(std::move(handler)), nullptr, {});
   }
 
+  /// Adds a method of the owner unless it is a handler already.
+  template <class T, class Method>
+  void AddOnce(T* owner, Method method) {
+    for (const auto& slot : Snapshot()) {
+      if (slot->Live() && slot->owner == owner && slot->key == Key(method)) return;
+    }
+    Add(owner, method);
+  }
+
   /// Makes this the only handler.
   template <class T, class Handler>
   Connection Set(T* owner, Handler handler) {
