@@ -89,7 +89,7 @@ class Component : public Tracked {
 
   Object* _object;
   long _serial;
-  bool _enabled = true, _created = false, _shown = false, _started = false, _listed = false;
+  bool _enabled = true, _adopted = false, _created = false, _shown = false, _started = false, _listed = false;
 };
 
 }  // namespace engine

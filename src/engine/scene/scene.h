@@ -46,6 +46,8 @@ class Scene {
   static void Load(const std::string& name);
   static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
   static const std::string& CurrentName();
+  /// Destroys every object, persistent or not.
+  static void Clear();
 };
 
 }  // namespace engine

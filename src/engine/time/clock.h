@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// Moments closer than this are the same: six frames of 1/60 s must reach a wait of 0.1f.
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// The one source of time. Nothing else reads the system's clock, so that a test can live through a day at once.
 class Clock {
  public:

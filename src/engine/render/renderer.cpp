@@ -1,0 +1,68 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/texture.h"
+#include "engine/render/widget.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+/// A drawable, with all that it inherits from the objects above it.
+struct Item {
+  const Camera* camera;
+  Matrix world{1};
+  Rect clip{Vec2(0), kScreenSize};
+  float alpha = 1;
+  int depth = 0;
+  Drawable* drawable = nullptr;
+};
+
+void Gather(const Object& object, Item item, std::vector<Item>& items) {
+  item.world *= object.LocalMatrix();
+  item.alpha *= std::min(1.f, object.alpha);
+  item.depth += object.depth;
+  if (object.clip) item.clip = item.clip.Intersection(object.ScreenRect(*object.clip));
+  if (item.alpha <= 0 || item.clip.Empty()) return;
+  for (const auto& component : object.Components()) {
+    item.drawable = component->IsLive() ? component->AsDrawable() : nullptr;
+    if (item.drawable) items.push_back(item);
+  }
+  for (const Object* child : object.Children()) {
+    if (child->ActiveSelf()) Gather(*child, item, items);
+  }
+}
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+  std::vector<Item> items;
+  Gather(Scene::World(), {&Camera::Main()}, items);
+  Gather(Scene::Interface(), {&Camera::Ui()}, items);
+  std::ranges::stable_sort(items, {}, &Item::depth);
+
+  Display& display = Display::Current();
+  display.BeginFrame();
+  Canvas canvas(display);
+  for (const Item& item : items) {
+    if (item.camera == &Camera::Main() && item.world[3].z <= item.camera->position.z) continue;
+    canvas.Place(*item.camera, item.world, item.alpha, item.clip);
+    LifeCycle::Guarded(*item.drawable, [&] { item.drawable->Draw(canvas); });
+  }
+  canvas.Flush();
+  Texture::ReleaseUnused();
+}
+
+Image Renderer::Screenshot() {
+  DrawFrame();
+  return Display::Current().ReadPixels();
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& png) { return ReplaceFile(png, Screenshot().EncodePng()); }
+
+}  // namespace engine

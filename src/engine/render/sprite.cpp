@@ -1,0 +1,96 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+
+#include "engine/render/canvas.h"
+#include "engine/render/texture.h"
+#include "engine/resources/log.h"
+
+namespace engine {
+namespace {
+
+/// Where a picture is cut along one axis: in the widget's space, and from 0 to 1 in the texture.
+struct Cuts {
+  std::array<float, 4> at, part;
+};
+
+Cuts Cut(float from, float length, float natural, float low_border, float high_border, float border_scale) {
+  return {{from, from + low_border * border_scale, from + length - high_border * border_scale, from + length},
+          {0, low_border / natural, 1 - high_border / natural, 1}};
+}
+
+void DrawSliced(Canvas& canvas, Texture& texture, const Rect& area, Color tint) {
+  const glm::vec4 slice = texture.slice;
+  const Vec2 size = area.Size(), borders(slice[0] + slice[2], slice[1] + slice[3]);
+  // Where the borders do not fit they shrink together, so that a round corner stays round.
+  const Vec2 room = size / glm::max(borders, 1e-3f);
+  const float shrink = std::min({1.f, room.x, room.y});
+  const Cuts x = Cut(area.min.x, size.x, texture.size.x, slice[0], slice[2], shrink);
+  const Cuts y = Cut(area.min.y, size.y, texture.size.y, slice[3], slice[1], shrink);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect cell{{x.at[column], y.at[row]}, {x.at[column + 1], y.at[row + 1]}};
+      const Rect part{{x.part[column], y.part[row]}, {x.part[column + 1], y.part[row + 1]}};
+      if (!cell.Empty()) canvas.Quad(&texture, cell, tint, part);
+    }
+  }
+}
+
+}  // namespace
+
+Sprite::Sprite(const std::string& picture) { SetPicture(picture); }
+
+void Sprite::SetPicture(const std::string& name) {
+  auto texture = name.empty() ? nullptr : Texture::Named(name);
+  if (!texture && !name.empty()) Log::Error("[" + object().Path() + "] there is no picture called \"" + name + "\"");
+  SetTexture(std::move(texture));
+  _picture = name;
+}
+
+void Sprite::SetTexture(std::shared_ptr<Texture> texture) {
+  _picture.clear();
+  _texture = std::move(texture);
+  if (fit) {
+    FitInto(*fit);
+  } else if (size == Vec2(0)) {
+    SizeToPicture();
+  }
+}
+
+Sprite& Sprite::SizeToPicture() {
+  if (_texture) size = _texture->size;
+  return *this;
+}
+
+Sprite& Sprite::FitInto(Vec2 box) {
+  fit = box;
+  const Vec2 natural = _texture ? _texture->size : box;
+  size = natural * std::min(box.x / natural.x, box.y / natural.y);
+  return *this;
+}
+
+Sprite& Sprite::UsePictureOrigin() {
+  if (_texture) pivot = _texture->origin;
+  return SizeToPicture();
+}
+
+void Sprite::Draw(Canvas& canvas) {
+  if (!_texture) return;
+  const Vec2 shown = glm::clamp(fill, 0.f, 1.f);
+  Rect area = Bounds();
+  area.max = area.min + size * shown;
+  if (_texture->slice != glm::vec4(0)) {
+    DrawSliced(canvas, *_texture, area, _tint);
+  } else {
+    canvas.Quad(_texture.get(), area, _tint, flip_x ? Rect{{1, 0}, {1 - shown.x, shown.y}} : Rect{Vec2(0), shown});
+  }
+}
+
+Fill::Fill(Vec2 fill_size, Color color) {
+  size = fill_size;
+  SetColor(color);
+}
+
+void Fill::Draw(Canvas& canvas) { canvas.Quad(nullptr, Bounds(), _tint); }
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/resources/deployment.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/resources/data_node.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, DataNode, std::less<>>;
+
+Values& TheValues() {
+  static Values values = [] {
+    const auto members = DataNode::Load("settings.json").Members();
+    return Values(members.begin(), members.end());
+  }();
+  return values;
+}
+
+const DataNode& Value(std::string_view key) {
+  const auto found = TheValues().find(key);
+  if (found == TheValues().end()) throw DataError("settings.json: there is no setting \"" + std::string(key) + "\"");
+  return found->second;
+}
+
+void RequireSameType(const DataNode& value, const DataNode& built_in) {
+  if (built_in.IsText()) value.Text();
+  if (built_in.IsFlag()) value.Flag();
+  if (built_in.IsNumber()) value.Integer();
+  if (!built_in.IsArray()) return;
+  for (const DataNode& item : value.Items()) item.Text();
+}
+
+void Apply(const DataNode& overlay) {
+  const auto members = overlay.Members();
+  for (const auto& [key, value] : members) {
+    if (!TheValues().contains(key)) value.Fail("there is no such setting");
+    RequireSameType(value, Value(key));
+  }
+  for (const auto& [key, value] : members) TheValues().insert_or_assign(key, value);
+}
+
+}  // namespace
+
+std::string Deployment::Text(std::string_view key) { return Value(key).Text(); }
+int Deployment::Integer(std::string_view key) { return Value(key).Integer(); }
+bool Deployment::Flag(std::string_view key) { return Value(key).Flag(); }
+
+std::vector<std::string> Deployment::Texts(std::string_view key) {
+  std::vector<std::string> texts;
+  for (const DataNode& item : Value(key).Items()) texts.push_back(item.Text());
+  return texts;
+}
+
+void Deployment::Overlay(std::string_view json) { Apply(DataNode::Parse(json, "settings")); }
+
+void Deployment::OverlayFile(const std::filesystem::path& file) {
+  const auto text = ReadFile(file);
+  if (!text) throw DataError(file.string() + ": cannot be read");
+  Apply(DataNode::Parse(*text, file));
+}
+
+}  // namespace engine

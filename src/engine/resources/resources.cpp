@@ -1,0 +1,98 @@
+#include "engine/resources/resources.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path data_folder;
+
+fs::path DefaultDataFolder() {
+  if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '/') {
+    return fs::path(data_home) / "tollimo";
+  }
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local/share/tollimo";
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+const fs::path& Resources::ProgramFolder() {
+  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  return folder;
+}
+
+fs::path Resources::AssetPath(std::string_view relative) { return ProgramFolder() / "assets" / relative; }
+
+std::optional<std::string> Resources::Text(std::string_view name) {
+  if (name.starts_with('/') || name.find("..") != std::string_view::npos) return std::nullopt;
+  for (const char* ending : {".json", ".txt", ".html"}) {
+    if (auto text = ReadFile(AssetPath(std::string(name) + ending))) return text;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Resources::Names(std::string_view folder, std::string_view ending) {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(AssetPath(folder), missing)) {
+    if (entry.path().extension() == ending) names.push_back(entry.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+const fs::path& Resources::DataFolder() {
+  if (data_folder.empty()) SetDataFolder(DefaultDataFolder());
+  return data_folder;
+}
+
+void Resources::SetDataFolder(const fs::path& folder) {
+  data_folder = fs::absolute(folder);
+  std::error_code reported_by_the_first_write;
+  fs::create_directories(data_folder, reported_by_the_first_write);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::string bytes;
+  char block[65536];
+  ssize_t count = 0;
+  while ((count = read(file, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
+    if (count > 0) bytes.append(block, count);
+  }
+  close(file);
+  if (count < 0) return std::nullopt;
+  return bytes;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+  std::error_code reported_by_open;
+  fs::create_directories(path.parent_path(), reported_by_open);
+  const std::string unfinished = path.string() + ".tmp";
+  const int file = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, bytes);
+  if (close(file) == 0 && written && std::rename(unfinished.c_str(), path.c_str()) == 0) return true;
+  unlink(unfinished.c_str());
+  return false;
+}
+
+}  // namespace engine

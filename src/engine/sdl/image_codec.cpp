@@ -1,0 +1,62 @@
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/sdl/surface.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kLongestSide = 8192;
+
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t number = 0;
+  for (unsigned char byte : bytes) number = number << 8 | byte;
+  return number;
+}
+
+/// A few bytes from the network can claim to be gigabytes of pixels.
+bool IsOversizedPng(std::string_view bytes) {
+  return bytes.size() < 24 || BigEndian(bytes.substr(16, 4)) > kLongestSide ||
+         BigEndian(bytes.substr(20, 4)) > kLongestSide;
+}
+
+}  // namespace
+
+Image TakeSurface(SDL_Surface* taken) {
+  Surface surface(taken, &SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+  Image image = Image::Blank(surface->w, surface->h);
+  for (int y = 0; y < image.height && image.width > 0; ++y) {
+    std::memcpy(image.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, 4 * image.width);
+  }
+  return image;
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+  const bool png = bytes.starts_with("\x89PNG"), jpeg = bytes.starts_with("\xFF\xD8");
+  if (png ? IsOversizedPng(bytes) : !jpeg) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  SDL_RWclose(stream);
+  if (image.rgba.empty()) return std::nullopt;
+  return image;
+}
+
+std::string Image::EncodePng() const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                           4 * width, SDL_PIXELFORMAT_RGBA32),
+                        &SDL_FreeSurface);
+  // Room for pixels that do not compress at all.
+  std::string png(rgba.size() + rgba.size() / 8 + height + 4096, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+  png.resize(saved ? SDL_RWtell(stream) : 0);
+  SDL_RWclose(stream);
+  return png;
+}
+
+}  // namespace engine

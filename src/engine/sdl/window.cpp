@@ -1,0 +1,151 @@
+#include "engine/sdl/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/sdl/sdl_display.h"
+#include "engine/sdl/surface.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kTallestWindow = 1280, kTitleBarAllowance = 48;
+// Signals reach SDL's queue only when it is polled, so even a paused game looks up now and then.
+constexpr int kPausedPollMilliseconds = 250;
+
+void StartVideo() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // SDL falls back on a driver that shows nothing; that is only right when it was asked for.
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  if (!started || ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER"))) {
+    throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+  }
+}
+
+void SetIcon(SDL_Window* window, const std::string& picture) {
+  const auto texture = Texture::Named(picture);
+  auto image = texture ? texture->Pixels() : std::nullopt;
+  if (!image) return;
+  const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                                        4 * image->width, SDL_PIXELFORMAT_RGBA32),
+                     &SDL_FreeSurface);
+  SDL_SetWindowIcon(window, icon.get());
+}
+
+/// Turns SDL's events into the engine's input, pause, resume and quit.
+class EventPump {
+ public:
+  explicit EventPump(const SdlDisplay& display) : _display(display) {}
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return FrameLoop::RequestQuit();
+      case SDL_WINDOWEVENT:
+        return WindowChanged(event.window.event);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return Mouse(event.button.state ? TouchPhase::Down : TouchPhase::Up, {event.button.x, event.button.y});
+      case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK) Mouse(TouchPhase::Move, {event.motion.x, event.motion.y});
+        return;
+      case SDL_FINGERDOWN:
+        return Finger(TouchPhase::Down, event.tfinger);
+      case SDL_FINGERMOTION:
+        return Finger(TouchPhase::Move, event.tfinger);
+      case SDL_FINGERUP:
+        return Finger(TouchPhase::Up, event.tfinger);
+      case SDL_KEYDOWN:
+        return KeyDown(event.key);
+      case SDL_TEXTINPUT:
+        return Input::QueueText(event.text.text);
+    }
+  }
+
+ private:
+  static void WindowChanged(Uint8 change) {
+    if (change == SDL_WINDOWEVENT_MINIMIZED) FrameLoop::Pause();
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) FrameLoop::Resume();
+  }
+
+  static void KeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_BACKSPACE) Input::QueueKey(Key::Backspace);
+    if (key.repeat) return;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) Input::QueueKey(Key::Back);
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Input::QueueKey(Key::Enter);
+  }
+
+  void Mouse(TouchPhase phase, Vec2 at) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(_display.NativeWindow(), &width, &height);
+    Input::QueueTouch(0, phase, _display.ScreenPointAt(at / Vec2(width, height)));
+  }
+
+  // Each finger takes the lowest free number for as long as it is down.
+  void Finger(TouchPhase phase, const SDL_TouchFingerEvent& touch) {
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    auto slot = std::find(_fingers.begin(), _fingers.end(), std::optional(touch.fingerId));
+    if (slot == _fingers.end() && phase == TouchPhase::Down) slot = std::find(_fingers.begin(), slot, std::nullopt);
+    if (slot == _fingers.end()) return;
+    *slot = phase == TouchPhase::Up ? std::nullopt : std::optional(touch.fingerId);
+    Input::QueueTouch(static_cast<int>(slot - _fingers.begin()), phase, _display.ScreenPointAt({touch.x, touch.y}));
+  }
+
+  const SdlDisplay& _display;
+  std::array<std::optional<SDL_FingerID>, 10> _fingers;
+};
+
+}  // namespace
+
+Window::Window(const std::string& title, const std::string& icon_picture) {
+  StartVideo();
+  SDL_Rect usable{0, 0, 0, static_cast<int>(kScreenSize.y)};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int height = std::clamp(usable.h - kTitleBarAllowance, 320, kTallestWindow) / 16 * 16;
+  _display = std::make_unique<SdlDisplay>(title, height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(_display->NativeWindow(), 180, 320);
+  SetIcon(_display->NativeWindow(), icon_picture);
+}
+
+Window::~Window() {
+  _display.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Run() {
+  EventPump pump(*_display);
+  auto last_frame = SteadyClock::now();
+  while (!FrameLoop::IsQuitRequested()) {
+    const bool was_paused = FrameLoop::IsPaused();
+    SDL_Event event;
+    if (was_paused && SDL_WaitEventTimeout(&event, kPausedPollMilliseconds)) pump.Handle(event);
+    while (SDL_PollEvent(&event)) pump.Handle(event);
+
+    const auto now = SteadyClock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(last_frame, now);
+    if (was_paused || FrameLoop::IsPaused()) continue;
+    FrameLoop::Step(elapsed.count());
+    Renderer::DrawFrame();
+    _display->Present();
+    std::this_thread::sleep_until(now + std::chrono::nanoseconds(1'000'000'000 / FrameLoop::TargetFrameRate()));
+  }
+  FrameLoop::Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SdlDisplay;
+
+/// The game's window, and the loop that runs the game in it.
+class Window {
+ public:
+  /// Opens at the largest portrait size that fits the screen. Throws when there is no display.
+  Window(const std::string& title, const std::string& icon_picture);
+  ~Window();
+
+  /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the game asks to quit; then quits the scene.
+  /// While the window is minimised the game is paused and the process sleeps.
+  void Run();
+
+ private:
+  std::unique_ptr<SdlDisplay> _display;
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/particles/particle_effect.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/label.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1};
+
+class RenderTest : public EngineTest {
+ protected:
+  RenderTest() {
+    Display::UseOffscreen(576);
+    Box(Scene::Interface(), {0, 0}, kScreenSize, kWhite).depth = -100;
+  }
+  static Object& Box(Object& parent, Vec2 at, Vec2 size, Color color) {
+    return parent.AddChild("Box", at).Add<Fill>(size, color).object();
+  }
+  /// The colour at a canvas point, as 0xRRGGBB.
+  static int At(const Image& shot, int x, int y) {
+    const std::uint8_t* pixel = shot.At(288 + x, 512 - y);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+  }
+};
+
+TEST_F(RenderTest, DepthOrdersBothCamerasAndClipsAndAlphaAreInherited) {
+  Box(Scene::Interface(), {0, 0}, {200, 200}, kRed).depth = -1;
+  Box(Scene::Stage(), {0, 0}, {100, 100}, kGreen);
+  Object& panel = Scene::Interface().AddChild("Panel", {0, 300});
+  panel.clip = Rect::Around({0, 0}, {50, 50});
+  panel.alpha = 0.5f;
+  Box(panel, {0, 0}, {200, 200}, kBlue);
+
+  const Image shot = Renderer::Screenshot();
+  EXPECT_EQ(At(shot, 48, 48), 0x00FF00);
+  EXPECT_EQ(At(shot, 52, 52), 0xFF0000);
+  EXPECT_NEAR(At(shot, 20, 320) >> 16, 128, 2);
+  EXPECT_EQ(At(shot, 30, 300), 0xFFFFFF);
+  EXPECT_EQ(Image::Decode(shot.EncodePng())->rgba, shot.rgba);
+}
+
+TEST_F(RenderTest, SlicedBordersKeepTheirWidthAndClearPixelsLeaveNoFringe) {
+  Image frame = Image::Blank(30, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      if (std::min({x, y, 29 - x, 29 - y}) < 8) std::ranges::copy(std::array{255, 0, 0, 255}, frame.At(x, y));
+    }
+  }
+  auto texture = Texture::FromImage(frame);
+  texture->slice = glm::vec4(10);
+  Sprite& sprite = Scene::Interface().AddChild("Frame", {0.5f, 0}).Add<Sprite>();
+  sprite.SetTexture(texture);
+  sprite.size = {400, 200};
+
+  const Image shot = Renderer::Screenshot();
+  EXPECT_EQ(At(shot, 195, 0), 0xFF0000);
+  EXPECT_EQ(At(shot, 188, 0), 0xFFFFFF);
+  for (int x = 188; x < 196; ++x) EXPECT_GE(At(shot, x, 0) >> 16, 254) << x;
+}
+
+TEST_F(RenderTest, TextWrapsAndShrinksToStayInsideItsBox) {
+  for (const char* text : {"Hi", "A very long sentence that could never stand on one line of this box", "पाँच"}) {
+    Label& label = Scene::Interface().AddChild("Label").Add<Label>(text, 60, kBlue);
+    label.size = {200, 80};
+    const Image shot = Renderer::Screenshot();
+    int inside = 0, outside = 0;
+    for (int y = -200; y < 200; ++y) {
+      for (int x = -280; x < 280; ++x) (std::abs(x) <= 102 && std::abs(y) <= 46 ? inside : outside) += At(shot, x, y) != 0xFFFFFF;
+    }
+    EXPECT_GT(inside, 300) << text;
+    EXPECT_EQ(outside, 0) << text;
+    label.object().Destroy();
+  }
+}
+
+TEST_F(RenderTest, ALargeTextureIsReadOnFirstUseAndLetGoOutOfView) {
+  int reads = 0;
+  Sprite& sprite = Scene::Stage().AddChild("Background").Add<Sprite>();
+  sprite.SetTexture(std::make_shared<Texture>(kScreenSize, [&] { return ++reads, Image::Blank(9, 16); }));
+  EXPECT_EQ(reads, 0);
+  for (bool shown : {true, true, false, true}) {
+    sprite.SetActive(shown);
+    RunFor(2);
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(reads, 2);
+}
+
+TEST_F(RenderTest, CamerasAgreeWithTheStageAndInvertTheirOwnProjection) {
+  Object& toy = Scene::Stage().AddChild("Toy", {100, -200});
+  EXPECT_LT(glm::distance(toy.ScreenPoint(), Vec2(388, 312)), 0.01f);
+  EXPECT_LT(glm::distance(Camera::Ui().ViewportToWorld({0.5f, 1, 0}), Vec3(0, 1, 0)), 1e-5f);
+  Camera::Main().position.z -= 1;
+  EXPECT_LT(toy.ScreenPoint().x, 370);
+  EXPECT_LT(glm::distance(toy.ScreenToLocal(toy.ScreenPoint({7, 9})), Vec2(7, 9)), 0.01f);
+
+  Object& ball = Scene::World().AddChild("Ball");
+  ball.LookAt({2, 1, 2});
+  ball.Translate({0, 0, 3});
+  EXPECT_LT(glm::distance(ball.position, Vec3(2, 1, 2)), 1e-4f);
+}
+
+TEST_F(EngineTest, EveryEffectEmitsRestartsWhenShownAndDiesAway) {
+  for (const std::string& name : Resources::Names("effects", ".json")) {
+    ParticleEffect& effect = Scene::Stage().AddChild(name).Add<ParticleEffect>(name);
+    effect.hide_when_done = true;
+    effect.Hide();
+    EXPECT_EQ(effect.LiveCount(), 0) << name;
+    effect.Show();
+    EXPECT_TRUE(RunUntil([&] { return effect.LiveCount() > 0; }, 2)) << name;
+    effect.Stop();
+    EXPECT_TRUE(RunUntil([&] { return !effect.ActiveSelf(); })) << name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
