@@ -12,7 +12,9 @@ endif()
 # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside std::string and std::optional.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 # The meters' 32-bit arithmetic must round at every step, on every processor.
-add_compile_options(-ffp-contract=off -fpch-preprocess)
+add_compile_options(-ffp-contract=off)
+# The precompiled header serves only files that are compiled with its own flags, and some libraries ask for threads.
+add_compile_options(-pthread -fpch-preprocess)
 include_directories(src)
 
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
