@@ -22,6 +22,8 @@ class Object final : public Tracked {
 
   Vec3 position{0};
   Vec3 scale{1};
+  /// Multiplies into the scale. It is for passing flourishes such as a press, which then disturb no tween of the scale.
+  Vec2 squash{1};
   /// Degrees about z (anticlockwise on screen), then x, then y.
   Vec3 angles{0};
   /// Multiplies into everything that it and its children draw.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/label.h"
+
+namespace engine {
+
+/// The number of characters in UTF-8 text.
+int CountCharacters(std::string_view utf8);
+
+/// One line that can be typed into. A touch on its object gives it the focus; Enter, a touch elsewhere or hiding it
+/// takes the focus away.
+class TextInput final : public Component {
+ public:
+  Event<const std::string&> OnChange;
+  /// Enter was pressed.
+  Event<const std::string&> OnSubmit;
+  Event<bool> OnFocusChange;
+  /// Shown faintly while it is empty and has no focus.
+  std::string placeholder;
+  /// 0 sets no limit.
+  int max_characters = 0;
+
+  explicit TextInput(Label& label) : _label(label) {}
+
+  const std::string& Value() const { return _value; }
+  /// Cuts it to the limit.
+  void SetValue(std::string value);
+  bool HasFocus() const;
+  void SetFocus(bool focus);
+  void Submit();
+  Label& label() const { return *_label; }
+
+ protected:
+  void OnShow() override { ShowValue(); }
+  void OnFrame() override;
+  void OnHide() override { SetFocus(false); }
+
+ private:
+  void Type(std::string_view typed);
+  void ShowValue();
+
+  Handle<Label> _label;
+  Handle<Widget> _caret;
+  std::string _value;
+};
+
+}  // namespace engine
