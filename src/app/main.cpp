@@ -1,1 +1,32 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/application.h"
+#include "engine/sdl/window.h"
+#include "platform/device.h"
+
+int main(int argc, char** argv) {
+  tollimo::LaunchOptions options;
+  CLI::App command_line("Tollimo, a virtual pet for young children.", "tollimo");
+  command_line.add_option("--data-dir", options.data_folder, "Save file and caches (default: $XDG_DATA_HOME/tollimo)")
+      ->type_name("DIR");
+  command_line.add_option("--settings", options.settings_file, "A JSON file laid over assets/settings.json")
+      ->type_name("FILE");
+  command_line.add_option("--notification", options.notification, "Start as if that reminder had been tapped")
+      ->type_name("'room|screen|item'");
+  command_line.set_version_flag("--version",
+                                [] { return "Tollimo " + platform::Device::Current().Package().version_name; });
+  try {
+    command_line.parse(argc, argv);
+    tollimo::Configure(options);
+    engine::Window window("Tollimo", "AppIcon");
+    tollimo::StartGame();
+    window.Run();
+  } catch (const CLI::ParseError& error) {
+    return command_line.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << "tollimo: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

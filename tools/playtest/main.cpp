@@ -1,1 +1,100 @@
-int main() { return 0; }
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/application.h"
+#include "engine/resources/log.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/time/clock.h"
+#include "engine/time/random.h"
+#include "playtest/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  tollimo::LaunchOptions launch;
+  fs::path script, out = ".";
+  long seed = 1;
+  /// Wednesday 2025-01-15, 12:00 UTC.
+  long utc = 1736942400;
+  int run = 1;
+  bool temporary_data = false;
+};
+
+void RequireNoErrors() {
+  if (const int errors = engine::Log::ErrorCount()) throw std::runtime_error(std::to_string(errors) + " error(s) logged");
+}
+
+/// The game's singletons live as long as their process, so a real restart is a new process.
+[[noreturn]] void Restart(const Options& options, double seconds_closed) {
+  engine::FrameLoop::Quit();
+  RequireNoErrors();
+  const auto utc = engine::Clock::UtcSeconds() + std::llround(seconds_closed);
+  std::vector<std::string> words{"tollimo-playtest",
+                                 options.script,
+                                 "--data-dir=" + options.launch.data_folder.string(),
+                                 "--out=" + options.out.string(),
+                                 "--seed=" + std::to_string(options.seed),
+                                 "--utc=" + std::to_string(utc),
+                                 "--run=" + std::to_string(options.run + 1)};
+  if (options.temporary_data) words.push_back("--temporary-data");
+  if (!options.launch.settings_file.empty()) words.push_back("--settings=" + options.launch.settings_file.string());
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(fs::read_symlink("/proc/self/exe").c_str(), arguments.data());
+  throw std::runtime_error("cannot restart");
+}
+
+void Play(const Options& options) {
+  engine::Clock::UseVirtualCalendar(static_cast<double>(options.utc));
+  engine::Random::Seed(options.seed * 1000 + options.run);
+  tollimo::Configure(options.launch);
+
+  playtest::Script script;
+  script.out_folder = options.out;
+  script.SetNumber("run", options.run);
+  script.SetNumber("seed", static_cast<double>(options.seed));
+  playtest::DefinePlayFunctions(script);
+  playtest::DefineStateFunctions(script);
+  playtest::DefinePictureFunctions(script);
+  script.Define("quit", [](const playtest::Arguments&) { engine::FrameLoop::Quit(); });
+  script.Define("restart", [&](const playtest::Arguments& a) { Restart(options, a.Number(1, 0)); });
+  script.RunFile(options.script);
+  RequireNoErrors();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App command_line("Plays Tollimo off screen, on a virtual clock, as a Lua script says.", "tollimo-playtest");
+  command_line.add_option("script", options.script, "See tools/playtest/README.md")->required();
+  command_line.add_option("--data-dir", options.launch.data_folder, "Default: an empty folder, removed afterwards");
+  command_line.add_option("--settings", options.launch.settings_file, "A JSON file laid over assets/settings.json");
+  command_line.add_option("--out", options.out, "Where pictures are written");
+  command_line.add_option("--seed", options.seed, "For all chance in the game and in monkey()");
+  command_line.add_option("--utc", options.utc, "The calendar at launch, in seconds since 1970");
+  command_line.add_option("--run", options.run)->group("");
+  command_line.add_flag("--temporary-data", options.temporary_data)->group("");
+  CLI11_PARSE(command_line, argc, argv);
+
+  if (options.launch.data_folder.empty()) {
+    std::string pattern = fs::temp_directory_path() / "tollimo-playtest-XXXXXX";
+    options.temporary_data = mkdtemp(pattern.data()) != nullptr;
+    options.launch.data_folder = pattern;
+  }
+  int status = 0;
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    std::cerr << "tollimo-playtest: " << error.what() << '\n';
+    status = 1;
+  }
+  if (std::error_code ignored; options.temporary_data) fs::remove_all(options.launch.data_folder, ignored);
+  return status;
+}

@@ -1,0 +1,7 @@
+#include "app/scenes.h"
+
+namespace tollimo {
+
+void LoadFirstScene() {}
+
+}  // namespace tollimo
