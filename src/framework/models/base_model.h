@@ -42,7 +42,8 @@ class BaseModel {
   /// Replaces the whole record. An override is not run by this class's constructor: call it from your own.
   virtual void UpdateDoc(JsonObject doc) { _Record = std::move(doc); }
   JsonObject GetRaw() const { return _Record; }
-  virtual std::optional<std::string> Id() const;
+  /// Not virtual: a model whose id has another key or type declares its own.
+  std::optional<std::string> Id() const;
 
   Json operator[](std::string_view key) const { return _Record[key]; }
   /// Does nothing while the record is absent.
