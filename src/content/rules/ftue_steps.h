@@ -106,7 +106,6 @@ class FTUEStep : public ContentModel, public std::enable_shared_from_this<FTUESt
  private:
   std::shared_ptr<ArrowLocation> _arrow;
   std::optional<BaseCollectionSorted<FTUESubStep>> _subSteps;
-  std::shared_ptr<FTUESubStep> _currentSubStep;
   int _subStepIndex = 0;
 };
 
@@ -129,7 +128,6 @@ class FTUEStepManager
   void PostLoad() override { SortItemsBy(&FTUEStep::Sequence); }
 
   static inline int _stepIndex = 0;
-  static inline std::shared_ptr<FTUEStep> _currentStep;
 };
 
 }  // namespace tollimo
