@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class Button;
+class Sprite;
+}  // namespace engine
+
+namespace tollimo {
+
+class DailyItem;
+class GameTheme;
+class Outfit;
+class TravelLocation;
+
+/// The thought bubble beside Tollimo's head. It grows, shows a picture of what he would like, and shrinks away again.
+/// A tap takes the child straight to that thing.
+class ThoughtBubbleScript final : public engine::Component {
+ public:
+  /// Food is shown on the first, all else on the second.
+  engine::Handle<engine::Sprite> ItemSprite, ToySprite;
+  engine::Handle<engine::Object> Circle, Bubble;
+
+  /// What is suggested: an item's element type, "theme", "character", "travel", "Sleep", "MYB" or "VID".
+  std::string type;
+  /// Its currency, or what a video pays in.
+  std::string cType;
+  /// The last daily item shown; and the last theme, outfit or location.
+  std::shared_ptr<DailyItem> Item;
+  std::string itemId;
+  bool suggestMysteryBox = false;
+
+  using Component::Show;
+  void Show(const std::shared_ptr<DailyItem>& item);
+  void Show(const std::shared_ptr<GameTheme>& theme);
+  void Show(const std::shared_ptr<Outfit>& outfit);
+  void Show(const std::shared_ptr<TravelLocation>& location);
+  void ShowSleep();
+  void ShowMysteryBox();
+  void ShowVideo(bool isCoinReward);
+
+  /// At once.
+  void CloseBubble();
+  /// Shrinks it away.
+  void HideBubble();
+  void ItemClicked();
+  void PlayVideoAd();
+  /// Gives the sound and his ear back after a video.
+  void Close();
+
+ private:
+  void OnCreate() override;
+  void OnHide() override;
+
+  void Grow(std::string variant, const std::string& picture, bool isFood = false);
+  void Reveal();
+  void StopGrowing();
+  std::string RoomOfTap() const;
+  void RewardVideo(bool watched, const std::string& provider, const std::string& readyProviders);
+
+  engine::Handle<engine::Button> btn;
+  bool ShowItemSprite = false;
+};
+
+/// The bubble, hidden, as "ThoughtBubble", and the ThoughtBubbleHandler that fills it.
+ThoughtBubbleScript& BuildThoughtBubble(engine::Object& parent);
+
+}  // namespace tollimo
