@@ -1,0 +1,58 @@
+#pragma once
+
+namespace tollimo {
+
+/// The short acted scenes. The values are fixed, since callers pass them as numbers. A scene that is only ever played
+/// by its id is of type `None`.
+enum class CutSceneType {
+  Milk,
+  Cereal,
+  Biscuit,
+  ToothPaste,
+  Burger,
+  Cake,
+  ChocolateBar,
+  Donut,
+  Sandwich,
+  Bath,
+  PianoBirthday,
+  Football,
+  Cricket,
+  PianoSongB,
+  PianoSongC,
+  Shampoo,
+  Bubble,
+  Balloon,
+  Pichkari,
+  Whistle,
+  Punched,
+  NurseryTwinkle,
+  NurseryIncy,
+  CountingEnglish,
+  CountingHindi,
+  CountingFrench,
+  NurseryBaBaBlackSheep,
+  Dolly,
+  Chocobar,
+  IcecreamCone,
+  CountingItalian,
+  TNT,
+  WhistleBomb,
+  Punchbox,
+  Rain,
+  BlowCandle,
+  Sparkler,
+  Fountain,
+  Rocket,
+  Fireworks,
+  NewyrDance,
+  NewyrCountDown,
+  NurseryOneTwo,
+  NurseryMulberry,
+  NurseryLondon,
+  Marching,
+  Jets,
+  None,
+};
+
+}  // namespace tollimo

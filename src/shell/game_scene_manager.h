@@ -1,0 +1,259 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "shell/cutscenes/cut_scene_type.h"
+#include "shell/room_names.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Grid;
+class Label;
+class ScrollView;
+class Sprite;
+template <class T>
+class ValueTweener;
+}  // namespace engine
+
+namespace tollimo {
+
+class FTUEStep;
+class GameElement;
+class GameTheme;
+class JsonObject;
+class SpeechBubble;
+class TravelLocation;
+struct NotificationOpenedResult;
+enum class PurchaseStatus;
+enum class SongStoreType;
+
+/// Runs the main scene: it holds the rooms and the heads-up display, switches from room to room, and answers the
+/// buttons around them. It has no work per frame. Each group of operations below is in a file of its own,
+/// game_scene_manager_<group>.cpp.
+class GameSceneManager final : public engine::Component {
+  using ObjectRef = engine::Handle<engine::Object>;
+  using ButtonRef = engine::Handle<engine::Button>;
+
+ public:
+  static inline engine::Handle<GameSceneManager> Instance;
+
+  // The rooms. All but the current one are hidden.
+  ObjectRef LivingRoom, KitchenScene, WashroomScene, BedroomScene, WardRobeScene, MusicRooom, TravelRoom, Nursery;
+  ObjectRef DiwaliRoom, BirthdayRoom, RainRoom, ChristmasRoom, RepublicRoom, NewYearRoom, HoliRoom;
+  engine::Handle<engine::Sprite> BG;
+  ObjectRef LightObject, SplashFX, CountingObject;
+
+  // The heads-up display.
+  ObjectRef CommonHUD, TopHUD, EnergyBar, LoadingScreen, TransitionScreen, TransitionEffect;
+  engine::Handle<engine::ScrollView> CommonHUDScrollView;
+  engine::Handle<engine::Grid> CommonHUDGrid;
+  /// The `label` of a room button that shows a need is its percent label.
+  ButtonRef LivingroomButton, KitchenButton, WashroomButton, BedroomButton, WardRobeButton, MusicRoomButton;
+  ButtonRef NurseryButton, RainButton, BirthdayButton, GameRoomButton, TravelButton, SkipButton, SpecialsOffersButton;
+  ButtonRef CoinStoreButton, FreeGiftButton, RewardButton, LearnButton, DownloadButton, PlayListButton;
+  engine::Handle<engine::Label> SpecialsOffersTimerLabel;
+  /// Where the playlist button stands in the music room.
+  ObjectRef MusicRoomPlaylistHolder;
+
+  // The popups and panels that it opens.
+  ObjectRef TravelPopup, MusicStorePopup, GamePopup, NotificationPopup, PackagePopup, CoinStorePanel, FreeGiftPanel;
+  ObjectRef NamePopup;
+
+  // The tutorial.
+  engine::Handle<SpeechBubble> TutorialBubble;
+  ObjectRef TutorialPointer;
+  engine::Handle<engine::ValueTweener<engine::Vec3>> PointerTween;
+
+  // The two faces of the reward button. The mystery box is shown and hidden through its parent.
+  engine::Handle<engine::Sprite> Mysterybox;
+  ObjectRef Punchbox;
+  engine::Handle<engine::Animator> PunchboxAnimatorRef;
+  engine::Vec3 BoxRotateAmount{5}, BoxPosAmount{0.1f};
+  float BoxShakeSpeed = 1;
+  int maxBoxCnt = 0, maxWhistleCnt = 0, maxBallCnt = 0;
+  int boxShwCnt = 0, whistleShwCnt = 0, ballShwCnt = 0;
+
+  RoomNames CurrentRoom = RoomNames::NoRoom;
+  /// The place shown while the current room is `Travel`.
+  std::shared_ptr<TravelLocation> CurrentLocation;
+  /// Raised at the end of every switch, also one to the same room.
+  engine::Event<RoomNames> OnSceneChange;
+  /// Off behind the loading screen, and for a moment after each tap on a room button.
+  bool isInputEnabled = false;
+  bool isOneSignalInitialized = false, isSharing = false, isTutorialSkipped = false, isPlayingVideo = false;
+  bool isPlayingList = false, playlistLock = false, showOfferTimerCountdown = false;
+
+  // Start-up and the heads-up display.
+  bool isLoading() const;
+  void ShowLoadingScreen(bool value);
+  /// Also lets input in, and has Tollimo greet the child.
+  void HideLoadingScreen();
+  void EnableInput() { isInputEnabled = true; }
+  void ShowTopHUD(bool value);
+  void ShowLivingRoomHUD(bool value);
+  void UpdateGrid();
+  void HandleOnClippingMoved();
+  void HandleOnReposition();
+  static void SetSpriteImage(engine::Object& go, const std::string& strImageName);
+  void PlaySoundFX(const std::string& clipName);
+  void ShowMusicStore(SongStoreType storeType);
+
+  // Accounts.
+  /// Gives the player's id to analytics, crash reports and deep links.
+  void RegisterPlayerHandler();
+  void HandleOnNewVersionAvailable(const std::string& msg, const std::string& imgURL);
+  void OnUpdateAppTap(const std::string& buttonName);
+  void ShowLoginForGameHub();
+  void HandleGCOnLogin(bool success, const std::string& message);
+  void CheckAndClearFBCache();
+
+  // Rooms.
+  void HandleSceneChange(RoomNames room);
+  void RoomButtonTapped(engine::Object& btn);
+  /// The name that saves and analytics know the current room by. Most rooms entered from the living room count as it.
+  std::string ViaRoom() const { return GetRoomForRoomName(CurrentRoom); }
+  static std::string GetRoomForRoomName(RoomNames room);
+  /// An unknown name gives the wardrobe.
+  static RoomNames GetRoomNameForTutorialRoom(const std::string& roomName);
+  ButtonRef GetButtonForRoom(RoomNames room) const;
+  ButtonRef GetButtonForRoom(const std::string& roomName) const;
+  RoomNames GetRoomForButton(const engine::Object& btn) const;
+  void DisableAllScenes();
+  void ResetButtons();
+  /// The six buttons of the row, which the bedroom's is not among.
+  void ShowAllButtons(bool value);
+  void ShowHomeScreenButtons();
+  void SetThemeBG(const std::shared_ptr<GameTheme>& theme);
+  void LoadNewTheme();
+  /// The playground's background, or the current room's own again.
+  void ChangeToGameBG(bool value);
+  void ShowTransitionScreen();
+  void ResetTransitionScreen();
+  void ResetRoomStates();
+
+  // Entries: the ways into a room other than its button in the row.
+  void BirthdayButtonTapped();
+  /// Opens the Holi room.
+  void RainButtonTapped();
+  void TravelButtonTapped();
+  void GameRoomButtonTapped();
+  void LearnButtonTapped();
+  void SkipButtonTapped();
+  void ShareButtonTapped();
+  void GameItemTapped(RoomNames room);
+  void ShowBirthdayParty();
+  void GameRoomSelected(const std::string& gameId);
+  void StartFootballGame();
+  void GoToTravelLocation(std::shared_ptr<TravelLocation> location);
+
+  // Going to a room or an item by name. None of these costs energy.
+  void GoToRoom(const std::string& roomName);
+  /// Does not switch rooms, except to travel: call GoToRoom first.
+  void GoToItem(const std::string& itemId, const std::string& roomName);
+  void UseItem(const std::string& itemId, const std::string& roomName, const std::string& itemType);
+  void GoToLivingRoom() { HandleSceneChange(RoomNames::Default); }
+  void GoToNursery() { HandleSceneChange(RoomNames::Nursery); }
+  void GoToOutfits() { HandleSceneChange(RoomNames::Wardrobe); }
+  void GoToThemes();
+  void GoToWardRobe(const std::shared_ptr<GameElement>& element);
+
+  // The playlist.
+  void PlaylistButtonTapped();
+  /// For a room whose list has ended. It publishes nothing.
+  void StopPlaylist();
+  void ShowPlaylistButton();
+  int PlaylistIndex() const;
+
+  // Reminders, push messages and permissions.
+  static std::string GetNotificationMessage(const std::string& room, const std::string& screen,
+                                            const std::string& itemId);
+  void SetUpGameRelatedNotifications();
+  void SetEnergyRefilledNotification();
+  void SetFreeMysteryBoxNotification();
+  void SetSleepCompleteNotification();
+  void CheckEnergyRefill();
+  void SetUpOneSignal();
+  void OneSignalIdsAvailable(const std::string& userId, const std::string& pushToken);
+  void UpdateOneSignalToken();
+  void HandleNotificationOpened(const NotificationOpenedResult& result);
+  void HandleNotification(const std::string& message, const JsonObject& additionalData, bool isActive);
+  void HandleLocalNotificationReceived(const JsonObject& data);
+  void GoToScreen(const std::string& screenName);
+  void ShowNotificationPopup(bool isNew);
+  void AskNotificationPermissions(bool value);
+
+  // The tutorial. Positions are in the interface's world space.
+  void ShowTutorialStart();
+  void ShowTutorial();
+  void HideTutorial();
+  void UpdatePointer();
+  void UpdateSpeechBubble(const FTUEStep& tutorialStep);
+  void UpdatePointerForSubStep(engine::Vec3 itemPosition, bool ShouldDisplaceX, float angle = -24);
+  void UpdatePointerForSubStep(engine::Vec3 itemPosition, bool ShouldDisplaceX, bool ShouldDisplaceY, float angle);
+  void ShowTutorialPointer(bool value);
+  void HandleTutorialBubbleShown();
+  void OnTutorialActionDone(const std::string& actionName, const std::string& roomName);
+
+  // Rewards and offers.
+  void ShowRewardButton();
+  void RewardButtonTapped();
+  void PunchBoxTapped();
+  void TapOnBox();
+  void ShakePunchBox();
+  void ResetPunchBox();
+  void SetMysteryboxSkin();
+  void CheckFreeMysteryBox();
+  bool CanShowPunchBox() const { return Punchbox && Punchbox->ActiveSelf(); }
+  bool CanShowFootball() const { return ballShwCnt < maxBallCnt; }
+  bool CanShowWhistle() const { return whistleShwCnt < maxWhistleCnt; }
+  static CutSceneType GetCutSceneForFootBall() { return CutSceneType::Football; }
+  static CutSceneType GetCutSceneForWhistle() { return CutSceneType::Whistle; }
+  void CheckForSpecialOffers();
+  static void ShowTimeLeft(std::int64_t timeLeft, engine::Label& timerLabel);
+  void SpecialOffersButtonTapped();
+  void CoinStoreButtonTapped();
+  void FreeGiftButtonTapped();
+  void ShowGiftPanel();
+  void ShowRateUs();
+  void ShowDownloadButton();
+  void DownloadButtonTapped();
+  void HighlightPercentages();
+  /// Shows the percent label of a room button for a while, and fades it.
+  engine::Routine PercentAlpha(ButtonRef go);
+
+  // Videos.
+  void ShowVideoForCoins(int RequiredCoins, std::function<void(bool ended, PurchaseStatus status)> callback);
+  void ShowVideoForEnergy();
+  void PlayVideoForEnergy(std::function<void()> close);
+  void CloseVideoPopup();
+
+ private:
+  struct RoomPlan;
+
+  void OnCreate() override;
+  void OnStart() override;
+  /// After everything that the first room switch uses.
+  int StartOrder() const override { return 100; }
+
+  void ListenToButtons();
+  void ReadSuggestionLimits();
+  void OpenFirstRoom();
+  engine::Routine ShowWavingAtStart();
+
+  static const RoomPlan& PlanOf(RoomNames room);
+  void LeaveRoom();
+  void EnterRoom(const RoomPlan& plan);
+  void ShowTutorialOfRoom(RoomNames requested);
+  void ShowButtonsOfRoom();
+  void ShowBackground(const std::string& picture);
+  /// Takes a negative cost from the energy, or opens the low-energy popup and returns false.
+  static bool PayEnergy(int cost, const std::string& origin);
+  void EnterForEnergy(RoomNames room, int setting, const std::string& origin);
+};
+
+}  // namespace tollimo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "shell/sound/sound_clips.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace tollimo {
+
+/// Plays the game's named sounds: effects, songs and the menu music on one source, a room's loop on another. It tells
+/// its listeners when they start and end, by the clips' lengths, so the game flows alike with the sound off.
+class SoundManager final : public engine::Component {
+ public:
+  using Clip = std::shared_ptr<engine::AudioClip>;
+
+  struct AudioClipSet {
+    Clip audioClip;
+    std::string audioName, FileName;
+
+    bool IsDownloaded() const { return audioClip != nullptr; }
+  };
+  enum class Fade { In, Out };
+
+  static inline engine::Handle<SoundManager> instance;
+
+  std::vector<AudioClipSet> AudioClipList;
+  /// Its clip at creation is the menu music.
+  engine::Handle<engine::AudioSource> audiosource;
+  engine::Handle<engine::AudioSource> BackgroundMusicSource;
+  /// Of effects that overlap, only the last reports its end.
+  engine::Event<const std::string&> OnClipStarted, OnClipFinishedPlaying;
+  engine::Event<const std::string&> OnSongStarted, OnSongStopped, OnSongFinished;
+  std::string CurrentClipName, CurrentSongName;
+  /// Whether a clip stays in memory once it has been loaded.
+  bool ShouldCache = true;
+  bool m_bIsMenuMusicPlaying = false, m_ShouldPlayBGMusic = true;
+
+  /// An effect.
+  void PlaySound(const std::string& clipname);
+  /// A song. One that loops still reports its end after one pass.
+  void PlaySound(const std::string& clipname, bool shouldLoop);
+  void PlayDanceSong(int index);
+  /// The sound that goes with one of Tollimo's touch or dance triggers.
+  static void PlayAudio(const std::string& clipName, int index);
+  void PlayBGSound(const std::string& clipname, bool shouldLoop);
+  void StopSound();
+
+  void StartMenuMusic();
+  void StopMenuMusic();
+  void StartMusic(const std::string& fileName, float volume);
+  void ChangeVolume(float volume);
+  void FadeBGMusic();
+  void Mute(bool value);
+
+  /// Null for a name that the table lacks.
+  Clip GetAudioClipName(const std::string& clipname);
+  void LoadAllClips();
+  void UpdateClipForFileName(const std::string& fileName, Clip clip);
+  /// Plays from an object of its own, which goes when the clip is over.
+  static engine::Handle<engine::AudioSource> PlayClipAt(Clip clip, engine::Vec3 position, float pitch);
+
+ private:
+  void OnCreate() override;
+
+  void RaiseClipFinished();
+  void RaiseSongFinished();
+  void PlayMusic(Clip clip, float volume);
+  engine::Routine FadeAudio(float timer, Fade fadeType);
+
+  Clip _menuMusic;
+};
+
+/// The files of the sounds that the game asks for by name.
+std::vector<std::string> NamedSounds();
+SoundManager& BuildSoundManager(engine::Object& parent);
+
+}  // namespace tollimo
