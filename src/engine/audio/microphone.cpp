@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/audio/clip_reader.h"
 #include "engine/time/clock.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/voice_repeater.h"
 
+#include <utility>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"

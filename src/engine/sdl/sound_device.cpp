@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/resources/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
