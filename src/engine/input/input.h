@@ -53,6 +53,9 @@ class Input {
   /// While it is off, touches hit nothing. Fingers and keys can still be read.
   static void SetTouchesEnabled(bool enabled);
   static bool TouchesEnabled();
+  /// While a dialog of the device is up, fingers and keys read as absent. Touches still reach the topmost collider,
+  /// also when they are turned off.
+  static void SetModal(bool modal);
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ Object& Object::SetScale(float uniform) {
 
 Matrix Object::LocalMatrix() const {
   Matrix local = Rotation(angles);
-  for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis] * Vec3(squash, 1)[axis];
   local[3] = glm::vec4(position, 1);
   return local;
 }

@@ -84,6 +84,7 @@ class Tween {
   static Tween Start(Object& target, float seconds, bool reversed);
   template <class Change>
   Tween Edit(Change change) const;
+  float Duration() const;
   Event<>* Completed() const;
 
   std::weak_ptr<State> _state;

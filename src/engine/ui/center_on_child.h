@@ -36,7 +36,7 @@ class CenterOnChild final : public Component {
 
   Handle<ScrollView> _view;
   Handle<Object> _centered;
-  bool _moving = false, _recenter = false;
+  bool _moving = false, _recenter = false, _after_drag = false;
   long _asked_in_frame = 0;
 };
 

@@ -52,7 +52,6 @@ class Grid : public Layout {
 class WrapGrid final : public Grid {
  public:
   explicit WrapGrid(Vec2 cell) : Grid(cell) {}
-  Rect Bounds() const override;
 
  protected:
   void OnLateFrame() override;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class CenterOnChild;
+
 /// A window onto the first child of its object, the content, which a finger drags along one axis. The window stays put
 /// and the content moves. A drag may begin on anything inside, so cells need nothing of their own to pass it on.
 /// Disabled, it cannot be dragged, but can still be moved by code and by a CenterOnChild.
@@ -49,7 +51,10 @@ class ScrollView final : public DragCatcher {
   void ReleaseDrag() override;
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
+  /// After its content has been laid out.
+  int StartOrder() const override { return 1; }
   void OnFrame() override;
   void OnHide() override;
 
@@ -58,6 +63,7 @@ class ScrollView final : public DragCatcher {
 
   int Along() const { return _axis == Axis::Horizontal ? 0 : 1; }
   Rect ContentBounds() const;
+  Handle<CenterOnChild> Centring() const;
   void Coast(float seconds);
 
   Axis _axis;

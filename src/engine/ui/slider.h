@@ -8,18 +8,14 @@ namespace engine {
 /// A value from 0 to 1, shown by how much of a sprite is there.
 class Slider final : public Component {
  public:
-  enum class Style {
-    Stretch,  ///< A nine-sliced bar grows from its left end, and keeps its round ends.
-    RevealRight,
-    RevealUp,
-  };
+  /// A nine-sliced sprite keeps its ends as it grows; any other is uncovered.
+  enum class Style { RevealRight, RevealUp };
 
   Event<float> OnChange;
   /// If present, it follows the value as a whole percentage: "42%".
   Handle<Label> percent_label;
 
-  /// The sprite's size now is that of the full bar.
-  explicit Slider(Sprite& bar, Style style = Style::Stretch);
+  explicit Slider(Sprite& bar, Style style = Style::RevealRight);
 
   float Value() const { return _value; }
   /// Clamps.
@@ -35,7 +31,6 @@ class Slider final : public Component {
 
   Handle<Sprite> _bar;
   Style _style;
-  Rect _full;
   float _value = 0;
 };
 

@@ -45,6 +45,8 @@ class TextInput final : public Component {
   Handle<Label> _label;
   Handle<Widget> _caret;
   std::string _value;
+  /// At the last frame step, so that the touch whose handler gave it the focus does not take it away.
+  bool _had_focus = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class Toggle final : public Component {
   Event<bool> OnChange;
   /// Shown only while the value is true, and only while it is false. Either may be absent.
   Handle<Object> on_mark, off_mark;
+  /// The button's normal picture for each value, unless empty.
+  std::string on_picture, off_picture;
 
   explicit Toggle(Button& button, bool value = false);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math.h"
 
 /// The depths and colours that every screen shares.
@@ -39,6 +41,9 @@ inline constexpr engine::Color kVeil = engine::Color::Hex(0x2B1B4D, 0.62f);
 
 /// The colours that knobs, pills, bars and ribbons are drawn in.
 enum class Tone { Cream, Green, Blue, Red, Yellow, Orange, Purple, Pink, Teal };
+/// Toned("Kit_Pill", Tone::Red) is "Kit_PillRed".
+std::string Toned(const std::string& picture, Tone tone);
+
 enum class Side { Left, Right };
 
 /// No button is smaller than this to the finger, whatever it looks like.

@@ -1,0 +1,95 @@
+#include "engine/ui/text_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+namespace {
+
+Handle<TextInput> focused;
+
+bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+void DropLastCharacter(std::string& text) {
+  while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
+
+int CountCharacters(std::string_view utf8) { return static_cast<int>(std::ranges::count_if(utf8, StartsCharacter)); }
+
+void TextInput::SetValue(std::string value) {
+  if (max_characters > 0) {
+    for (int extra = CountCharacters(value) - max_characters; extra > 0; --extra) DropLastCharacter(value);
+  }
+  const bool changed = value != _value;
+  _value = std::move(value);
+  ShowValue();
+  if (changed) OnChange(_value);
+}
+
+bool TextInput::HasFocus() const { return focused.Get() == this; }
+
+void TextInput::SetFocus(bool focus) {
+  if (focus == HasFocus()) return;
+  if (focus && focused) focused->SetFocus(false);
+  focused = focus ? this : nullptr;
+  ShowValue();
+  OnFocusChange(focus);
+}
+
+void TextInput::Submit() {
+  SetFocus(false);
+  OnSubmit(std::string(_value));
+}
+
+void TextInput::OnFrame() {
+  if (Input::PointerDown()) {
+    const auto pressed = Input::LastPressed();
+    if (pressed && pressed->IsWithin(object())) {
+      SetFocus(true);
+    } else if (_had_focus) {
+      SetFocus(false);
+    }
+  }
+  if (HasFocus()) Type(Input::TypedText());
+  _had_focus = HasFocus();
+  ShowValue();
+}
+
+void TextInput::Type(std::string_view typed) {
+  const auto enter = typed.find('\n');
+  std::string text = _value;
+  for (const char byte : typed.substr(0, enter)) {
+    if (byte == '\b') {
+      SetValue(text);
+      text = _value;
+      DropLastCharacter(text);
+    } else if (static_cast<unsigned char>(byte) >= ' ') {
+      text += byte;
+    }
+  }
+  SetValue(text);
+  if (enter != std::string_view::npos) Submit();
+}
+
+void TextInput::ShowValue() {
+  if (!_label) return;
+  const bool hinting = _value.empty() && !HasFocus();
+  _label->SetText(hinting ? placeholder : _value);
+  _label->object().alpha = hinting ? 0.4f : 1;
+
+  if (!_caret && HasFocus()) {
+    _caret = _label->object().AddChild("Caret").Add<Fill>(Vec2(3, _label->font_size * 1.1f), _label->GetColor());
+  }
+  if (!_caret) return;
+  _caret->object().alpha = HasFocus() && std::fmod(Clock::RealTime(), 1.0) < 0.6 ? 1 : 0;
+  if (HasFocus()) _caret->object().MoveTo({(1 - _label->pivot.x) * _label->TextSize().x + 4, 0});
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "ui/system_dialog/system_dialogs.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+
+namespace tollimo {
+
+SystemDialogs::Id SystemDialogs::Show(platform::Dialog dialog) {
+  const Id id = ++_last_id;
+  const DialogView view = BuildDialogView(object(), dialog);
+  for (int index = 0; const auto& button : view.buttons) {
+    button->OnClick.Add(this, [this, id, index, answer = dialog.on_answer] {
+      Close(id);
+      if (answer) answer(index);
+    });
+    ++index;
+  }
+  _open[id] = view.root;
+  engine::Input::SetModal(true);
+  return id;
+}
+
+void SystemDialogs::Close(Id id) {
+  const auto entry = _open.extract(id);
+  if (!entry) return;
+  if (entry.mapped()) entry.mapped()->Destroy();
+  engine::Input::SetModal(!_open.empty());
+}
+
+void SystemDialogs::OnDestroy() {
+  engine::Input::SetModal(false);
+  Install(nullptr);
+}
+
+}  // namespace tollimo

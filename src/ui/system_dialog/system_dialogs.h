@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/object.h"
+#include "platform/dialog_host.h"
+
+namespace engine {
+class Button;
+}
+
+namespace tollimo {
+
+/// Shows the device's modal dialogs in the game's window. It is the installed host for as long as it exists.
+class SystemDialogs final : public engine::Component, public platform::DialogHost {
+ public:
+  Id Show(platform::Dialog dialog) override;
+  void Close(Id id) override;
+
+ protected:
+  void OnCreate() override { Install(this); }
+  void OnDestroy() override;
+
+ private:
+  std::map<Id, engine::Handle<engine::Object>> _open;
+  Id _last_id = 0;
+};
+
+struct DialogView {
+  engine::Object& root;
+  /// In the dialog's order, as "DialogButton0", "DialogButton1", ...
+  std::vector<engine::Handle<engine::Button>> buttons;
+};
+/// One dialog, as "SystemDialog", as high as its contents need.
+DialogView BuildDialogView(engine::Object& parent, const platform::Dialog& dialog);
+
+/// Call it once, with the interface's root: the host outlives the loading of scenes.
+SystemDialogs& BuildSystemDialogs(engine::Object& parent);
+
+}  // namespace tollimo
