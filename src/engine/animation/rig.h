@@ -61,7 +61,8 @@ class Rig final : public Drawable {
   /// The poses shown next grow out of the present one over that time.
   void Fade(float seconds);
   bool IsFading() const;
-  /// The skeleton is its own, or its own followed by a cut-scene's props.
+  void ShowPose(Pose pose, float elapsed);
+  /// With its own skeleton followed by a cut-scene's props.
   void ShowPose(std::shared_ptr<const Skeleton> skeleton, Pose pose, float elapsed);
   const Pose& ShownPose() const;
   const BoneFrame& Frame(int bone) const;

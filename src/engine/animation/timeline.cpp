@@ -1,0 +1,204 @@
+#include "engine/animation/timeline.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_reader.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/render/label.h"
+#include "engine/resources/data_node.h"
+#include "engine/resources/log.h"
+#include "engine/resources/resources.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWidestWords = 540;
+constexpr float kOutlineShare = 0.09f;
+
+std::string FileOf(const std::string& name) { return "cutscenes/" + name + ".json"; }
+bool IsAudible(const Cue& cue) { return cue.kind == Cue::Kind::Sound || cue.kind == Cue::Kind::Voice; }
+
+}  // namespace
+
+struct Timeline::Script {
+  std::shared_ptr<Skeleton> skeleton;
+  Clip clip;
+  /// The rig's props that stay on when the scene is over.
+  std::vector<std::string> kept;
+};
+
+Timeline::Timeline(std::string name, Animator& character) : _name(std::move(name)), _character(character) {}
+Timeline::~Timeline() = default;
+
+bool Timeline::Exists(const std::string& name) { return std::filesystem::exists(Resources::AssetPath(FileOf(name))); }
+
+void Timeline::Prepare() {
+  if (!_script) Prepare(DataNode::Load(FileOf(_name)));
+}
+
+void Timeline::Prepare(const DataNode& scene) {
+  Stop();
+  scene.AllowOnly({"length", "beat", "props", "poses", "from", "keys", "keep"});
+  const RigData& rig = _character->GetRig().Data();
+  auto script = std::make_unique<Script>();
+  script->skeleton = std::make_shared<Skeleton>(rig.skeleton);
+  PoseBook poses = rig.poses;
+  ClipReader reader(rig, *script->skeleton, poses);
+  reader.ReadProps(scene["props"]);
+  reader.ReadPoses(scene["poses"]);
+  script->clip = reader.Read(_name, scene);
+  for (const DataNode& prop : scene["keep"].Items()) {
+    if (!_character->GetRig().Prop(prop.Text())) prop.Fail("the rig has no such prop");
+    script->kept.push_back(prop.Text());
+  }
+  _script = std::move(script);
+
+  for (const Cue& cue : _script->clip.cues) {
+    if (!IsAudible(cue) || std::ranges::count(_sounds, cue.name, &Sound::name)) continue;
+    _sounds.push_back({cue.name, object().Add<AudioSource>()});
+  }
+  SetMuted(_muted);
+}
+
+float Timeline::Length() {
+  Prepare();
+  return _script->clip.length;
+}
+
+const std::vector<Timeline::Sound>& Timeline::Sounds() {
+  Prepare();
+  return _sounds;
+}
+
+void Timeline::SetMuted(bool muted) {
+  _muted = muted;
+  for (const Sound& sound : _sounds) sound.source->mute = muted;
+}
+
+AudioSource& Timeline::SourceOf(const std::string& sound) const {
+  return *std::ranges::find(_sounds, sound, &Sound::name)->source;
+}
+
+void Timeline::Play() {
+  if (_playing) return;
+  Prepare();
+  _playing = true;
+  _time = 0;
+  _next_cue = 0;
+  _overlay = _character->GetRig().object().AddChild(_name);
+  _overlay->depth = 1;
+  _character->HandOver(*this);
+  ShowFrame(0);
+}
+
+void Timeline::Stop() {
+  if (!_playing) return;
+  _playing = false;
+  if (_overlay) _overlay->Destroy();
+  for (const Sound& sound : _sounds) sound.source->Stop();
+  const auto running = std::exchange(_running, {});
+  if (_character) {
+    for (const Running& each : running) End(each);
+    _character->HandBack(*this);
+  }
+  OnFinished();
+}
+
+void Timeline::OnFrame() { Advance(Clock::DeltaTime()); }
+
+void Timeline::Advance(float seconds) {
+  if (!_playing) return;
+  if (!_character || !_character->IsDirectedBy(*this)) return Stop();
+  _time += seconds;
+  const std::vector<Cue>& cues = _script->clip.cues;
+  while (_next_cue < cues.size() && cues[_next_cue].start <= _time) {
+    // A cue that fails must not keep the scene from finishing: the game waits for that.
+    Guard(FileOf(_name), [&] { Begin(cues[_next_cue++]); });
+    // A method call may have stopped the scene, or begun it again.
+    if (!_playing || _next_cue == 0) return;
+  }
+  std::erase_if(_running, [this](const Running& running) {
+    const bool over = running.cue->end && *running.cue->end <= _time;
+    if (over) End(running);
+    return over;
+  });
+  if (_time >= _script->clip.length) return Stop();
+  ShowFrame(seconds);
+}
+
+void Timeline::Begin(const Cue& cue) {
+  Handle<Object> object;
+  if (IsAudible(cue)) {
+    AudioSource& source = SourceOf(cue.name);
+    if (!source.clip) source.clip = AudioClip::Load(cue.name);
+    if (source.clip) source.Play();
+  } else if (cue.kind == Cue::Kind::Effect) {
+    object = _overlay->AddChild(cue.name);
+    object->depth = 1;
+    object->Add<ParticleEffect>(cue.name);
+  } else if (cue.kind == Cue::Kind::Wear) {
+    object = _character->GetRig().Prop(cue.name);
+    if (object->ActiveSelf()) return;
+    object->Show();
+  } else {
+    OnCall(cue.name);
+    return _character->OnCall(cue.name);
+  }
+  _running.push_back({&cue, object});
+}
+
+void Timeline::End(const Running& running) {
+  const Cue& cue = *running.cue;
+  if (IsAudible(cue)) SourceOf(cue.name).Stop();
+  if (!running.object) return;
+  if (cue.kind == Cue::Kind::Effect) running.object->Get<ParticleEffect>()->Stop();
+  if (cue.kind == Cue::Kind::Wear && std::ranges::count(_script->kept, cue.name) == 0) running.object->Hide();
+}
+
+void Timeline::ShowFrame(float elapsed) {
+  Rig& rig = _character->GetRig();
+  Pose pose = _script->skeleton->rest;
+  _script->clip.Apply(_time, pose);
+  float& voice = pose.bones[rig.Data().mouth.bone][Channel::Voice];
+  for (const Running& running : _running) {
+    if (running.cue->kind == Cue::Kind::Voice) voice = std::max(voice, SourceOf(running.cue->name).Level());
+  }
+  rig.ShowPose(_script->skeleton, std::move(pose), elapsed);
+
+  for (const Running& running : _running) {
+    if (running.cue->kind != Cue::Kind::Effect) continue;
+    rig.Attach(*running.object, running.cue->place.anchor, running.cue->place.offset);
+    // Particles fall the same way however their source is held.
+    running.object->angles.z = 0;
+  }
+  ShowWords();
+}
+
+void Timeline::ShowWords() {
+  const Rig& rig = _character->GetRig();
+  for (auto i = std::ssize(rig.Data().skeleton.bones); i < std::ssize(_script->skeleton->bones); ++i) {
+    const BonePose& prop = rig.ShownPose().bones[i];
+    const BoneFrame& frame = rig.Frame(static_cast<int>(i));
+    const bool visible = prop.ShowsText() && frame.shown > 0.01f;
+    Handle<Object> holder = _overlay->Find(_script->skeleton->bones[i].name);
+    if (holder && holder->Get<Label>()) holder->SetActive(visible);
+    if (!visible) continue;
+    if (!holder || !holder->Get<Label>())
+      holder = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>().object();
+
+    Label& label = *holder->Get<Label>();
+    label.SetText(prop.choice.substr(1));
+    label.size = {kWidestWords, 0};
+    label.font_size = std::round(prop[Channel::Font]);
+    label.outline = label.font_size * kOutlineShare;
+    label.SetColor(prop.Tint().WithAlpha(std::clamp(frame.alpha, 0.f, 1.f)));
+    rig.Attach(*holder, static_cast<int>(i));
+    holder->scale *= Vec3(frame.shown, frame.shown, 1);
+  }
+}
+
+}  // namespace engine
