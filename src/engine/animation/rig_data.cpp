@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/clip_reader.h"
+#include "engine/animation/key_reader.h"
 #include "engine/resources/data_node.h"
 
 namespace engine {
@@ -97,7 +97,7 @@ void ReadFace(RigData& rig, const DataNode& file) {
 }
 
 void ReadClips(RigData& rig, const DataNode& file) {
-  ClipReader reader(rig, rig.skeleton, rig.poses);
+  KeyReader reader(rig, rig.skeleton, rig.poses);
   reader.ReadPoses(file["poses"]);
   for (const auto& [name, node] : file["clips"].Members()) {
     node.AllowOnly({"length", "beat", "loop", "from", "keys"});
@@ -118,7 +118,7 @@ void ReadAttachments(RigData& rig, const DataNode& file) {
   for (const auto& [name, node] : file["props"].Members()) {
     node.AllowOnly({"bone", "rig", "pose"});
     rig.props.push_back({name, BoneAt(rig.skeleton, node["bone"], node["bone"].Text()), node["rig"].Text(""),
-                         ClipReader(rig, rig.skeleton, rig.poses).ReadStill(node["pose"])});
+                         KeyReader(rig, rig.skeleton, rig.poses).ReadStill(node["pose"])});
   }
 }
 
@@ -154,7 +154,7 @@ std::shared_ptr<const RigData> RigData::Read(const DataNode& file) {
     ReadClips(*rig, clips);
   }
   ReadClips(*rig, file);
-  if (file["breathing"]) rig->breathing = ClipReader(*rig, rig->skeleton, rig->poses).Read("", file["breathing"]);
+  if (file["breathing"]) rig->breathing = KeyReader(*rig, rig->skeleton, rig->poses).Read("", file["breathing"]);
   ReadAttachments(*rig, file);
 
   std::vector<std::string> states;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/clip_reader.h"
+#include "engine/animation/key_reader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
@@ -47,7 +47,7 @@ void Timeline::Prepare(const DataNode& scene) {
   auto script = std::make_unique<Script>();
   script->skeleton = std::make_shared<Skeleton>(rig.skeleton);
   PoseBook poses = rig.poses;
-  ClipReader reader(rig, *script->skeleton, poses);
+  KeyReader reader(rig, *script->skeleton, poses);
   reader.ReadProps(scene["props"]);
   reader.ReadPoses(scene["poses"]);
   script->clip = reader.Read(_name, scene);

@@ -1,4 +1,4 @@
-#include "engine/animation/clip_reader.h"
+#include "engine/animation/key_reader.h"
 
 #include <algorithm>
 
@@ -113,7 +113,7 @@ std::vector<Move> WithRestsSpeltOut(const std::vector<Move>& moves, const Pose& 
 
 }  // namespace
 
-void ClipReader::ReadProps(const DataNode& props) {
+void KeyReader::ReadProps(const DataNode& props) {
   // All are named first, so that one may rest on another that is listed after it.
   for (const auto& [name, words] : props.Members()) {
     if (_skeleton.Find(name)) words.Fail("a bone has this name");
@@ -127,14 +127,14 @@ void ClipReader::ReadProps(const DataNode& props) {
   for (const auto& [name, words] : props.Members()) ReadStill(words, name).Apply(0, _skeleton.rest);
 }
 
-void ClipReader::ReadPoses(const DataNode& poses) {
+void KeyReader::ReadPoses(const DataNode& poses) {
   for (const auto& [name, words] : poses.Members()) {
     if (!_poses.emplace(name, words.Text()).second) words.Fail("another pose has this name");
   }
   for (const auto& [name, words] : poses.Members()) ReadStill(words);
 }
 
-Clip ClipReader::ReadStill(const DataNode& words, const std::string& subject) const {
+Clip KeyReader::ReadStill(const DataNode& words, const std::string& subject) const {
   KeyLine line(_rig, _skeleton, _poses);
   Checked(words, [&] { line.Read(words.Text(""), subject); });
   Clip clip;
@@ -142,7 +142,7 @@ Clip ClipReader::ReadStill(const DataNode& words, const std::string& subject) co
   return clip;
 }
 
-Clip ClipReader::Read(std::string name, const DataNode& node) const {
+Clip KeyReader::Read(std::string name, const DataNode& node) const {
   Clip clip = ReadStill(node["from"]);
   clip.name = std::move(name);
   clip.loop = node["loop"].Flag(false);
@@ -158,7 +158,7 @@ Clip ClipReader::Read(std::string name, const DataNode& node) const {
   return clip;
 }
 
-void ClipReader::ReadLine(const DataNode& node, Clip& clip) const {
+void KeyReader::ReadLine(const DataNode& node, Clip& clip) const {
   const std::string text = node.Text();
   const auto space = std::min(text.find(' '), text.size());
   const Span first = ReadSpan(text.substr(0, space), clip.beat.value_or(1));

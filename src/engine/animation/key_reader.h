@@ -7,10 +7,10 @@
 namespace engine {
 
 /// Compiles the lines of keys that assets/clips/README.md describes. Whatever is wrong in them throws a DataError.
-class ClipReader {
+class KeyReader {
  public:
   /// The skeleton and the poses are the rig's own, or copies to which a cut-scene adds.
-  ClipReader(const RigData& rig, Skeleton& skeleton, PoseBook& poses) : _rig(rig), _skeleton(skeleton), _poses(poses) {}
+  KeyReader(const RigData& rig, Skeleton& skeleton, PoseBook& poses) : _rig(rig), _skeleton(skeleton), _poses(poses) {}
 
   /// Adds them to the skeleton, hidden, resting as their words say.
   void ReadProps(const DataNode& props);
