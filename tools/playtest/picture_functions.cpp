@@ -6,6 +6,7 @@
 #include "pilot/pilot.h"
 #include "playtest/film.h"
 #include "playtest/script.h"
+#include "strips/strip.h"
 
 namespace playtest {
 namespace {
@@ -39,7 +40,15 @@ void DefinePictureFunctions(Script& script) {
     const int frames = std::max(2, static_cast<int>(a.Number(3, kFramesInRow)));
     SaveFilm(file(a), frames, [&] { pilot::Wait(a.Number(2) / (frames - 1)); });
   });
-  script.Define("window_width", [](const Arguments& a) { engine::Display::UseOffscreen(static_cast<int>(a.Number(1))); });
+  script.Define("strip", [=](const Arguments& a) {
+    strips::Strip strip;
+    strip.names = {a.Text(1)};
+    if (a.Has(2)) strip.behind = {a.Text(2)};
+    strip.outfit = a.Text(3, "");
+    strips::Save(strip, file(a));
+  });
+  script.Define("window_width",
+                [](const Arguments& a) { engine::Display::UseOffscreen(static_cast<int>(a.Number(1))); });
 }
 
 }  // namespace playtest

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   strips::Strip strip;
   std::string png;
   CLI::App command_line("Draws clips and cut-scenes frame by frame into one picture.", "tools/strip");
-  command_line.option_defaults()->always_capture_default()->allow_extra_args(false);
+  command_line.option_defaults()->always_capture_default();
   command_line.add_option("png", png, "The picture to write")->required();
   command_line.add_option("names", strip.names, "Clips, states or cut-scenes")->required();
   command_line.add_option("--rig", strip.rig);
