@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system.h"
+
 namespace platform {
 
 /// Anything that the operating system hands out. Letting go of the last reference releases it.
@@ -23,6 +25,9 @@ struct DeviceFacts {
   std::string platform;
   std::string manufacturer;
   std::string model;
+  /// The hardware's code name.
+  std::string device;
+  /// What its owner calls it. It may hold a person's name, so it is never sent anywhere.
   std::string name;
   std::string os_release;
   std::string os_description;
@@ -33,14 +38,7 @@ struct DeviceFacts {
   std::string processor_type;
 };
 
-struct GraphicsFacts {
-  std::string name;
-  std::string vendor;
-  std::string version;
-  int shader_level = 0;
-  int max_texture_size = 0;
-  int memory_mb = 0;
-};
+using GraphicsFacts = engine::GraphicsInfo;
 
 struct PackageInfo {
   std::string version_name;

@@ -29,8 +29,8 @@ class HttpRequest {
   HttpRequest(const HttpRequest&) = delete;
   ~HttpRequest();
 
-  /// Never true in the frame that made it.
-  bool IsDone() const { return _done; }
+  /// It ends in the Services phase of a frame, never inside the constructor.
+  bool IsDone() const { return !_transfer; }
   /// Empty after a success. For a status of 400 or more it begins with that number.
   const std::string& Error() const { return _error; }
   /// 0 when no server answered.
@@ -47,7 +47,6 @@ class HttpRequest {
  private:
   class Transfer;
   std::unique_ptr<Transfer> _transfer;
-  bool _done = false;
   int _status = 0;
   std::string _error;
   std::string _body;

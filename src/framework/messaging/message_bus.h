@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,8 @@ class MessageSubscriberController final : public engine::Component {
  private:
   void OnStart() override;
   void OnDestroy() override;
+  /// Before all others, which may send from their own start.
+  int StartOrder() const override { return std::numeric_limits<int>::min(); }
 
   MessageBus::Subscriber m_subscriber;
 };

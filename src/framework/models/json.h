@@ -156,7 +156,8 @@ class Json {
   std::int64_t AsLong(std::int64_t fallback = 0) const;
   float AsFloat(float fallback = 0) const;
   double AsDouble(double fallback = 0) const;
-  /// These convert nothing: a value of another kind gives false or none.
+  /// These parse nothing: a value of another kind gives false or none.
+  std::optional<double> Number() const;
   bool AsBool() const;
   std::optional<std::string> AsString() const;
   JsonObject AsObject() const;

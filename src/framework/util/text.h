@@ -35,6 +35,8 @@ std::string ToLower(std::string text);
 std::string ToUpper(std::string text);
 std::string ToTitleCase(std::string word);
 
+/// How many bytes the UTF-8 character at the start of the text has; 0 when it is not a valid one.
+std::size_t Utf8CharacterLength(std::string_view text);
 /// The text as 7-bit ASCII: every other UTF-16 unit becomes "?".
 std::string ToAscii(std::string_view text);
 /// The SHA-1 of `ToAscii(plainText)`, as 40 lower-case hexadecimal digits.

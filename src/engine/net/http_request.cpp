@@ -1,0 +1,179 @@
+#include "engine/net/http_request.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "engine/resources/deployment.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+namespace {
+
+std::string InCapitals(std::string_view text) {
+  std::string capitals(text);
+  for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return capitals;
+}
+
+}  // namespace
+
+/// A request while it is under way.
+class HttpRequest::Transfer {
+ public:
+  Transfer(HttpRequest& request, HttpOptions options);
+  ~Transfer();
+  float Progress() const;
+
+ private:
+  struct Pool {
+    CURLM* multi;
+    std::set<Transfer*> transfers;
+  };
+
+  static Pool& ThePool();
+  static void PollAll();
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
+  void Configure();
+  void Finish(CURLcode result);
+  void Fail(std::string error);
+
+  HttpRequest& _request;
+  const HttpOptions _options;
+  const double _deadline;
+  CURL* _easy = nullptr;
+  curl_slist* _header_lines = nullptr;
+  bool _sent = false;
+};
+
+// Never destroyed: a request may be held by anything, up to the very end of the process.
+HttpRequest::Transfer::Pool& HttpRequest::Transfer::ThePool() {
+  static Pool* const pool = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    FrameLoop::Each(Phase::Services, PollAll);
+    return new Pool{curl_multi_init(), {}};
+  }();
+  return *pool;
+}
+
+HttpRequest::Transfer::Transfer(HttpRequest& request, HttpOptions options)
+    : _request(request),
+      _options(std::move(options)),
+      _deadline(Clock::RealTime() + _options.timeout.value_or(Deployment::Integer("http_timeout_seconds"))) {
+  const bool is_file = _options.url.starts_with("file://") && !_options.body;
+  _sent = is_file || Deployment::Flag("online");
+  ThePool().transfers.insert(this);
+  _easy = curl_easy_init();
+  curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, is_file ? "file" : "http,https");
+  Configure();
+  if (_sent) curl_multi_add_handle(ThePool().multi, _easy);
+}
+
+HttpRequest::Transfer::~Transfer() {
+  ThePool().transfers.erase(this);
+  curl_multi_remove_handle(ThePool().multi, _easy);
+  curl_easy_cleanup(_easy);
+  curl_slist_free_all(_header_lines);
+}
+
+void HttpRequest::Transfer::Configure() {
+  curl_easy_setopt(_easy, CURLOPT_URL, _options.url.c_str());
+  curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, Receive);
+  curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+  // Cancelling must not hold up the frame until a slow name lookup has ended.
+  curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+  curl_easy_setopt(_easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+  curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _options.url.starts_with("https:") ? "https" : "http,https");
+  if (_options.body) {
+    curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_options.body->size()));
+    curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _options.body->data());
+  }
+  for (const auto& [name, value] : _options.headers) {
+    const std::string line = name + ": " + value;
+    _header_lines = curl_slist_append(_header_lines, line.substr(0, line.find_first_of("\r\n")).c_str());
+  }
+  curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _header_lines);
+}
+
+std::size_t HttpRequest::Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+  const auto& self = *static_cast<Transfer*>(transfer);
+  if (self._request._body.size() + count > self._options.max_reply_bytes) return CURL_WRITEFUNC_ERROR;
+  self._request._body.append(bytes, count);
+  return count;
+}
+
+void HttpRequest::Transfer::PollAll() {
+  Pool& pool = ThePool();
+  if (pool.transfers.empty()) return;
+  int running = 0;
+  curl_multi_perform(pool.multi, &running);
+  while (const CURLMsg* message = curl_multi_info_read(pool.multi, &running)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->Finish(message->data.result);
+  }
+  for (Transfer* transfer : std::set(pool.transfers)) {
+    if (!transfer->_sent) {
+      transfer->Fail("No network connection");
+    } else if (Clock::RealTime() >= transfer->_deadline) {
+      transfer->Fail("The request timed out");
+    }
+  }
+}
+
+// Callers look for status numbers in the error, so no other number, such as a port's, may get into it.
+void HttpRequest::Transfer::Finish(CURLcode result) {
+  if (result != CURLE_OK)
+    return Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result));
+
+  long status = 0;
+  curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+  _request._status = static_cast<int>(status);
+  if (status >= 400) _request._error = fmt::format("{} {} Error", status, status < 500 ? "Client" : "Server");
+  for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));) {
+    _request._headers[InCapitals(header->name)] = header->value;
+  }
+  _request._transfer.reset();
+}
+
+void HttpRequest::Transfer::Fail(std::string error) {
+  _request._error = std::move(error);
+  // Half a reply must not pass for a whole one.
+  _request._body.clear();
+  _request._transfer.reset();
+}
+
+float HttpRequest::Transfer::Progress() const {
+  curl_off_t expected = -1;
+  curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+  return expected > 0 ? std::min(1.f, static_cast<float>(_request._body.size()) / static_cast<float>(expected)) : 0;
+}
+
+HttpRequest::HttpRequest(HttpOptions options) : _transfer(std::make_unique<Transfer>(*this, std::move(options))) {}
+HttpRequest::~HttpRequest() = default;
+
+float HttpRequest::Progress() const { return _transfer ? _transfer->Progress() : 1; }
+
+std::string HttpRequest::Header(std::string_view name) const {
+  const auto found = _headers.find(InCapitals(name));
+  return found == _headers.end() ? "" : found->second;
+}
+
+std::string PercentEncode(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char c : text) {
+    const bool plain = (c < 0x80 && std::isalnum(c)) || c == '-' || c == '.' || c == '_' || c == '~';
+    encoded += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return encoded;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+
+#include "framework/storage/local_storage.h"
+
+namespace tollimo {
+
+/// The save as one JSON object in one file, which is replaced whole at every change.
+class JSONLocalStorage : public LocalStorage {
+ public:
+  /// In the save folder of the moment.
+  static std::filesystem::path FilePath();
+
+  void Initialize() override;
+
+  /// The value in the kind that it was set with, or read as.
+  Json Get(std::string_view key) const { return DATA[key]; }
+  void Set(std::string_view key, Json value);
+
+  bool HasKey(std::string_view key) const override { return DATA.Has(key); }
+  int GetInt(std::string_view key) const override;
+  float GetFloat(std::string_view key) const override;
+  std::optional<std::string> GetString(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override { Set(key, value); }
+  void SetFloat(std::string_view key, float value) override { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { Set(key, value); }
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  void Sync() override;
+  JsonObject GetSerializedData() const override;
+
+ protected:
+  /// Stores a change of that key.
+  virtual void SaveChange(std::string_view key);
+  virtual std::string Serialize(const JsonObject& data) const;
+  /// None for a text that is no save.
+  virtual JsonObject Deserialize(const std::string& data) const;
+  void WriteDataToFile() override;
+
+ private:
+  void ReadDataFromFile();
+
+  JsonObject DATA;
+  bool _lastWriteFailed = false;
+};
+
+}  // namespace tollimo
