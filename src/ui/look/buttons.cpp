@@ -100,7 +100,7 @@ Button& Card(Object& parent, Name name, Name icon, Vec2 size, Vec2 at) {
 
 engine::Toggle& Toggle(Object& parent, Name name, Vec2 at, bool value) {
   Button& button = Faced(parent, name, "Kit_Field", at, Vec2(68));
-  Object& tick = Icon(button.object(), "Tick", "Kit_TickGreen", {3, 3}, 66).object();
+  Object& tick = Icon(button.object(), "Tick", "Kit_TickGreen", {0, 0}, 54).object();
   tick.SetActive(value);
   PopIn(tick);
   auto& toggle = button.object().Add<engine::Toggle>(button, value);

@@ -37,7 +37,7 @@ inline constexpr engine::Color kTeal = engine::Color::Hex(0x2BBAAC);
 inline constexpr engine::Color kBlue = engine::Color::Hex(0x53A8EC);
 inline constexpr engine::Color kPurple = engine::Color::Hex(0x9A7DEA);
 inline constexpr engine::Color kPink = engine::Color::Hex(0xFB95BE);
-inline constexpr engine::Color kVeil = engine::Color::Hex(0x2B1B4D, 0.62f);
+inline constexpr engine::Color kVeil = engine::Color::Hex(0x241650, 0.72f);
 
 /// The colours that knobs, pills, bars and ribbons are drawn in.
 enum class Tone { Cream, Green, Blue, Red, Yellow, Orange, Purple, Pink, Teal };
