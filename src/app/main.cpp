@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "engine/sdl/sound_device.h"
 #include "engine/sdl/window.h"
 #include "platform/device.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     command_line.parse(argc, argv);
     tollimo::Configure(options);
     engine::Window window("Tollimo", "AppIcon");
+    engine::SoundDevice sound;
     tollimo::StartGame();
     window.Run();
   } catch (const CLI::ParseError& error) {

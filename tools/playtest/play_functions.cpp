@@ -1,3 +1,7 @@
+#include <stdexcept>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
@@ -39,6 +43,11 @@ void DefineActions(Script& script) {
   });
   script.Define("back", [](const Arguments&) { pilot::Back(); });
   script.Define("type_text", [](const Arguments& a) { pilot::TypeText(a.Text(1)); });
+  script.Define("speak", [](const Arguments& a) {
+    const auto speech = engine::AudioClip::Load(a.Text(1));
+    if (!speech) throw std::runtime_error("no sound is called " + a.Text(1));
+    engine::Microphone::Simulate(speech);
+  });
   script.Define("pause", [](const Arguments&) { engine::FrameLoop::Pause(); });
   script.Define("resume", [](const Arguments&) { engine::FrameLoop::Resume(); });
   script.Define("skip_clock", [](const Arguments& a) { engine::Clock::Skip(a.Number(1)); });

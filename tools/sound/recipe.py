@@ -13,7 +13,7 @@ A list a,b,c is a contour over the layer's length. The kinds:
     notes PROGRAM "ABC"    a General MIDI instrument; one unit is a tenth of a second
     drum KEY               General MIDI percussion
     say "TEXT"             [language=fr] [pace=1]
-    cry "TEXT" SECONDS HZ,..   [size=FORMANT_SCALE] [breath=0..1] [vibrato=HZ,SEMITONES]
+    cry "TEXT" SECONDS HZ,..   [size=FORMANT_SCALE] [breath=0..0.9] [vibrato=HZ,SEMITONES]
     score TITLE            a tune of an ABC file
     use NAME               another recipe
 

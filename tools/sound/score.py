@@ -96,7 +96,7 @@ def sing(abc):
         raise dsp.BakeError(f"the words need {wanted} notes, and {len(sung)} are sung")
     notes, breaths, cues = list(sung), [], []
     for line in lines:
-        cues.append((notes[0].start, " ".join(w.split("=")[0].replace("-", "") for w in line.split() if w != "_")))
+        cues.append((notes[0].start, " ".join(w.split("=")[0].replace("-", "") for w in line.split() if w[0] not in "_=")))
         breaths.append(([], []))
         for word in (written.split("=")[-1] for written in line.split()):
             words, syllables = breaths[-1]

@@ -30,8 +30,8 @@ def say(text, language="en", pace=1.0):
             dsp.run("flite", "-voice", "slt", "--setf", f"duration_stretch={1.1 / pace}",
                     "--setf", "int_f0_target_mean=205", "--setf", "int_f0_target_stddev=38", "-t", text, "-o", file.name)
         else:
-            dsp.run("espeak-ng", "-v", f"{language}+f2", "-s", int(120 * pace), "-p", 60, "-w", file.name, text)
-        return dsp.trim(dsp.read(file.name, "gain", -6, "pitch", 450 if language == "en" else 300, "highpass", 120), -42)
+            dsp.run("espeak-ng", "-v", f"{language}+f2", "-s", int(120 * pace), "-p", 68, "-w", file.name, text)
+        return dsp.trim(dsp.read(file.name, "gain", -6, "pitch", 450, "highpass", 120), -42)
 
 
 @functools.cache
@@ -72,8 +72,11 @@ def _render(text, lengths, pitch_at, size=CHILD, breath=0.0):
     names = [phones[min(index, len(phones)) - 1].name for index in np.searchsorted(edges, times, "right")]
     vowel, unvoiced, buzzing = (dsp.smooth(np.array([float(name in kind) for name in names]), 3)
                                 for kind in (VOWELS, UNVOICED, BUZZING))
-    shape *= np.sqrt(1 + (BINS / 1800) ** 2) ** 0.6  # Brighter consonants carry the words over the band.
-    hiss = np.clip(unvoiced[:, None] + buzzing[:, None] * np.clip(BINS / 2000 - 1, 0, 1)
+    # Less boom and more edge carry the words over the band.
+    shape *= np.sqrt(1 + (BINS / 1800) ** 2) ** 0.3 * BINS / np.hypot(BINS, 550)
+    # The lowest band stays a tone even in a consonant: the vowel before lingers there, and as noise it would thump.
+    hiss = np.clip(unvoiced[:, None] * np.clip(BINS / 700 - 0.8, 0, 1)
+                   + buzzing[:, None] * np.clip(BINS / 2000 - 1, 0, 1)
                    + np.clip(BINS / 8000 - 0.35, 0.02, 1) + breath, 0, 1)
     tonal = shape * np.sqrt(1 - hiss ** 2)
 
@@ -86,7 +89,7 @@ def _render(text, lengths, pitch_at, size=CHILD, breath=0.0):
     # Speech lets weak syllables fade; a sung or shouted vowel keeps its strength.
     strength = np.sqrt((partials ** 2).sum(axis=1) + 1e-9)
     usual = np.median(strength[vowel > 0.5])
-    level = dsp.smooth(np.clip(usual / strength, 0.3, 4) ** (0.85 * vowel), 7) if breath < 1 else np.ones(len(times))
+    level = dsp.smooth(np.clip(usual / strength, 0.3, 4) ** (0.65 * vowel), 7)
     out = np.zeros(count)
     for order in orders:
         # Staggered phases avoid the buzz of a pulse train.
@@ -95,7 +98,7 @@ def _render(text, lengths, pitch_at, size=CHILD, breath=0.0):
     out += dsp.shaped_noise(
         count, lambda at: np.interp(dsp.NOISE_BINS / size, BINS, noise[int(at / dsp.RATE / STEP)], right=0),
         np.random.default_rng(count))
-    return dsp.fade(out / (usual if breath < 1 else np.abs(out).max()), 0.008, 0.04)
+    return dsp.fade(out / usual, 0.008, 0.04)
 
 
 def cry(text, seconds, pitches, size=CHILD, breath=0.0, vibrato=(0, 0)):
