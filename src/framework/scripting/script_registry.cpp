@@ -27,9 +27,14 @@ struct Registry {
   std::vector<std::pair<std::string, std::function<Json()>>> globals;
 };
 
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
 template <class Work>
 auto WithRegistry(Work work) {
-  static Registry registry;
+  Registry& registry = TheRegistry();
   const std::lock_guard guard(registry.lock);
   return work(registry);
 }
