@@ -57,6 +57,8 @@ class NeedMeter : public MessageHandler {
   void FlashPercent();
   engine::Slider& Bar() const;
 
+  /// UTC seconds, as the save holds them.
+  static int Now();
   /// A stored clock, which is started now if it has never run.
   static int StartedClock(int stored, void (*store)(const int&));
   /// How many of the action's periods have passed since the clock, which restarts now if there are any.

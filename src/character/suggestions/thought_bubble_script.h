@@ -14,7 +14,9 @@ namespace tollimo {
 
 class DailyItem;
 class GameTheme;
+class JsonObject;
 class Outfit;
+class PricedItem;
 class TravelLocation;
 
 /// The thought bubble beside Tollimo's head. It grows, shows a picture of what he would like, and shrinks away again.
@@ -57,10 +59,12 @@ class ThoughtBubbleScript final : public engine::Component {
   void OnHide() override;
 
   void Grow(std::string variant, const std::string& picture, bool isFood = false);
+  void GrowFor(const PricedItem& thing, std::string variant, const std::string& picture);
   void Reveal();
+  void HidePicture();
   void StopGrowing();
   std::string RoomOfTap() const;
-  void RewardVideo(bool watched, const std::string& provider, const std::string& readyProviders);
+  void RewardVideo(bool watched, const JsonObject& providers);
 
   engine::Handle<engine::Button> btn;
   bool ShowItemSprite = false;

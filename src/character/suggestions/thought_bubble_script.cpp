@@ -1,0 +1,226 @@
+#include "character/suggestions/thought_bubble_script.h"
+
+#include <map>
+
+#include "character/main_controller.h"
+#include "content/daily_item.h"
+#include "content/game_theme.h"
+#include "content/item_ids.h"
+#include "content/outfit.h"
+#include "content/rules/bubble_config.h"
+#include "content/rules/ftue_steps.h"
+#include "content/travel_location.h"
+#include "engine/audio/audio.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "framework/device/etcetera.h"
+#include "framework/messaging/message_broker.h"
+#include "framework/text/fixed_text.h"
+#include "profile/player_profile.h"
+#include "shell/game_scene_manager.h"
+#include "ui/popup_manager/video_offer.h"
+
+namespace tollimo {
+
+namespace {
+
+using engine::Tween;
+
+constexpr char kItem[] = "item", kTheme[] = "theme", kOutfit[] = "character", kTravel[] = "travel";
+constexpr char kMysteryBox[] = "MYB", kVideo[] = "VID";
+constexpr char kCoins[] = "coins";
+constexpr int kCoinsForVideo = 500;
+
+/// A dance is pictured by the living room's music player, as the theme dresses it.
+std::string MusicPlayerPicture() {
+  const std::string theme = PlayerProfile::CurrentThemeId();
+  if (theme == GameThemeType::HoliTheme) return "Speaker";
+  if (theme == GameThemeType::RoyalTheme) return "RoyalSpeaker";
+  return theme == GameThemeType::CricketTheme ? "CricketSpeaker" : "Ipod";
+}
+
+void ReportTap(const std::string& what) { MessageBroker::Publish("//app/thoughtbubble_tap", "ITEM", what); }
+
+}  // namespace
+
+void ThoughtBubbleScript::OnCreate() {
+  btn = object().Get<engine::Button>();
+  btn->OnClick.Add(this, &ThoughtBubbleScript::ItemClicked);
+}
+
+void ThoughtBubbleScript::OnHide() {
+  // A bubble that is going with its scene has nothing left to reset.
+  if (!Circle || !Bubble) return;
+  StopGrowing();
+  Circle->SetScale(0);
+  Bubble->SetScale(0);
+}
+
+void ThoughtBubbleScript::Show(const std::shared_ptr<DailyItem>& item) {
+  if (!item) return;
+  Item = item;
+  cType = item->CurrencyTypeStr();
+  const auto element = item->ItemGameElement();
+  Grow(element ? element->Type() : "", item->ItemType() == ItemTypes::Dance ? MusicPlayerPicture() : item->Image(),
+       item->ItemType() == ItemTypes::Food);
+}
+
+void ThoughtBubbleScript::Show(const std::shared_ptr<GameTheme>& theme) {
+  if (theme) GrowFor(*theme, kTheme, theme->ThumbImage());
+}
+
+void ThoughtBubbleScript::Show(const std::shared_ptr<Outfit>& outfit) {
+  if (outfit) GrowFor(*outfit, kOutfit, outfit->Image());
+}
+
+void ThoughtBubbleScript::Show(const std::shared_ptr<TravelLocation>& location) {
+  if (location) GrowFor(*location, kTravel, location->ThumbImage());
+}
+
+void ThoughtBubbleScript::ShowSleep() { Grow("Sleep", "Tollimo sleeping"); }
+
+void ThoughtBubbleScript::ShowMysteryBox() {
+  cType = kCoins;
+  Grow(kMysteryBox, "MysteryBox");
+}
+
+void ThoughtBubbleScript::ShowVideo(bool isCoinReward) {
+  cType = isCoinReward ? kCoins : "ladoos";
+  Grow(kVideo, isCoinReward ? "Bubble_Freecoins" : "Bubble_Freeenergy");
+}
+
+void ThoughtBubbleScript::GrowFor(const PricedItem& thing, std::string variant, const std::string& picture) {
+  itemId = thing.Id();
+  cType = thing.CurrencyTypeStr();
+  Grow(std::move(variant), picture);
+}
+
+void ThoughtBubbleScript::Grow(std::string variant, const std::string& picture, bool isFood) {
+  Show();
+  StopGrowing();
+  type = std::move(variant);
+  suggestMysteryBox = type == kMysteryBox;
+  ShowItemSprite = isFood;
+  (isFood ? ItemSprite : ToySprite)->SetPicture(picture);
+  HidePicture();
+  Tween::To(*Circle, 0.2f).Scale(1.f).OnComplete(this, [this] {
+    Tween::To(*Bubble, 0.2f).Scale(1.f).Eased(engine::Ease::BackOut).OnComplete(this, &ThoughtBubbleScript::Reveal);
+  });
+}
+
+void ThoughtBubbleScript::Reveal() {
+  Invoke("HideBubble", static_cast<float>(BubbleConfigManager::WaitTime()), &ThoughtBubbleScript::HideBubble);
+  (ShowItemSprite ? ItemSprite : ToySprite)->Show();
+  btn->SetEnabled(true);
+}
+
+void ThoughtBubbleScript::HidePicture() {
+  if (btn) btn->SetEnabled(false);
+  ItemSprite->Hide();
+  ToySprite->Hide();
+}
+
+void ThoughtBubbleScript::StopGrowing() {
+  CancelInvoke();
+  Tween::DestroyAllOn(*Circle);
+  Tween::DestroyAllOn(*Bubble);
+}
+
+void ThoughtBubbleScript::HideBubble() {
+  HidePicture();
+  Tween::To(*Bubble, 0.1f).Scale(0.f).OnComplete(this, [this] {
+    Tween::To(*Circle, 0.1f).Scale(0.f).OnComplete(this, &ThoughtBubbleScript::CloseBubble);
+  });
+}
+
+void ThoughtBubbleScript::CloseBubble() {
+  HidePicture();
+  Hide();
+}
+
+std::string ThoughtBubbleScript::RoomOfTap() const {
+  using namespace FTUERoomValues;
+  static const std::map<std::string, const char*> kItemRooms{
+      {ItemTypes::Bath, Washroom},    {ItemTypes::Food, Kitchen},  {ItemTypes::Toy, LivingRoom},
+      {ItemTypes::Dance, LivingRoom}, {ItemTypes::Learn, Nursery}, {ItemTypes::Nursery, Nursery},
+      {ItemTypes::Music, MusicRoom}};
+  if (type == kItem && Item) {
+    if (const auto found = kItemRooms.find(Item->ItemType()); found != kItemRooms.end()) return found->second;
+  }
+  if (type == kTravel) return Travel;
+  if (type == kOutfit || type == kTheme) return WardRobe;
+  if (type == kVideo) return GameSceneManager::Instance->ViaRoom();
+  return suggestMysteryBox ? LivingRoom : Bedroom;
+}
+
+void ThoughtBubbleScript::ItemClicked() {
+  GameSceneManager& scene = *GameSceneManager::Instance;
+  const std::string room = RoomOfTap();
+  scene.GoToRoom(room);
+
+  if (type == kItem && Item && Item->Id() == DailyItemTypes::PunchBox) {
+    ReportTap("Punchbox");
+    scene.PunchBoxTapped();
+  } else if (type == kItem && Item) {
+    scene.GoToItem(Item->Id(), room);
+    ReportTap(Item->Id());
+    scene.UseItem(Item->Id(), room, Item->ItemType());
+  } else if (type == kTravel) {
+    ReportTap(itemId);
+    scene.UseItem(itemId, room, "");
+  } else if (type == kVideo) {
+    ReportTap(cType == kCoins ? "CoinRefill" : "EnergyRefill");
+    PlayVideoAd();
+  } else if (type == kMysteryBox) {
+    ReportTap("Mysterybox");
+    scene.TapOnBox();
+  } else if (type == kTheme || type == kOutfit) {
+    ReportTap(itemId);
+    scene.GoToItem(itemId, room);
+  }
+  CloseBubble();
+}
+
+void ThoughtBubbleScript::PlayVideoAd() {
+  if (!video_offer::IsOnline()) {
+    return Etcetera::ShowAlert("Alert", "Please check the internet connection and try again.", "Ok");
+  }
+  if (!video_offer::IsReady()) return;
+  engine::Audio::SetPaused(true);
+  MainController::instance->StopListeningAndTalking();
+
+  const engine::Handle<ThoughtBubbleScript> self = this;
+  video_offer::Show(
+      [self, providers = video_offer::Providers()](bool watched) {
+        if (self) self->RewardVideo(watched, providers);
+      },
+      [self] {
+        if (self) self->Close();
+      });
+}
+
+void ThoughtBubbleScript::RewardVideo(bool watched, const JsonObject& providers) {
+  Close();
+  const bool forCoins = cType == kCoins;
+  if (!watched) {
+    (forCoins ? PlayerProfile::UpdateCoinVideoRefillFail : PlayerProfile::UpdateLadooVideoRefillFail)(1);
+    MessageBroker::Publish(forCoins ? Messages::LessCoinFillFailed : Messages::LowEnergyFillFailed, providers);
+    Etcetera::ShowAlert(ScriptLocalization::Get("Refill failed"),
+                        ScriptLocalization::Get("You need to watch the entire video."), "OK");
+  } else if (forCoins) {
+    PlayerProfile::UpdateCoins(kCoinsForVideo);
+    PlayerProfile::UpdateCoinsEarnedInVideo(1);
+    MessageBroker::Publish(Messages::LessCoinFillSuccess, providers);
+  } else {
+    PlayerProfile::UpdateEnergy(PlayerProfile::MaxEnergy() - PlayerProfile::Energy());
+    PlayerProfile::UpdateVideoRefillCount(1);
+    MessageBroker::Publish(Messages::LowEnergyFillSuccess, providers);
+  }
+}
+
+void ThoughtBubbleScript::Close() {
+  engine::Audio::SetPaused(false);
+  MainController::instance->StartListeningTalking();
+}
+
+}  // namespace tollimo

@@ -1,0 +1,91 @@
+#include "content/rules/local_notification_config.h"
+#include "content/video_config.h"
+#include "framework/messaging/message_broker.h"
+#include "framework/util/text.h"
+#include "profile/player_profile.h"
+#include "shell/game_scene_manager.h"
+#include "ui/popup_manager/popup_manager.h"
+#include "ui/popup_manager/video_offer.h"
+
+namespace tollimo {
+
+namespace {
+
+bool CanOfferVideo() { return video_offer::IsOnline() && video_offer::IsReady(); }
+
+}  // namespace
+
+void PopupManager::ShowPurchasePopup(bool requiresLadoos, int amtRequired, PurchaseCallback callback) {
+  ShowParentGate([=](bool passed) {
+    const auto coinVideo = VideoPopupManager::CoinConfig();
+    if (!passed || requiresLadoos || !coinVideo || coinVideo->MaxReward() < amtRequired || !CanOfferVideo()) return;
+    GameSceneManager::Instance->ShowVideoForCoins(amtRequired - PlayerProfile::Coins(), callback);
+  });
+}
+
+void PopupManager::ShowLowCoinVideoPopup([[maybe_unused]] int amtRequired, [[maybe_unused]] PurchaseCallback callback) {
+  // PENDING(ads): LessCoinPopupPanel->RequiredCoins = amtRequired; LessCoinPopupPanel->Show(std::move(callback));
+}
+
+void PopupManager::ShowLowEnergyPopup(Text viaAction) {
+  if (IsShowingLowEnergyPopup()) return;
+  const bool videoReady = CanOfferVideo();
+  JsonObject parameters{{"VIA", viaAction}, {"VID_AVAIL", videoReady}};
+  const JsonObject providers = video_offer::Providers();
+  for (const auto& [key, value] : providers) parameters.Set(key, value);
+  (videoReady ? PlayerProfile::UpdateLowEnergyShownWithVideoCount : PlayerProfile::UpdateLowEnergyShownCount)(1);
+  MessageBroker::Publish(Messages::LowEnergyShown, parameters);
+  if (videoReady) return GameSceneManager::Instance->ShowVideoForEnergy();
+
+  const int hours = LocalNotifcationConfig::EnergyRefillSeconds() / 3600;
+  ShowStartupPopup(
+      "Out of Energy",
+      Util::Format("Your battery will refill in {0} hour{1}. Please try later!", hours, hours > 1 ? "s" : ""), "Ok",
+      {});
+}
+
+bool PopupManager::IsShowingLowEnergyPopup() const {
+  // PENDING(ads): return LowEnergyPopup && LowEnergyPopup->ActiveInHierarchy();
+  return false;
+}
+
+void PopupManager::ShowCustomVideoPopup([[maybe_unused]] Text title, [[maybe_unused]] Text message,
+                                        [[maybe_unused]] bool isShortCircuit, [[maybe_unused]] Callback callback) {
+  // PENDING(ads): VideoPopup->SetActive(true); VideoPopup->Show(title, message, isShortCircuit, std::move(callback));
+}
+
+void PopupManager::HideCustomVideoPopup() {
+  // PENDING(ads): VideoPopup->Hide();
+}
+
+void PopupManager::ShowRateUs() {
+  if (PlayerProfile::ShouldShowTutorial()) return;
+  // PENDING(rewards): if (RateUsPopup->ActiveInHierarchy()) return; UITollimo->Show(); RateUsPopup->Show();
+}
+
+void PopupManager::ShowForceUpdate([[maybe_unused]] Text buttonText, [[maybe_unused]] Text descText,
+                                   [[maybe_unused]] Text imgURL) {
+  // PENDING(rewards): UITollimo->Show(); ForceUpdatePanel->Show(buttonText, descText, imgURL);
+}
+
+void PopupManager::ShowSharePanel([[maybe_unused]] Callback callback, [[maybe_unused]] int rewType,
+                                  [[maybe_unused]] Text text) {
+  // PENDING(social): SharePanel->ShowSharePanel(std::move(callback), text, rewType);
+}
+
+void PopupManager::ShowMysteryBoxSelection([[maybe_unused]] Text configType) {
+  // PENDING(rewards): if (MysteryBoxSelectPanel->ActiveInHierarchy()) return; MysteryBoxSelectPanel->spinType =
+  // configType.empty() ? "free" : configType; MysteryBoxSelectPanel->SetActive(true);
+}
+
+bool PopupManager::IsShowingMysteryBoxSelection() const {
+  // PENDING(rewards): return MysteryBoxSelectPanel->ActiveInHierarchy() &&
+  // !MysteryBoxSelectPanel->CloseButton->ActiveSelf();
+  return false;
+}
+
+void PopupManager::ShowMysteryBoxTimerPanel() {
+  // PENDING(rewards): MysteryBoxTimerPanel->SetActive(true);
+}
+
+}  // namespace tollimo
