@@ -35,9 +35,12 @@ Vec2 MiddleJoint(const Limb& limb, Vec2 target) {
 
 Joints Reach(const Limb& limb, Vec2 target) {
   if (glm::length(target) < 1) target = {0, -1};
-  const Vec2 middle = MiddleJoint(limb, target);
-  // The turn is counted outwards and over the top, the way that an arm is raised.
   const float outwards = limb.bend.x < 0 ? -1 : 1;
+  const float distance = glm::length(target), natural = limb.upper_length + limb.lower_length + limb.tip;
+  const float overhead =
+      glm::smoothstep(0.78f, 0.97f, target.y / distance) * glm::smoothstep(0.8f, 1.1f, distance / natural);
+  const Vec2 middle = MiddleJoint(limb, target) + Vec2(outwards * limb.bow * overhead, 0);
+  // The turn is counted outwards and over the top, the way that an arm is raised.
   float upper_turn = DegreesFromDown(middle);
   if (upper_turn * outwards < -145) upper_turn += 360 * outwards;
   return {upper_turn, std::remainder(DegreesFromDown(target - middle) - upper_turn, 360.f), glm::length(middle),

@@ -66,6 +66,8 @@ struct Limb {
   /// The way that the middle joint prefers to go. It need not go the whole way, as if it bent towards the viewer too.
   Vec2 bend{1, 0};
   float give = 1;
+  /// How far the middle joint goes out of its way, round the head, when it reaches straight up.
+  float bow = 0;
 };
 
 /// Where a posed bone has ended up on the canvas.
