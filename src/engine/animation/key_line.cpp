@@ -148,6 +148,7 @@ void KeyLine::ReadCue(std::string_view kind, std::string_view rest, bool mirrore
   Cue& cue = cues.emplace_back();
   cue.kind = Lookup(kCues, "cue", kind);
   cue.name = name;
+  if (name.empty()) throw WordError("a cue needs a name");
   if (!place.empty()) cue.place = mirrored ? Mirrored(ReadPlace(place), _skeleton) : ReadPlace(place);
   if (cue.kind == Cue::Kind::Wear && std::ranges::count(_rig.props, name, &RigData::Prop::name) == 0) {
     Unknown("prop of the rig", name);

@@ -184,20 +184,19 @@ void Timeline::ShowWords() {
     const BonePose& prop = rig.ShownPose().bones[i];
     const BoneFrame& frame = rig.Frame(static_cast<int>(i));
     const bool visible = prop.ShowsText() && frame.shown > 0.01f;
-    Handle<Object> holder = _overlay->Find(_script->skeleton->bones[i].name);
-    if (holder && holder->Get<Label>()) holder->SetActive(visible);
+    Handle<Label>& words = _words[static_cast<int>(i)];
+    if (visible && !words) words = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>();
+    if (words) words->SetActive(visible);
     if (!visible) continue;
-    if (!holder || !holder->Get<Label>())
-      holder = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>().object();
 
-    Label& label = *holder->Get<Label>();
+    Label& label = *words;
     label.SetText(prop.choice.substr(1));
     label.size = {kWidestWords, 0};
     label.font_size = std::round(prop[Channel::Font]);
     label.outline = label.font_size * kOutlineShare;
     label.SetColor(prop.Tint().WithAlpha(std::clamp(frame.alpha, 0.f, 1.f)));
-    rig.Attach(*holder, static_cast<int>(i));
-    holder->scale *= Vec3(frame.shown, frame.shown, 1);
+    rig.Attach(label.object(), static_cast<int>(i));
+    label.object().scale *= Vec3(frame.shown, frame.shown, 1);
   }
 }
 

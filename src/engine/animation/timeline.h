@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class DataNode;
+class Label;
 struct Cue;
 
 /// Plays a cut-scene of assets/cutscenes/ on a character: it takes the rig from its animator, adds its own props,
@@ -76,6 +78,8 @@ class Timeline final : public Component {
   std::vector<Running> _running;
   /// Holds its labels and effects, on the rig, while it plays.
   Handle<Object> _overlay;
+  /// By the prop that they show.
+  std::map<int, Handle<Label>> _words;
   float _time = 0;
   std::size_t _next_cue = 0;
   bool _playing = false, _muted = false;
