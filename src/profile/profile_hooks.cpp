@@ -59,12 +59,22 @@ void RegisterProfileForScripts() {
 }
 // clang-format on
 
+/// The catalogue entries that the profile's properties hand to a script.
+void RegisterEntriesForScripts() {
+  ScriptClass<PlayerLevelInfo>("PlayerLevelInfo").Extends<BaseModel>().Property("Level", &PlayerLevelInfo::Level)
+      .Property("MinimumXP", &PlayerLevelInfo::MinimumXP).Property("MaximumXP", &PlayerLevelInfo::MaximumXP)
+      .Property("MaximumEnergy", &PlayerLevelInfo::MaximumEnergy);
+  ScriptClass<Outfit>("Outfit").Extends<BaseModel>().Property("Name", &Outfit::Name);
+  ScriptClass<GameTheme>("GameTheme").Extends<BaseModel>().Property("Name", &GameTheme::Name);
+}
+
 }  // namespace
 
 void ConnectProfile() {
   PlayerHooks::IsLanguageEnglish = PlayerProfile::IsLanguageEnglish;
   PlayerHooks::Username = PlayerProfile::Username;
   RegisterProfileForScripts();
+  RegisterEntriesForScripts();
   Player::RegisterScriptTypes();
 }
 
