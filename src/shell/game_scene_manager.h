@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -28,6 +30,7 @@ class GameTheme;
 class JsonObject;
 class SpeechBubble;
 class TravelLocation;
+struct BackgroundImage;
 struct NotificationOpenedResult;
 enum class PurchaseStatus;
 enum class SongStoreType;
@@ -245,12 +248,16 @@ class GameSceneManager final : public engine::Component {
   void OpenFirstRoom();
   engine::Routine ShowWavingAtStart();
 
-  static const RoomPlan& PlanOf(RoomNames room);
+  static std::span<const RoomPlan> RoomPlans();
+  static bool HasPlaylist(RoomNames room);
+  std::array<ButtonRef, 6> RowButtons() const;
+  void FlashPercentage(ButtonRef button);
   void LeaveRoom();
   void EnterRoom(const RoomPlan& plan);
   void ShowTutorialOfRoom(RoomNames requested);
   void ShowButtonsOfRoom();
-  void ShowBackground(const std::string& picture);
+  void ShowBackground(const BackgroundImage* background);
+  void ShowInWardrobe(const std::shared_ptr<GameElement>& element);
   /// Takes a negative cost from the energy, or opens the low-energy popup and returns false.
   static bool PayEnergy(int cost, const std::string& origin);
   void EnterForEnergy(RoomNames room, int setting, const std::string& origin);

@@ -72,6 +72,7 @@ class SoundManager final : public engine::Component {
   void RaiseClipFinished();
   void RaiseSongFinished();
   void PlayMusic(Clip clip, float volume);
+  void ForgetMusic();
   engine::Routine FadeAudio(float timer, Fade fadeType);
 
   Clip _menuMusic;

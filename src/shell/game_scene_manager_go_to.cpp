@@ -1,0 +1,104 @@
+#include "character/main_controller.h"
+#include "content/game_element.h"
+#include "content/travel_location.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/game_scene_manager.h"
+
+namespace tollimo {
+namespace {
+
+using Room = RoomNames;
+
+struct Destination {
+  Room room;
+  /// Whether Tollimo is told to drop what he is doing first.
+  bool interrupts = false;
+  bool (*isPresent)() = nullptr;
+};
+
+/// Any other name leads to the living room.
+Destination DestinationNamed(const std::string& roomName) {
+  static constexpr Destination kDestinations[] = {
+      {Room::Default},
+      {Room::Bedroom},
+      {Room::Kitchen, true},
+      {Room::Washroom, true},
+      {Room::Wardrobe, true},
+      {Room::Nursery, true},
+      {Room::MusicRoom},
+      {Room::Birthday, false, AssetManager::IsBdayDownloaded},
+      {Room::Festival, false, AssetManager::IsDiwaliDownloaded},
+      {Room::Rain, false, AssetManager::IsRainDownloaded},
+      {Room::Xmas},
+      {Room::NewYear},
+      {Room::PlayGround},
+  };
+  for (const Destination& destination : kDestinations) {
+    if (ToString(destination.room) == roomName) return destination;
+  }
+  return {Room::Default, true};
+}
+
+}  // namespace
+
+void GameSceneManager::GoToRoom(const std::string& roomName) {
+  ResetRoomStates();
+  ShowTransitionScreen();
+  EnableInput();
+  const Destination destination = DestinationNamed(roomName);
+  if (destination.isPresent && !destination.isPresent()) return;
+  if (destination.room == Room::PlayGround) return StartFootballGame();
+  if (destination.interrupts) MainController::instance->ChangeScene();
+  HandleSceneChange(destination.room);
+}
+
+void GameSceneManager::GoToItem(const std::string& itemId, const std::string& roomName) {
+  if (roomName == "Kitchen") {
+    // PENDING(home): KitchenScene->Get<Kitchen>()->ScrollToItem(itemId);
+  } else if (roomName == "Washroom") {
+    // PENDING(home): WashroomScene->Get<tollimo::WashroomScene>()->ScrollToItem(itemId);
+  } else if (roomName == "Wardrobe") {
+    ShowInWardrobe(GameElementManager::GetGameElementById(itemId));
+  } else if (roomName == "Travel" && AssetManager::TravelLocationsDownloaded()) {
+    GoToTravelLocation(TravelLocationManager::GetTravelLocation(itemId));
+  }
+}
+
+void GameSceneManager::UseItem(const std::string& itemId, const std::string& roomName,
+                               [[maybe_unused]] const std::string& itemType) {
+  if (roomName == "Kitchen") {
+    // PENDING(home): KitchenScene->Get<Kitchen>()->UseItem(itemId);
+    MainController::instance->foodItemIndex = 0;
+  } else if (roomName == "Washroom") {
+    // PENDING(home): WashroomScene->Get<tollimo::WashroomScene>()->UseItem(itemId);
+    MainController::instance->bathItemIndex = 0;
+  } else if (roomName == "LivingRoom") {
+    // PENDING(home): LivingRoom->Get<LivingRoomScene>()->UseItem(itemId, itemType);
+  } else if (roomName == "Nursery") {
+    // PENDING(songs): Nursery->Get<NurseryScene>()->UseItem(itemId, itemType);
+  } else if (roomName == "Wardrobe") {
+    GoToItem(itemId, roomName);
+  } else if (roomName == "Travel") {
+    // PENDING(wardrobe): TravelPopup->Get<TravelPopupScript>()->UseItem(itemId);
+  } else if (roomName == "MusicRoom") {
+    // PENDING(songs): MusicRooom->Get<MusicRoomScene>()->UseItem(itemId);
+  }
+}
+
+void GameSceneManager::GoToThemes() {
+  GoToOutfits();
+  // PENDING(wardrobe): WardRobeScene->GetInChildren<MeStorePanelScript>()->GoToThemes();
+}
+
+void GameSceneManager::GoToWardRobe(const std::shared_ptr<GameElement>& element) {
+  GoToOutfits();
+  ShowInWardrobe(element);
+}
+
+void GameSceneManager::ShowInWardrobe(const std::shared_ptr<GameElement>& element) {
+  // Ids arrive in reminders and push messages, and need not be in the catalogue.
+  if (!element) return;
+  // PENDING(wardrobe): WardRobeScene->GetInChildren<MeStorePanelScript>()->ShowGameElement(element);
+}
+
+}  // namespace tollimo

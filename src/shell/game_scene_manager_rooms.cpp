@@ -1,0 +1,250 @@
+#include <algorithm>
+
+#include "character/main_controller.h"
+#include "character/needs/sleep_handler.h"
+#include "content/item_ids.h"
+#include "content/rules/ftue_steps.h"
+#include "content/travel_location.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "profile/player_profile.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/game_scene_manager.h"
+#include "shell/hud/settings_scene_manager.h"
+#include "shell/sound/sound_manager.h"
+#include "ui/popup_manager/popup_manager.h"
+
+namespace tollimo {
+namespace {
+
+using Room = RoomNames;
+
+enum Trait : unsigned {
+  kListens = 1,
+  kFaceOnly = 2,
+  kTouchable = 4,
+  kShowsRow = 8,
+  kButtonRises = 16,
+  /// It serves a need, and the bedroom can be reached from it.
+  kCare = 32,
+};
+constexpr unsigned kEveryday = kListens | kTouchable | kShowsRow;
+
+BackgroundImage* BackgroundOf(Room room, const std::shared_ptr<TravelLocation>& location) {
+  AssetManager& assets = *AssetManager::instance;
+  switch (room) {
+    case Room::Travel:
+      return location ? assets.GetBackgroundForLocation(location->ShortName()) : nullptr;
+    case Room::Holi:
+      return assets.GetBackgroundForTheme(GameThemeType::HoliTheme);
+    case Room::Xmas:
+    case Room::NewYear:
+      return assets.GetBackgroundForRoom(Room::Festival);
+    default:
+      return assets.GetBackgroundForRoom(room);
+  }
+}
+
+}  // namespace
+
+struct GameSceneManager::RoomPlan {
+  Room room;
+  /// Null for the playground, which the ball game draws.
+  ObjectRef GameSceneManager::*object;
+  unsigned traits = 0;
+  void (*countVisit)(int) = nullptr;
+
+  bool Has(Trait trait) const { return traits & trait; }
+};
+
+std::span<const GameSceneManager::RoomPlan> GameSceneManager::RoomPlans() {
+  using Self = GameSceneManager;
+  static constexpr RoomPlan kPlans[] = {
+      {Room::Default, &Self::LivingRoom, kEveryday | kButtonRises},
+      {Room::Kitchen, &Self::KitchenScene, kEveryday | kButtonRises | kFaceOnly | kCare},
+      {Room::Washroom, &Self::WashroomScene, kEveryday | kButtonRises | kFaceOnly | kCare},
+      {Room::Bedroom, &Self::BedroomScene, kShowsRow | kCare},
+      {Room::Wardrobe, &Self::WardRobeScene},
+      {Room::MusicRoom, &Self::MusicRooom},
+      {Room::Travel, &Self::TravelRoom, kEveryday},
+      {Room::Nursery, &Self::Nursery, kEveryday | kButtonRises},
+      {Room::Rain, &Self::RainRoom, kTouchable, PlayerProfile::UpdateRainCount},
+      {Room::Birthday, &Self::BirthdayRoom},
+      {Room::PlayGround, nullptr},
+      {Room::Festival, &Self::DiwaliRoom, kTouchable, PlayerProfile::UpdateDiwaliCount},
+      {Room::Republic, &Self::RepublicRoom, 0, PlayerProfile::UpdateRepublicShowCount},
+      {Room::Xmas, &Self::ChristmasRoom, 0, PlayerProfile::UpdateXmasCount},
+      {Room::NewYear, &Self::NewYearRoom, 0, PlayerProfile::UpdateNewYrCount},
+      {Room::Holi, &Self::HoliRoom, kListens | kTouchable},
+  };
+  return kPlans;
+}
+
+void GameSceneManager::HandleSceneChange(RoomNames room) {
+  const auto plans = RoomPlans();
+  const auto found = std::ranges::find(plans, room, &RoomPlan::room);
+  const RoomPlan& plan = found != plans.end() ? *found : plans.front();
+  MainController& tollimo = *MainController::instance;
+
+  if (plan.Has(kCare) && !PlayerProfile::ShouldShowTutorial()) HighlightPercentages();
+  LeaveRoom();
+  EnterRoom(plan);
+  const bool goToIdleState = CurrentRoom != Room::Bedroom && CurrentRoom != Room::Rain;
+  tollimo.SceneChanged(plan.Has(kListens), plan.Has(kFaceOnly), plan.Has(kTouchable), goToIdleState);
+  SoundManager::instance->StopSound();
+  SleepHandler::Instance->UpdateLabel();
+  // PENDING(rewards): ShowDownloadButton();
+  ShowTutorialOfRoom(room);
+  ShowButtonsOfRoom();
+  OnSceneChange(CurrentRoom);
+
+  if (CurrentRoom == Room::Rain) {
+    CutSceneManager::instance->StopCutScene();
+    CutSceneManager::instance->PlayCutScene(CutSceneType::Rain);
+    SoundManager::instance->PlaySound(SoundClips::RainRain, false);
+  } else {
+    tollimo.ShowUmbrella(false);
+  }
+  ShowTopHUD(!PlayerProfile::ShouldShowTutorial() && CurrentRoom != Room::PlayGround);
+  ShowPlaylistButton();
+}
+
+void GameSceneManager::LeaveRoom() {
+  if (isPlayingList) PlaylistButtonTapped();
+  EnergyBar->Show();
+  // PENDING(rewards): ShowRewardButton();
+  for (const ButtonRef& button : {RainButton, BirthdayButton, GameRoomButton, FreeGiftButton}) button->Hide();
+  MainController::instance->ShowPartyHat(false);
+  PopupManager::Instance->HideThoughtBubble();
+  CutSceneManager::instance->StopCutScene();
+  MainController::instance->StopListeningAndTalking();
+  DisableAllScenes();
+  for (const ButtonRef& button : {BedroomButton, LearnButton, SpecialsOffersButton}) button->Hide();
+  ResetButtons();
+  ShowLivingRoomHUD(false);
+  SettingsSceneManager::Instance->CloseSettings();
+}
+
+void GameSceneManager::EnterRoom(const RoomPlan& plan) {
+  CurrentRoom = plan.room;
+  CommonHUD->SetActive(plan.Has(kShowsRow));
+  if (CurrentRoom == Room::Bedroom) {
+    MainController::instance->SetEnterBedroomAnimation();
+  } else {
+    PlayerProfile::SetIsBedroomLightOff(false);
+  }
+  if (CurrentRoom == Room::MusicRoom) MainController::instance->IsPlayingInstrument = true;
+  if (CurrentRoom == Room::Default) ShowLivingRoomHUD(true);
+  if (plan.countVisit) plan.countVisit(1);
+
+  const ButtonRef button = GetButtonForRoom(CurrentRoom);
+  if (plan.Has(kCare)) {
+    BedroomButton->Show();
+    FlashPercentage(button);
+  }
+  if (plan.Has(kButtonRises)) {
+    // Only the height is moved, so that the row may be laid out meanwhile.
+    engine::Object& knob = button->object();
+    engine::Tween::To(knob, 0.2f).Eased(engine::Ease::InOut).Each([&knob](float f) { knob.position.y = 10 * f; });
+  }
+
+  // Before the room shows, since a bedroom whose light is off darkens these.
+  ShowBackground(BackgroundOf(CurrentRoom, CurrentLocation));
+  LightObject->Show();
+  if (plan.object && this->*plan.object) (this->*plan.object)->Show();
+}
+
+void GameSceneManager::ShowTutorialOfRoom(RoomNames requested) {
+  if (!PlayerProfile::ShouldShowTutorial()) {
+    HideTutorial();
+    PlayListButton->SetActive(HasPlaylist(requested));
+    return ShowPlaylistButton();
+  }
+  ShowTopHUD(false);
+  SkipButton->Show();
+  // The first step waits for Tollimo's entrance.
+  const auto step = FTUEStepManager::CurrentFTUEStep();
+  if (!step || step->Sequence() == 1) return;
+  // PENDING(guide): ShowTutorial();
+  // PENDING(guide): if (CurrentRoom != GetRoomNameForTutorialRoom(step->Room())) ShowTutorialPointer(true);
+}
+
+void GameSceneManager::ShowButtonsOfRoom() {
+  const bool tutorial = PlayerProfile::ShouldShowTutorial();
+  const bool atHome = !tutorial && CurrentRoom == Room::Default;
+  if (atHome || (!tutorial && CurrentRoom == Room::Travel)) {
+    PlayerProfile::UpdateRewardViewCounter(1);
+    // PENDING(rewards): ShowRewardButton();
+    // PENDING(rewards): SetMysteryboxSkin();
+    // PENDING(rewards): if (atHome) CheckForSpecialOffers();
+  } else {
+    RewardButton->Hide();
+    SpecialsOffersButton->Hide();
+  }
+  for (const ButtonRef& button : {TravelButton, RainButton, GameRoomButton}) button->SetActive(atHome);
+}
+
+void GameSceneManager::ShowHomeScreenButtons() {
+  const bool atHome = CurrentRoom == Room::Default;
+  for (const ButtonRef& button : {TravelButton, RainButton, GameRoomButton}) button->SetActive(atHome);
+  // PENDING(rewards): if (atHome) CheckForSpecialOffers();
+  // PENDING(rewards): ShowDownloadButton();
+  PlayListButton->SetActive(HasPlaylist(CurrentRoom));
+  ShowPlaylistButton();
+}
+
+void GameSceneManager::DisableAllScenes() {
+  for (const RoomPlan& plan : RoomPlans()) {
+    if (plan.object && this->*plan.object) (this->*plan.object)->Hide();
+  }
+}
+
+void GameSceneManager::ResetRoomStates() {
+  MainController& tollimo = *MainController::instance;
+  tollimo.StopSleepAnimation();
+  tollimo.StopXylo();
+  tollimo.StopPiano();
+  tollimo.ShowWashing(false);
+  tollimo.isWashing = false;
+  // PENDING(ball): if (ThrowSimulation::Instance) ThrowSimulation::Instance->Hide();
+}
+
+void GameSceneManager::ShowBackground(const BackgroundImage* background) {
+  BG->SetPicture(AssetManager::instance->PictureOf(background));
+  BG->SetColor(engine::Color::Hex(0xFFFFFF));
+}
+
+void GameSceneManager::SetThemeBG(const std::shared_ptr<GameTheme>& theme) {
+  ShowBackground(AssetManager::instance->GetBackgroundForRoomAndTheme(CurrentRoom, theme));
+}
+
+void GameSceneManager::ChangeToGameBG(bool value) {
+  ShowBackground(BackgroundOf(value ? Room::PlayGround : CurrentRoom, CurrentLocation));
+}
+
+void GameSceneManager::LoadNewTheme() {
+  // PENDING(home): LivingRoom->Get<LivingRoomScene>()->OnTutorialHidden();
+  // A theme can be won on a trip, whose background is the place's in every theme.
+  ShowBackground(BackgroundOf(CurrentRoom, CurrentLocation));
+  SpecialsOffersButton->Hide();
+  // PENDING(rewards): ShowRewardButton();
+  for (const ButtonRef& button : {RainButton, TravelButton}) button->SetActive(CurrentRoom == Room::Default);
+  // PENDING(rewards): SetMysteryboxSkin();
+  PlayListButton->SetActive(HasPlaylist(CurrentRoom));
+  ShowPlaylistButton();
+}
+
+void GameSceneManager::ShowTransitionScreen() {
+  ResetTransitionScreen();
+  TransitionScreen->Show();
+  engine::Tween::To(*TransitionScreen, 0.5f).Alpha(0).OnComplete(this, &GameSceneManager::ResetTransitionScreen);
+}
+
+void GameSceneManager::ResetTransitionScreen() {
+  engine::Tween::DestroyAllOn(*TransitionScreen);
+  TransitionScreen->alpha = 1;
+  TransitionScreen->Hide();
+}
+
+}  // namespace tollimo

@@ -1,0 +1,198 @@
+#include "shell/sound/sound_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/audio/audio_source.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "framework/util/util.h"
+#include "profile/settings.h"
+
+namespace tollimo {
+
+using engine::AudioClip;
+using engine::AudioSource;
+
+void SoundManager::OnCreate() {
+  if (!instance) {
+    instance = this;
+    object().persistent = true;
+  }
+  _menuMusic = audiosource->clip;
+  ShouldCache = !Util::IsLowEndDevice();
+  if (ShouldCache) LoadAllClips();
+}
+
+void SoundManager::LoadAllClips() {
+  for (AudioClipSet& entry : AudioClipList) {
+    if (!entry.audioClip) entry.audioClip = AudioClip::Load(entry.FileName);
+  }
+}
+
+SoundManager::Clip SoundManager::GetAudioClipName(const std::string& clipname) {
+  const auto entry = std::ranges::find(AudioClipList, clipname, &AudioClipSet::audioName);
+  if (entry == AudioClipList.end()) return nullptr;
+  if (entry->audioClip) return entry->audioClip;
+  Clip clip = AudioClip::Load(entry->FileName);
+  if (ShouldCache) entry->audioClip = clip;
+  return clip;
+}
+
+void SoundManager::UpdateClipForFileName(const std::string& fileName, Clip clip) {
+  const auto entry = std::ranges::find(AudioClipList, fileName, &AudioClipSet::FileName);
+  if (entry != AudioClipList.end()) entry->audioClip = std::move(clip);
+}
+
+void SoundManager::PlaySound(const std::string& clipname) {
+  const Clip clip = GetAudioClipName(clipname);
+  CurrentClipName = clipname;
+  CancelInvoke("RaiseClipFinished");
+  if (!clip) return;
+  Invoke("RaiseClipFinished", clip->Length(), &SoundManager::RaiseClipFinished);
+  OnClipStarted(clipname);
+  audiosource->PlayOneShot(clip);
+}
+
+void SoundManager::RaiseClipFinished() {
+  audiosource->loop = false;
+  // The name is copied here and below, because a listener may play the next sound before the others have heard.
+  OnClipFinishedPlaying(std::string(CurrentClipName));
+}
+
+void SoundManager::PlaySound(const std::string& clipname, bool shouldLoop) {
+  const Clip clip = GetAudioClipName(clipname);
+  CurrentSongName = clipname;
+  CancelInvoke("RaiseSongFinished");
+  if (!clip) return;
+  Invoke("RaiseSongFinished", clip->Length(), &SoundManager::RaiseSongFinished);
+  ForgetMusic();
+  audiosource->loop = shouldLoop;
+  audiosource->clip = clip;
+  audiosource->Play();
+}
+
+void SoundManager::RaiseSongFinished() {
+  audiosource->loop = false;
+  OnSongFinished(std::string(CurrentSongName));
+}
+
+void SoundManager::PlayDanceSong(int index) {
+  constexpr int kDanceSongs = 8;
+  const std::string name = Util::Format("Dance_{0}", index < kDanceSongs ? index : 0);
+  OnSongStarted(name);
+  PlaySound(name, false);
+}
+
+void SoundManager::PlayAudio(const std::string& clipName, int index) {
+  static constexpr std::pair<const char*, const char*> kSounds[] = {
+      {"Laugh", SoundClips::Laugh},    {"GetHit", SoundClips::Punch},  {"LeftLeg", SoundClips::Ouch1},
+      {"RightLeg", SoundClips::Ouch2}, {"LeftHand", SoundClips::Dont}, {"RightHand", SoundClips::Flex},
+  };
+  if (clipName == "Dance") return instance->PlayDanceSong(index);
+  for (const auto& [trigger, sound] : kSounds) {
+    if (clipName == trigger) instance->PlaySound(sound);
+  }
+}
+
+void SoundManager::PlayBGSound(const std::string& clipname, bool shouldLoop) {
+  const Clip clip = GetAudioClipName(clipname);
+  if (!clip || !BackgroundMusicSource) return;
+  BackgroundMusicSource->loop = shouldLoop;
+  BackgroundMusicSource->clip = clip;
+  BackgroundMusicSource->Play();
+}
+
+void SoundManager::StopSound() {
+  if (BackgroundMusicSource) {
+    BackgroundMusicSource->loop = false;
+    BackgroundMusicSource->Stop();
+  }
+  if (!audiosource->IsPlaying()) return;
+  CancelInvoke("RaiseSongFinished");
+  audiosource->loop = false;
+  OnSongStopped(std::string(CurrentSongName));
+  StopMenuMusic();
+}
+
+void SoundManager::PlayMusic(Clip clip, float volume) {
+  ChangeVolume(volume);
+  audiosource->clip = std::move(clip);
+  audiosource->Play();
+  m_bIsMenuMusicPlaying = true;
+}
+
+void SoundManager::ForgetMusic() {
+  // The music shares its source with the songs and effects, which must not inherit its volume.
+  if (std::exchange(m_bIsMenuMusicPlaying, false)) ChangeVolume(1);
+  StopRoutine("FadeAudio");
+}
+
+void SoundManager::StartMenuMusic() {
+  if (m_bIsMenuMusicPlaying && audiosource->IsPlaying()) return;
+  if (m_ShouldPlayBGMusic && Settings::IsBackgroundMusicOn()) PlayMusic(_menuMusic, 0.25f);
+}
+
+void SoundManager::StartMusic(const std::string& fileName, float volume) { PlayMusic(AudioClip::Load(fileName), volume); }
+
+void SoundManager::StopMenuMusic() {
+  audiosource->Stop();
+  ForgetMusic();
+}
+
+void SoundManager::ChangeVolume(float volume) { audiosource->volume = volume; }
+
+void SoundManager::FadeBGMusic() {
+  StopRoutine("FadeAudio");
+  if (m_bIsMenuMusicPlaying) StartRoutine("FadeAudio", FadeAudio(0.8f, Fade::Out));
+}
+
+engine::Routine SoundManager::FadeAudio(float timer, Fade fadeType) {
+  // From where it stands: the menu music is quiet, and would jump up first.
+  const float start = fadeType == Fade::Out ? audiosource->volume : 0;
+  const float end = fadeType == Fade::Out ? 0 : 1;
+  for (float fraction = 0; fraction <= 1;) {
+    fraction += engine::Clock::DeltaTime() / timer;
+    ChangeVolume(std::lerp(start, end, std::min(fraction, 1.f)));
+    co_await engine::NextFrame();
+  }
+  StopMenuMusic();
+}
+
+void SoundManager::Mute(bool value) {
+  // PENDING(songs): if (MusicPlayer::Instance) MusicPlayer::Instance->Mute(value);
+  audiosource->mute = value;
+  if (BackgroundMusicSource) BackgroundMusicSource->mute = value;
+}
+
+engine::Handle<AudioSource> SoundManager::PlayClipAt(Clip clip, engine::Vec3 position, float pitch) {
+  if (!clip) return {};
+  engine::Object& holder = engine::Scene::World().AddChild("TempAudio");
+  holder.position = position;
+  auto& source = holder.Add<AudioSource>();
+  source.Invoke("Destroy", clip->Length(), [&holder] { holder.Destroy(); });
+  source.clip = std::move(clip);
+  source.pitch = pitch;
+  source.Play();
+  return source;
+}
+
+std::vector<std::string> NamedSounds() {
+  // The cut-scenes load their own tracks when they play.
+  auto names = engine::Resources::Names("sounds", ".ogg");
+  std::erase_if(names, [](const std::string& name) { return name.starts_with("Scene_"); });
+  return names;
+}
+
+SoundManager& BuildSoundManager(engine::Object& parent) {
+  engine::Object& object = parent.AddChild("SoundManager");
+  auto& manager = object.Add<SoundManager>();
+  manager.audiosource = object.Add<AudioSource>();
+  manager.audiosource->clip = AudioClip::Load("MenuMusic");
+  manager.BackgroundMusicSource = object.Add<AudioSource>();
+  for (const std::string& name : NamedSounds()) manager.AudioClipList.push_back({nullptr, name, name});
+  return manager;
+}
+
+}  // namespace tollimo
