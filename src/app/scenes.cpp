@@ -1,7 +1,65 @@
 #include "app/scenes.h"
 
-namespace tollimo {
+#include "app/main_scene.h"
+#include "content/daily_item.h"
+#include "content/game_theme.h"
+#include "engine/scene/frame_loop.h"
+#include "content/travel_location.h"
+#include "engine/animation/rig_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/particles/effect_recipe.h"
+#include "engine/resources/resources.h"
+#include "framework/util/util.h"
+#include "shell/launch/game_initializer.h"
+#include "shell/launch/splash_script.h"
+#include "shell/sound/sound_manager.h"
+#include "ui/system_dialog/system_dialogs.h"
 
-void LoadFirstScene() {}
+namespace tollimo {
+namespace {
+
+using engine::Scene;
+
+constexpr char kSplashSceneName[] = "Splash";
+
+void BuildSplashScene() {
+  auto& initializer = Scene::World().AddChild("GameInitializer").Add<GameInitializer>();
+  initializer.m_GoogleAnalytics = [](engine::Object& parent) -> engine::Object& { return parent.AddChild("WebAnalytics"); };
+  BuildSplash(Scene::Interface());
+
+  engine::Object& device = Scene::Interface().AddChild("Device");
+  device.persistent = true;
+  BuildSystemDialogs(device);
+}
+
+/// The files that the house needs are read while the splash shows, and held until its objects have taken them over.
+void RegisterMainScene() {
+  const auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
+  std::vector<std::function<void()>> preparations = {
+      DailyItemManager::AllDailyItems,
+      GameThemeManager::AllGameThemes,
+      TravelLocationManager::AllTravelLocations,
+  };
+  const auto readEach = [&](const std::vector<std::string>& names, auto read) {
+    for (const std::string& name : names) preparations.push_back([=] { held->push_back(read(name)); });
+  };
+  readEach(engine::Resources::Names("rigs", ".json"), engine::RigData::Load);
+  readEach(engine::Resources::Names("effects", ".json"), engine::EffectRecipe::Named);
+  if (!Util::IsLowEndDevice()) readEach(NamedSounds(), engine::AudioClip::Load);
+
+  const auto build = [held] {
+    BuildMainScene();
+    engine::FrameLoop::Post([held] { held->clear(); });
+  };
+  Scene::Register(kMainSceneName, build, std::move(preparations));
+}
+
+}  // namespace
+
+void LoadFirstScene() {
+  Scene::Register(kSplashSceneName, BuildSplashScene);
+  RegisterMainScene();
+  Scene::Load(kSplashSceneName);
+}
 
 }  // namespace tollimo

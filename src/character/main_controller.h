@@ -62,6 +62,8 @@ class MainController final : public engine::Component {
   bool isPlayingPiano = false, isPlayingXylo = false;
   /// The next dance of the playlist.
   int playlistIndex = 0;
+  /// The food and the bath item that he asks for next.
+  int foodItemIndex = 0, bathItemIndex = 0;
 
   // Rooms, greeting and the look of his skin.
 
@@ -201,7 +203,6 @@ class MainController final : public engine::Component {
   engine::Routine ResetRainAnimation();
   void StopRainWait() { StopRoutine("resetRainAnimation"); }
 
-  int foodItemIndex = 0, bathItemIndex = 0;
   int danceIndex = 0;
   std::vector<std::shared_ptr<DailyItem>> danceSongItems;
   int pose = 1;

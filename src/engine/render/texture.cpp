@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/display.h"
+#include "engine/render/quality.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
@@ -86,8 +87,9 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   };
   if (_width == 0) read();
 
+  const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
   int level = 0;
-  while (level + 1 < kLevels && pixels_per_unit * size.x < kSmallestShrink * (_width >> level)) ++level;
+  while (level + 1 < kLevels && wanted < kSmallestShrink * (_width >> level)) ++level;
   if (!_levels[level]) {
     if (!image) read();
     for (int i = 0; i < level; ++i) image = image->Halved();

@@ -5,7 +5,6 @@
 
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
-#include "platform/analytics_services.h"
 
 namespace platform {
 
@@ -13,11 +12,8 @@ std::filesystem::path analytics_journal::Path() { return engine::Resources::Data
 
 std::filesystem::path analytics_journal::PreviousPath() { return Path() += ".1"; }
 
-namespace {
-
-/// A line that cannot be written is dropped: statistics are not worth troubling the game for.
-void Record(const char* service, const char* call, const std::string& name = "",
-            const EventProperties& properties = {}) {
+void analytics_journal::Record(const char* service, const char* call, const std::string& name,
+            const EventProperties& properties) {
   nlohmann::ordered_json entry{{"time", engine::Clock::UtcSeconds()}, {"service", service}, {"call", call}};
   if (!name.empty()) entry["name"] = name;
   for (const auto& [key, value] : properties) entry["properties"][key] = value;
@@ -33,6 +29,10 @@ void Record(const char* service, const char* call, const std::string& name = "",
   }
   std::ofstream(path, std::ios::app) << line;
 }
+
+namespace {
+
+using analytics_journal::Record;
 
 class JournalAmplitude final : public AmplitudeClient {
   static constexpr char kService[] = "Amplitude";

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+
+#include "platform/analytics_services.h"
 
 /// On the desktop the analytics services send nothing anywhere. Each call becomes one line of JSON in a journal in the
 /// data folder, with the members "time", "service" and "call", and "name" and "properties" where the call has them.
@@ -13,5 +16,7 @@ inline constexpr std::uintmax_t kMaxBytes = 256 * 1024;
 
 std::filesystem::path Path();
 std::filesystem::path PreviousPath();
+/// A line that cannot be written is dropped: statistics are not worth troubling the game for.
+void Record(const char* service, const char* call, const std::string& name = "", const EventProperties& properties = {});
 
 }  // namespace platform::analytics_journal

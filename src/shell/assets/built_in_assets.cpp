@@ -62,7 +62,7 @@ AssetManager& BuildAssetManager(engine::Object& parent) {
   assets.DefaultTollimoTexture = "clean";
   assets.DirtyTollimoTexture = "dirty";
   assets.BirthdayTable = "Birthday_Table";
-  assets.GameThumb = "Card_Football";
+  assets.GameThumb = "Card_BallGame";
   return assets;
 }
 

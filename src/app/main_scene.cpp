@@ -1,0 +1,81 @@
+#include "app/main_scene.h"
+
+#include "character/hud/hud_bindings.h"
+#include "character/level/level_up_panel_script.h"
+#include "character/main_controller.h"
+#include "character/wardrobe_outfit.h"
+#include "engine/scene/scene.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/back_key/android_back_key_manager.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/game_scene_manager.h"
+#include "shell/hud/hud.h"
+#include "shell/sound/sound_manager.h"
+#include "ui/look/look.h"
+#include "ui/popup_manager/popup_manager.h"
+
+namespace tollimo {
+namespace {
+
+using engine::Object;
+
+/// What stands behind and about Tollimo in every room.
+void BuildSurroundings(Object& ui, GameSceneManager& manager) {
+  manager.BG = look::Background(ui, "BG", "");
+  Object& light = look::Icon(ui, "RoomLight", "LightGlow", {0, 40}, 700).object();
+  light.depth = look::depth::kBackground + 1;
+  light.alpha = 0.15f;
+  manager.LightObject = light;
+
+  auto& splash = look::Effect(ui, "SplashFX", "Splash", {0, -310});
+  splash.hide_when_done = true;
+  splash.object().depth = look::depth::kFrontProps;
+  manager.SplashFX = splash.object();
+}
+
+void BuildRooms([[maybe_unused]] Object& ui, [[maybe_unused]] GameSceneManager& manager) {
+  // Everyday rooms.
+
+  // Songs.
+
+  // Clothes and travel.
+
+  // Festivals and games.
+}
+
+void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe_unused]] const Hud& hud) {
+  [[maybe_unused]] PopupManager& popups = BuildPopupManager(ui);
+  BuildLevelUpPanel(ui);
+
+  // Pickers.
+
+  // The tutorial.
+
+  // Rewards, offers and settings.
+
+  // Videos.
+
+  // Sharing and permissions.
+}
+
+}  // namespace
+
+void BuildMainScene() {
+  Object& world = engine::Scene::World();
+  Object& ui = engine::Scene::Interface();
+
+  AssetManager& assets = BuildAssetManager(world);
+  assets.AllWardRobeOutfits = BuildWardRobeOutfits(assets.object());
+  BuildSoundManager(world);
+  auto& manager = world.AddChild("GameSceneManager").Add<GameSceneManager>();
+  manager.object().Add<AndroidBackKeyManager>();
+
+  BuildSurroundings(ui, manager);
+  BuildCutScenes(world, BuildTollimo(world).animator);
+  const Hud hud = BuildHud(ui, manager);
+  BindHud(hud);
+  BuildRooms(ui, manager);
+  BuildPopups(ui, manager, hud);
+}
+
+}  // namespace tollimo
