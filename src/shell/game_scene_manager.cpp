@@ -39,7 +39,8 @@ void GameSceneManager::OnStart() {
   Invoke("UpdateGrid", 0.4f, &GameSceneManager::UpdateGrid);
   engine::FrameLoop::SetTargetFrameRate(60);
   RegisterPlayerHandler();
-  // PENDING(social): GameInitializer::Instance->OnLocalNotificationReceived.Add(this, &GameSceneManager::HandleLocalNotificationReceived);
+  // PENDING(social): GameInitializer::Instance->OnLocalNotificationReceived.Add(this,
+  // &GameSceneManager::HandleLocalNotificationReceived);
   TollimoApi::OnNewVersionAvailable.Add(this, &GameSceneManager::HandleOnNewVersionAvailable);
   // PENDING(guide): TutorialBubble->BubbleShown.Add(this, &GameSceneManager::HandleTutorialBubbleShown);
   ReadSuggestionLimits();
@@ -97,9 +98,12 @@ void GameSceneManager::OpenFirstRoom() {
   if (PlayerProfile::ShouldShowTutorial()) return GoToLivingRoom();
 
   HideTutorial();
-  // PENDING(social): if (Etcetera::IsAnyPermissionDenied(Etcetera::Permissions::POPUP_PERMISSIONS)) ShowNotificationPopup(false);
-  // PENDING(social): if (const auto tapped = LocalNotificationManager::GetNotificationData(); !tapped.empty()) { LocalNotificationManager::HandleNotificationMessage(tapped); MessageBroker::Publish(Messages::LocalNotificationTap); }
-  // A reminder that names no room must not leave the house without one.
+  // PENDING(social): if (Etcetera::IsAnyPermissionDenied(Etcetera::Permissions::POPUP_PERMISSIONS))
+  // ShowNotificationPopup(false); PENDING(social): if (const auto tapped =
+  // LocalNotificationManager::GetNotificationData(); !tapped.empty()) {
+  // LocalNotificationManager::HandleNotificationMessage(tapped);
+  // MessageBroker::Publish(Messages::LocalNotificationTap); } A reminder that names no room must not leave the house
+  // without one.
   if (CurrentRoom == RoomNames::NoRoom) HandleSceneChange(GetRoomNameForTutorialRoom(PlayerProfile::CurrentRoom()));
 }
 
@@ -162,10 +166,16 @@ void GameSceneManager::SetSpriteImage(engine::Object& go, const std::string& str
 void GameSceneManager::PlaySoundFX(const std::string& clipName) { SoundManager::instance->PlaySound(clipName); }
 
 void GameSceneManager::ShowMusicStore([[maybe_unused]] SongStoreType storeType) {
-  // PENDING(songs): const auto store = MusicStorePopup->Get<SongStoreScript>(); if (store->ActiveSelf() && store->StoreType == storeType) return; store->Hide(); store->StoreType = storeType; store->Show();
+  // PENDING(songs): const auto store = MusicStorePopup->Get<SongStoreScript>(); if (store->ActiveSelf() &&
+  // store->StoreType == storeType) return; store->Hide(); store->StoreType = storeType; store->Show();
 }
 
-// PENDING(guide): HideTutorial moves to game_scene_manager_tutorial.cpp, with the bubble, the pointer and the living room's OnTutorialHidden.
+// PENDING(guide): these two only stand in until game_scene_manager_tutorial.cpp has them.
+void GameSceneManager::ShowTutorialStart() { MainController::instance->MoveToCenter(); }
+void GameSceneManager::OnTutorialActionDone(const std::string&, const std::string&) {}
+
+// PENDING(guide): HideTutorial moves to game_scene_manager_tutorial.cpp, with the bubble, the pointer and the living
+// room's OnTutorialHidden.
 void GameSceneManager::HideTutorial() {
   ShowAllButtons(true);
   ShowTopHUD(true);
