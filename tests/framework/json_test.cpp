@@ -1,0 +1,76 @@
+#include "framework/models/json.h"
+
+#include "engine/resources/resources.h"
+#include "framework/util/documents.h"
+#include "framework/util/text.h"
+#include "framework/util/xml.h"
+#include "support/engine_test.h"
+
+namespace tollimo {
+namespace {
+
+using namespace std::string_literals;
+class JsonTest : public EngineTest {};
+
+TEST_F(JsonTest, WritesWhatItReadInTheCompactForm) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"b": 1, "a": [true, null, {}]} trailing text)", R"({"b":1,"a":[true,null,{}]})"},
+      {"[2.0, 1.50, 0.0001, 0.00001, 1e15, 123456789012345678]", "[2,1.5,0.0001,1E-05,1E+15,123456789012345678]"},
+      {"[0.30000000000000004, 99999999999999999999]", "[0.30000000000000004,1E+20]"},
+      {R"(["\"\\\b\t\n\f\r\/\u00e9"])", R"(["\"\\\b\t\n\f\r/é"])"},
+      {"[\"\\\\\", \"raw \x01 and \n\"]", "[\"\\\\\",\"raw \x01 and \\n\"]"},
+      {"[\"stray \xFF\"]", "[\"stray \uFFFD\"]"},
+  };
+  for (const auto& [text, compact] : cases) EXPECT_EQ(Json::Parse(text).Serialize(), compact);
+  EXPECT_EQ(Json(JsonArray::Of({0.1f, 1.f / 3, 1.0 / 0.0, "text"})).Serialize(), R"([0.1,0.3333333,null,"text"])");
+}
+
+TEST_F(JsonTest, RefusesBrokenAndBottomlessInput) {
+  for (const std::string& text : {""s, "{\"a\":"s, "{'a':1}"s, "[\"open"s, std::string(1'000'000, '[')}) {
+    EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 10);
+  }
+  EXPECT_THROW(Util::DeSerializeJSON("[]"), JsonError);
+
+  JsonObject loop = JsonObject::New();
+  loop.Set("self", loop);
+  EXPECT_THROW(Json(loop).Serialize(), JsonError);
+  EXPECT_THROW(Util::NormalizeJSONValue(loop), JsonError);
+  loop.Clear();
+}
+
+TEST_F(JsonTest, TheCanonicalHashIgnoresKeyOrderButNotListOrder) {
+  const Json document = Json::Parse(R"({"b": 1, "A": {"d": [2, 1.50], "c": "x"}, "a": 0})");
+  const std::string canonical = R"({"A":{"c":"x","d":[2,1.5]},"a":0,"b":1})";
+  EXPECT_EQ(Util::NormalizeJSONValue(document).Serialize(), canonical);
+  EXPECT_EQ(Util::SortAndGenerateHash(document, "root"), Util::SHA1Encode(canonical));
+  EXPECT_EQ(Util::SortAndGenerateHash(JsonArray::New()), "97d170e1550eee4afc0af065b78cda302a97674c");
+  EXPECT_EQ(Util::SortAndGenerateHash({}), std::nullopt);
+}
+
+TEST_F(JsonTest, FilesGoThroughTheirCoderAndByteOrderMark) {
+  const auto file = DataFolder() / "doc";
+  const auto rotate = [](const std::string& text) { return Util::ROT47Str(text); };
+  EXPECT_FALSE(Util::DeSerializeJsonDocFromFile(file));
+  ASSERT_TRUE(Util::SerializeJsonDocToFile(file, {{"a", 1}}, rotate));
+  EXPECT_FALSE(Util::SerializeJsonDocToFile(file, {{"a", 2}}, [](const std::string&) { return ""; }));
+  EXPECT_FALSE(Util::SerializeJsonDocToFile(file / "under a file", {{"a", 2}}));
+  EXPECT_EQ(Util::DeSerializeJsonDocFromFile(file, rotate)["a"], 1);
+
+  for (const std::string& bytes : {"\xEF\xBB\xBF{\"\":7}"s, "\xFF\xFE{\0\"\0\"\0:\0\x37\0}\0"s}) {
+    engine::ReplaceFile(file, bytes);
+    EXPECT_EQ(Util::DeSerializeJsonDocFromFile(file)[""], 7);
+  }
+}
+
+TEST_F(JsonTest, AModelComesBackFromXml) {
+  const std::string text = R"({"a \"<key>":" x & <y> &amp; ","list":[1,2.5,true,null,{},[]],"":""})";
+  EXPECT_EQ(Util::DeSerializeGameResourceObject<BaseModel>("/model"), nullptr);
+  Util::SerializeToXML(BaseModel(Util::DeSerializeJSON(text)), DataFolder() / "model");
+  EXPECT_EQ(Json(Util::DeSerializeGameResourceObject<BaseModel>("/model")->GetRaw()).Serialize(), text);
+  for (const char* bad : {"", "<object>", "<object><string>x</object>", "<value>1</value>"}) {
+    EXPECT_THROW(Util::RecordFromXML(bad), std::runtime_error) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace tollimo

@@ -1,0 +1,205 @@
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/resources/deployment.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/frame_loop.h"
+#include "framework/storage/rot_secured_local_storage.h"
+#include "framework/storage/vesk_key_chain.h"
+#include "framework/util/documents.h"
+#include "framework/util/text.h"
+#include "support/engine_test.h"
+
+namespace tollimo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StorageTest : public EngineTest {
+ protected:
+  static std::string OnDisk() { return Util::ROT47Str(engine::ReadFile(JSONLocalStorage::FilePath()).value_or("")); }
+
+  void RestartWith(const std::string& json) {
+    engine::ReplaceFile(file, Util::ROT47Str(json));
+    store.Initialize();
+  }
+
+  /// How often the work replaces a file of the data folder.
+  int CountWrites(const std::function<void()>& work) {
+    const int watch = inotify_init1(IN_NONBLOCK);
+    // Both halves of each rename, because equal events in a row are merged.
+    inotify_add_watch(watch, DataFolder().c_str(), IN_MOVE);
+    work();
+    int writes = 0;
+    alignas(inotify_event) char events[65536];
+    for (ssize_t at = 0, size = read(watch, events, sizeof events); at < size;) {
+      const auto* event = reinterpret_cast<inotify_event*>(events + at);
+      writes += (event->mask & IN_MOVED_TO) != 0;
+      at += static_cast<ssize_t>(sizeof *event + event->len);
+    }
+    close(watch);
+    return writes;
+  }
+
+  LocalStorage& store = LocalStorage::Instance();
+  const fs::path file = DataFolder() / "08b0666c-2dd4-4d47-84d6-4d61af34e9e9";
+};
+
+TEST_F(StorageTest, TheFileIsExactInFormatAndHashAndPrivate) {
+  engine::Deployment::Overlay(R"({"hash_salt": "salt"})");
+  store.SetFloat("feed", 0.1f);
+  store.SetInt("coins", 500);
+  store.SetString("player_name", "Zoë");
+  store.SetString("player_id", "p1");
+
+  // printf ',,500,,Zo?,,saltp1' | sha1sum
+  EXPECT_EQ(
+      OnDisk(),
+      R"({"feed":0.10000000149011612,"coins":500,"hash_key":"f4430e687934ff7f32d8bbfb35b96770e74ef65b","player_name":"Zoë","player_id":"p1"})");
+  EXPECT_TRUE(engine::ReadFile(file)->starts_with("LQ7665Qi"));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StorageTest, ValuesSurviveARestart) {
+  const std::string awkward = "a \"b\" \\ \n \x02";
+  store.SetString("text", awkward);
+  store.SetFloat("third", 1.f / 3);
+  store.SetFloat("broken", std::nanf(""));
+  store.SetStringArray("list", {"a", "", "b"});
+  store.SetStringArray("empty", {});
+  store.Decrement("count");
+  VeskKeyChain::SetStringInKeyChain("user", "kim");
+  store.Initialize();
+
+  EXPECT_EQ(store.GetString("text"), awkward);
+  EXPECT_EQ(store.GetFloat("third"), 1.f / 3);
+  EXPECT_EQ(store.GetFloat("broken"), 0);
+  EXPECT_THAT(*store.GetStringArray("list"), ElementsAre("a", "", "b"));
+  EXPECT_EQ(store.GetStringArray("empty"), std::nullopt);
+  EXPECT_EQ(store.GetString("count"), "-1");
+  EXPECT_EQ(store.GetString("missing"), std::nullopt);
+  EXPECT_EQ(VeskKeyChain::GetStringFromKeyChain("user"), "kim");
+}
+
+TEST_F(StorageTest, IntegersAreReadFromAnyKind) {
+  const std::pair<std::string, int> cases[] = {{"2.5", 2},  {"3.5", 4},        {"\"5\"", 5}, {"\"abc\"", 0},
+                                               {"1e30", 0}, {"4294967297", 0}, {"null", 0},  {"[1]", 0}};
+  for (const auto& [json, expected] : cases) {
+    RestartWith("{\"k\":" + json + "}");
+    EXPECT_EQ(store.GetInt("k"), expected) << json;
+    EXPECT_TRUE(store.HasKey("k"));
+    EXPECT_FALSE(store.GetBool("k"));
+  }
+}
+
+TEST_F(StorageTest, EveryHashedChangeIsOneWriteThatTheNextLaunchAccepts) {
+  ASSERT_TRUE(store.ValidateStorage());
+  const std::function<void()> changes[] = {
+      [&] { store.SetInt("coins", 5); },
+      [&] { store.SetFloat("XP", 1.1f); },
+      [&] { store.SetFloat("ladoos", 1.2345678e15f); },
+      [&] { store.SetString("player_name", "stray \xC3 byte"); },
+      [&] { store.SetString("player_id", "p1"); },
+      [&] { store.DeleteKey("player_id"); },
+      [&] { store.DeleteKey("coins"); },
+      [&] {
+        store.DeserializeData({{"coins", "7"}, {"XP", 1}, {"hash_key", "of another save"}});
+      },
+  };
+  for (const auto& change : changes) {
+    EXPECT_EQ(CountWrites(change), 1) << &change - changes;
+    store.Initialize();
+    EXPECT_TRUE(store.ValidateStorage()) << OnDisk();
+  }
+  EXPECT_EQ(CountWrites([&] { store.DeleteKey("missing"); }), 0);
+}
+
+TEST_F(StorageTest, ATamperedSaveFailsUnlessItIsOlderThanTheHash) {
+  RestartWith(R"({"coins":5,"version_key":1})");
+  EXPECT_TRUE(store.ValidateStorage());
+  std::string sealed = OnDisk();
+
+  RestartWith(sealed.replace(sealed.find(":5"), 2, ":9"));
+  EXPECT_FALSE(store.ValidateStorage());
+  EXPECT_THAT(LogText(), HasSubstr("Hash Mismatch"));
+  RestartWith(R"({"coins":5,"version_key":2})");
+  EXPECT_FALSE(store.ValidateStorage());
+
+  store.DeleteAll();
+  EXPECT_EQ(OnDisk(), "{}");
+}
+
+TEST_F(StorageTest, ABatchReachesTheFileAtItsOutermostEnd) {
+  {
+    const LocalStorage::Batch purchase;
+    {
+      const LocalStorage::Batch payment;
+      store.SetInt("paid", 1);
+    }
+    store.SetInt("owned", 1);
+    EXPECT_FALSE(fs::exists(file));
+  }
+  EXPECT_EQ(OnDisk(), R"({"paid":1,"owned":1})");
+}
+
+TEST_F(StorageTest, AFullDiskLeavesTheOldSaveAndThePauseMakesUpForIt) {
+  store.SetInt("coins", 5);
+  const std::string before = OnDisk();
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{10, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  store.SetInt("coins", 6);
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_EQ(OnDisk(), before);
+  EXPECT_EQ(store.GetInt("coins"), 6);
+  EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in WriteDataToFile - "));
+  engine::FrameLoop::Pause();
+  EXPECT_THAT(OnDisk(), HasSubstr("\"coins\":6"));
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeReadIsMovedAsideNotOverwritten) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"coins":5)", ".unread"}, {"[5]", ".unread2"}, {std::string(99'999, '['), ".unread3"}};
+  for (const auto& [broken, ending] : cases) {
+    RestartWith(broken);
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(OnDisk(), R"({"fresh":1})");
+    EXPECT_EQ(engine::ReadFile(file.string() + ending), Util::ROT47Str(broken));
+  }
+  EXPECT_EQ(LogText(), "");
+
+  fs::remove(file);
+  fs::create_directory(file);
+  store.Initialize();
+  EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in ReadDataFromFile - "));
+  EXPECT_TRUE(fs::is_directory(file.string() + ".unread4"));
+}
+
+TEST_F(StorageTest, TheExportIsEscapedAndKeepsTheTokenBack) {
+  RestartWith(R"({"old":500,"facebook_access_token":"secret"})");
+  store.SetInt("new", 500);
+  store.SetFloat("feed", 0.1f);
+  store.SetString("api_player", "{\"a\":\n1}");
+  const std::string expected = R"({ "old":"500", "new":500, "feed":0.1, "api_player":"{\"a\":\n1}" })";
+  EXPECT_EQ(store.GetSerializedDataJSON(), expected);
+  EXPECT_EQ(store.GetSerializeDataForHashJSON(), expected);
+  EXPECT_EQ(store.GetString("facebook_access_token"), "secret");
+}
+
+TEST_F(StorageTest, TheImportMakesNumbersOnlyOfWhatReadsBack) {
+  store.DeserializeData(Util::DeSerializeJSON(
+      R"({"a":"12","b":"1.5","c":"x","d":"007","e":"10203040506070809","f":"Nan","g":null,"gcm_token":"t"})"));
+  EXPECT_EQ(OnDisk(), R"({"a":12,"b":1.5,"c":"x","d":"007","e":"10203040506070809","f":"Nan"})");
+}
+
+}  // namespace
+}  // namespace tollimo
