@@ -70,16 +70,14 @@ TEST_F(ScriptTest, TheGameIsThereAsGlobals) {
       {"local d = dateTime.Now return {d < d.AddDays(1), d == dateTime.Now, tostring(d)}",
        R"([true,true,"01/15/2025 12:00:00"])"},
       {"return util.FilterList({1, 2, 3}, function(n) return n > 1 end)", "[2,3]"},
-      {"return util.SortAndGenerateHash({b = {c = 'x'}, a = 1.5, [true] = 1, e = {}}) == "
-       "util.SHA1Encode([[{\"a\":1.5,\"b\":{\"c\":\"x\"},\"e\":{}}]])", "true"},
-       R"({"a":1.5,"b":{"c":"x"},"e":{}})"},
+      {"return util.NormalizeJSONValue({a = {[true] = 1, b = {1.5, {}}}})", R"({"a":{"b":[1.5,{}]}})"},
       {"local n = 0 local function f(_, p) n = n + p.amt end messageBroker.Subscribe('//a', f) "
        "messageBroker.Publish('//a', {amt = 2}) messageBroker.Publish('//a', 'amt', '3') "
        "messageBroker.UnSubscribe('//a', f) messageBroker.Publish('//a', {amt = 9}) return n",
        "5"},
       {"messageBroker.Subscribe('//gone', function() error('too late') end)", "null"},
   });
-MessageBroker::Publish("//gone");
+  MessageBroker::Publish("//gone");
 }
 
 TEST_F(ScriptTest, DeclaredMembersAreReachedAndCheckTheirArguments) {
