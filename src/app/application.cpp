@@ -4,15 +4,35 @@
 
 #include "app/scenes.h"
 #include "app/wiring.h"
+#include "devconsole/http_server.h"
 #include "engine/resources/deployment.h"
+#include "engine/resources/log.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/frame_loop.h"
 #include "framework/device/etcetera.h"
 #include "platform/device.h"
 
 namespace tollimo {
+namespace {
+
+void StartConsole() {
+  try {
+    const auto server = std::make_shared<HttpServer>();
+    server->Run();
+    engine::FrameLoop::OnQuitDone().Add([server] { server->Stop(); });
+    engine::Log::Warning("The developer console is at http://localhost:" +
+                         std::to_string(engine::Deployment::Integer("console_port")) + "/");
+  } catch (const std::exception& error) {
+    engine::Log::Warning(std::string("The developer console is off: ") + error.what());
+  }
+}
+
+}  // namespace
 
 void Configure(const LaunchOptions& options) {
   if (!options.settings_file.empty()) engine::Deployment::OverlayFile(options.settings_file);
+  if (!options.console.empty()) engine::Deployment::Overlay(R"({"console": true})");
+  if (options.console == "lan") engine::Deployment::Overlay(R"({"console_lan": true})");
   if (!options.data_folder.empty()) engine::Resources::SetDataFolder(options.data_folder);
   if (std::error_code error; !std::filesystem::is_directory(engine::Resources::DataFolder(), error)) {
     throw std::runtime_error("cannot make the data folder " + engine::Resources::DataFolder().string());
@@ -23,6 +43,9 @@ void Configure(const LaunchOptions& options) {
   ConnectLayers();
 }
 
-void StartGame() { LoadFirstScene(); }
+void StartGame() {
+  LoadFirstScene();
+  if (engine::Deployment::Flag("console")) StartConsole();
+}
 
 }  // namespace tollimo

@@ -11,6 +11,8 @@ struct LaunchOptions {
   std::filesystem::path settings_file;
   /// "room|screen|item": start as if that reminder had been tapped.
   std::string notification;
+  /// Starts the developer console: "loopback" for this machine alone, or "lan".
+  std::string console;
 };
 
 /// Applies the options and joins the layers together. Throws for a bad settings file or data folder.

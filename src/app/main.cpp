@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   command_line.add_option("--notification", options.notification, "Start as if that reminder had been tapped")
       ->type_name("'room|screen|item'");
+  command_line
+      .add_flag("--console{loopback}", options.console, "The developer console; --console=lan opens it to others")
+      ->check(CLI::IsMember({"loopback", "lan"}));
   command_line.set_version_flag("--version",
                                 [] { return "Tollimo " + platform::Device::Current().Package().version_name; });
   try {

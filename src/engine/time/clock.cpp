@@ -1,6 +1,7 @@
 #include "engine/time/clock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -12,7 +13,9 @@ namespace {
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr double kLongestFrame = 1.0 / 3;
 
-double game_time = 0, real_time = 0, skipped = 0;
+// The calendar may be read from any thread.
+std::atomic<double> real_time = 0, skipped = 0;
+double game_time = 0;
 float game_delta = 0, real_delta = 0, time_scale = 1;
 long frames = 0;
 std::optional<double> virtual_utc;

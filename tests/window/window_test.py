@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Plays the real program in a real window, with xdotool as the finger. Run it under xvfb-run, with the build folder."""
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+ROT47 = {code: 33 + (code - 33 + 47) % 94 for code in range(33, 127)}
+PREPARE = """
+skip_first_run() launch() wait(1)
+for _, room in ipairs{"Kitchen", "Washroom"} do print(room, x_of(room .. "Button"), y_of(room .. "Button")) end
+quit()
+"""
+
+
+def xdotool(*words):
+    return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=60).stdout.strip()
+
+
+def eventually(attempt, what):
+    deadline = time.monotonic() + 90
+    while not (result := attempt()):
+        assert time.monotonic() < deadline, f"never happened: {what}"
+        time.sleep(0.2)
+    return result
+
+
+class WindowTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
+        cls.addClassCleanup(manager.wait)
+        cls.addClassCleanup(manager.kill)
+        eventually(lambda: xdotool("get_desktop"), "the window manager's start")
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.command = [BUILD / "tollimo", "--data-dir", self.folder / "data"]
+
+    def launch(self):
+        (self.folder / "prepare.lua").write_text(PREPARE)
+        places = subprocess.check_output([BUILD / "tollimo-playtest", self.folder / "prepare.lua", *self.command[1:],
+                                          "--utc", str(int(time.time()))], text=True)
+        self.buttons = {room: (float(x), float(y)) for room, x, y in map(str.split, places.splitlines())}
+        self.game = subprocess.Popen(self.command, cwd="/", stderr=subprocess.PIPE, text=True,
+                                     env={**os.environ, "SDL_AUDIODRIVER": "none-such"})
+        self.addCleanup(self.game.kill)
+        self.window = eventually(lambda: xdotool("search", "--onlyvisible", "--pid", self.game.pid), "the window")
+
+    def stored_room(self):
+        """The game stores its room on pause and on quit, and at no other time."""
+        return json.loads((self.folder / "data" / "SAVEFILE").read_text().translate(ROT47))["current_room"]
+
+    def click(self, room):
+        size = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
+        width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+        canvas = min(width, height * 9 / 16)
+        x, y = self.buttons[room]
+        xdotool("windowactivate", "--sync", self.window, "mousemove", "--window", self.window,
+                round(width / 2 + (x - 0.5) * canvas), round(height / 2 - (y - 0.5) * canvas * 16 / 9),
+                "sleep", 0.3, "click", 1, "sleep", 0.7)
+
+    def go_and_minimise(self, room):
+        def attempt():
+            self.click(room)
+            xdotool("windowminimize", "--sync", self.window, "sleep", 0.5)
+            return self.stored_room() == room
+        eventually(attempt, f"a click that reaches the {room}, stored by minimising")
+
+    def assert_ends_cleanly(self):
+        log = self.game.communicate(timeout=60)[1]
+        self.assertEqual(self.game.returncode, 0, log)
+        self.assertNotIn("error", log)
+
+    def test_clicks_arrive_before_and_after_a_pause_and_a_resize(self):
+        self.launch()
+        self.go_and_minimise("Kitchen")
+        xdotool("windowactivate", "--sync", self.window, "windowsize", "--sync", self.window, 900, 600)
+        self.go_and_minimise("Washroom")
+        self.game.send_signal(signal.SIGTERM)
+        self.assert_ends_cleanly()
+
+    def test_every_way_of_ending_saves(self):
+        for end in (signal.SIGTERM, signal.SIGINT, "close"):
+            with self.subTest(end):
+                self.launch()
+                self.go_and_minimise("Kitchen")
+                for _ in range(3):
+                    self.click("Washroom")
+                self.assertEqual(self.stored_room(), "Kitchen")
+                xdotool("key", "alt+F4") if end == "close" else self.game.send_signal(end)
+                self.assert_ends_cleanly()
+                self.assertEqual(self.stored_room(), "Washroom")
+
+    def test_a_start_that_cannot_work_says_why(self):
+        (self.folder / "bad.json").write_text('{"onlin": false}')
+        no_display = {key: value for key, value in os.environ.items() if "DISPLAY" not in key}
+        for options, environment, message in [([], no_display, "no display"), (["--fly"], None, "--fly"),
+                                              (["--console=world"], None, "lan"),
+                                              (["--settings", self.folder / "bad.json"], None, "bad.json: onlin"),
+                                              (["--settings", self.folder / "none.json"], None, "cannot be read")]:
+            result = subprocess.run(self.command + options, env=environment, capture_output=True, text=True, timeout=60)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn(message, result.stderr)
+
+
+unittest.main()
