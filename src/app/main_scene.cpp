@@ -5,6 +5,10 @@
 #include "character/main_controller.h"
 #include "character/wardrobe_outfit.h"
 #include "engine/scene/scene.h"
+#include "rooms/bedroom/bedroom.h"
+#include "rooms/kitchen/kitchen.h"
+#include "rooms/living_room/living_room.h"
+#include "rooms/washroom/washroom.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/back_key/android_back_key_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -33,8 +37,12 @@ void BuildSurroundings(Object& ui, GameSceneManager& manager) {
   manager.SplashFX = splash.object();
 }
 
-void BuildRooms([[maybe_unused]] Object& ui, [[maybe_unused]] GameSceneManager& manager) {
+void BuildRooms(Object& ui, GameSceneManager& manager) {
   // Everyday rooms.
+  manager.LivingRoom = BuildLivingRoom(ui).object();
+  manager.KitchenScene = BuildKitchen(ui).object();
+  manager.WashroomScene = BuildWashroom(ui).object();
+  manager.BedroomScene = BuildBedroom(ui).object();
 
   // Songs.
 

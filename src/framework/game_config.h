@@ -53,6 +53,7 @@ inline constexpr DeploymentValue ShareURL{"share_url"};
 inline constexpr DeploymentValue ScreenshotShareURL{"screenshot_share_url"};
 inline constexpr DeploymentValue AppImageURL{"app_image_url"};
 inline constexpr DeploymentValue ShortLinkBase{"short_link_base"};
+inline constexpr DeploymentValue VideoPlaylistURL{"video_playlist_url"};
 
 inline constexpr DeploymentValue AppsFlyerKey{"appsflyer_key"};
 inline constexpr DeploymentValue AmplitudeAPIKey{"amplitude_api_key"};

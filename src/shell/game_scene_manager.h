@@ -140,6 +140,8 @@ class GameSceneManager final : public engine::Component {
   void ResetRoomStates();
 
   // Entries: the ways into a room other than its button in the row.
+  /// Takes a negative cost from the energy, or opens the low-energy popup and returns false.
+  static bool PayEnergy(int cost, const std::string& origin);
   void BirthdayButtonTapped();
   /// Opens the Holi room.
   void RainButtonTapped();
@@ -258,8 +260,6 @@ class GameSceneManager final : public engine::Component {
   void ShowButtonsOfRoom();
   void ShowBackground(const BackgroundImage* background);
   void ShowInWardrobe(const std::shared_ptr<GameElement>& element);
-  /// Takes a negative cost from the energy, or opens the low-energy popup and returns false.
-  static bool PayEnergy(int cost, const std::string& origin);
   void EnterForEnergy(RoomNames room, int setting, const std::string& origin);
 };
 

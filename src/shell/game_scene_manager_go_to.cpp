@@ -1,6 +1,9 @@
 #include "character/main_controller.h"
 #include "content/game_element.h"
 #include "content/travel_location.h"
+#include "rooms/kitchen/kitchen.h"
+#include "rooms/living_room/living_room.h"
+#include "rooms/washroom/washroom.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
 
@@ -54,9 +57,9 @@ void GameSceneManager::GoToRoom(const std::string& roomName) {
 
 void GameSceneManager::GoToItem(const std::string& itemId, const std::string& roomName) {
   if (roomName == "Kitchen") {
-    // PENDING(home): KitchenScene->Get<Kitchen>()->ScrollToItem(itemId);
+    KitchenScene->Get<Kitchen>()->ScrollToItem(itemId);
   } else if (roomName == "Washroom") {
-    // PENDING(home): WashroomScene->Get<tollimo::WashroomScene>()->ScrollToItem(itemId);
+    WashroomScene->Get<tollimo::WashroomScene>()->ScrollToItem(itemId);
   } else if (roomName == "Wardrobe") {
     ShowInWardrobe(GameElementManager::GetGameElementById(itemId));
   } else if (roomName == "Travel" && AssetManager::TravelLocationsDownloaded()) {
@@ -67,13 +70,13 @@ void GameSceneManager::GoToItem(const std::string& itemId, const std::string& ro
 void GameSceneManager::UseItem(const std::string& itemId, const std::string& roomName,
                                [[maybe_unused]] const std::string& itemType) {
   if (roomName == "Kitchen") {
-    // PENDING(home): KitchenScene->Get<Kitchen>()->UseItem(itemId);
+    KitchenScene->Get<Kitchen>()->UseItem(itemId);
     MainController::instance->foodItemIndex = 0;
   } else if (roomName == "Washroom") {
-    // PENDING(home): WashroomScene->Get<tollimo::WashroomScene>()->UseItem(itemId);
+    WashroomScene->Get<tollimo::WashroomScene>()->UseItem(itemId);
     MainController::instance->bathItemIndex = 0;
   } else if (roomName == "LivingRoom") {
-    // PENDING(home): LivingRoom->Get<LivingRoomScene>()->UseItem(itemId, itemType);
+    LivingRoom->Get<LivingRoomScene>()->UseItem(itemId, itemType);
   } else if (roomName == "Nursery") {
     // PENDING(songs): Nursery->Get<NurseryScene>()->UseItem(itemId, itemType);
   } else if (roomName == "Wardrobe") {

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "profile/player_profile.h"
+#include "rooms/living_room/living_room.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
@@ -224,7 +225,7 @@ void GameSceneManager::ChangeToGameBG(bool value) {
 }
 
 void GameSceneManager::LoadNewTheme() {
-  // PENDING(home): LivingRoom->Get<LivingRoomScene>()->OnTutorialHidden();
+  LivingRoom->Get<LivingRoomScene>()->OnTutorialHidden();
   // A theme can be won on a trip, whose background is the place's in every theme.
   ShowBackground(BackgroundOf(CurrentRoom, CurrentLocation));
   SpecialsOffersButton->Hide();

@@ -1,0 +1,34 @@
+#include "rooms/room_look.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/daily_item.h"
+
+namespace look {
+
+Object& Room(Object& parent, Name name) {
+  Object& room = Group(parent, name, depth::kRoomInterface - parent.TotalDepth());
+  room.Hide();
+  return room;
+}
+
+Object& BackProps(Object& room) { return Group(room, "BackProps", depth::kBackProps - room.TotalDepth()); }
+
+Object& FrontProps(Object& room) { return Group(room, "FrontProps", depth::kFrontProps - room.TotalDepth()); }
+
+engine::Button& RoomCloseButton(Object& room) { return CloseButton(room, "CloseButton", {240, 320}); }
+
+engine::Button& ItemButton(Object& parent, Name name, Name item_id, Vec2 at) {
+  const auto item = tollimo::DailyItemManager::GetDailyItem(item_id);
+  engine::Button& button = PictureButton(parent, name, item ? item->Image() : "", at);
+  button.object().alias = item_id;
+  return button;
+}
+
+void Wiggle::Apply(float factor) {
+  constexpr float kDegrees = 16, kSwings = 5;
+  object().angles.z = kDegrees * std::sin(factor * kSwings * std::numbers::pi_v<float>) * (1 - factor);
+}
+
+}  // namespace look

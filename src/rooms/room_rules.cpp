@@ -1,0 +1,30 @@
+#include "rooms/room_rules.h"
+
+#include "content/daily_item.h"
+#include "platform/device.h"
+#include "profile/player_profile.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/game_scene_manager.h"
+
+namespace tollimo {
+
+bool CanStartActivity() {
+  const GameSceneManager& shell = *GameSceneManager::Instance;
+  return shell.isInputEnabled && !shell.isPlayingList && !CutSceneManager::instance->IsPlaying();
+}
+
+bool PayForActivity(const DailyItem& item, const std::string& via) {
+  return PlayerProfile::ShouldShowTutorial() || GameSceneManager::PayEnergy(item.Energy(), via);
+}
+
+void CloseRoom(engine::Component& room) {
+  room.Hide();
+  GameSceneManager::Instance->GoToLivingRoom();
+}
+
+// A room that is left has had its own flag cleared.
+bool IsSceneEnding(const engine::Component& room) { return room.ActiveSelf(); }
+
+bool HasNetwork() { return platform::Device::Current().InternetReachability() != platform::Reachability::NotReachable; }
+
+}  // namespace tollimo

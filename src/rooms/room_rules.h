@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Component;
+}
+
+/// The rules that all rooms keep: when a tap may start something, what it costs, and how a room is left.
+namespace tollimo {
+
+class DailyItem;
+
+/// Input is on, and neither a playlist nor a cut-scene is playing.
+bool CanStartActivity();
+
+/// Takes the item's energy from the player; in the tutorial everything is free. When there is too little, it opens
+/// the low-energy popup with `via`, which names the tap, and answers false.
+bool PayForActivity(const DailyItem& item, const std::string& via);
+
+/// What a room's close button does.
+void CloseRoom(engine::Component& room);
+
+/// For a room's OnHide: the whole scene is going, so there is nobody left to tidy up for.
+bool IsSceneEnding(const engine::Component& room);
+
+bool HasNetwork();
+
+}  // namespace tollimo

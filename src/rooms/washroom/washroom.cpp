@@ -1,0 +1,158 @@
+#include "rooms/washroom/washroom.h"
+
+#include "character/main_controller.h"
+#include "content/daily_item.h"
+#include "content/item_ids.h"
+#include "content/rules/actions.h"
+#include "content/rules/ftue_steps.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/messaging/event_subscribe_messages.h"
+#include "framework/messaging/message_broker.h"
+#include "rooms/room_rules.h"
+#include "rooms/shelf/daily_use_item_script.h"
+#include "rooms/tutorial_hints.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/game_scene_manager.h"
+#include "shell/sound/sound_clips.h"
+#include "shell/sound/sound_manager.h"
+#include "ui/tween_sequences/tween_loop_sequence.h"
+
+namespace tollimo {
+namespace {
+
+constexpr auto& kClean = ActionsManager::ActionName::CLEAN;
+
+/// An item without a scene of its own is used as soap.
+CutSceneType CutSceneFor(const std::string& itemId) {
+  if (itemId == DailyItemTypes::Toothpaste) return CutSceneType::ToothPaste;
+  return itemId == DailyItemTypes::Shampoo ? CutSceneType::Shampoo : CutSceneType::Bath;
+}
+
+void PointAtBedroomButton(float aside) {
+  GameSceneManager& shell = *GameSceneManager::Instance;
+  shell.UpdatePointerForSubStep(shell.BedroomButton->object().WorldPosition() + engine::Vec3(aside, 0.2f, 0), false,
+                                180.f);
+}
+
+}  // namespace
+
+void WashroomScene::OnShow() {
+  BathroomRug->Show();
+  scrollView->Show();
+  MakeReady();
+  if (Cells().empty()) {
+    PopulateDailyItems();
+  } else {
+    UpdateAllItems();
+    ShowTutorialPointer();
+  }
+  WatchForNetwork();
+}
+
+void WashroomScene::OnStart() {
+  ShelfRoom::OnStart();
+  CutSceneManager::instance->OnCutSceneFinished.Add(this, &WashroomScene::HandleCutScenFinished);
+  const auto stand = [this](const Cell& button, const char* itemId) {
+    button->SetItem(DailyItemManager::GetDailyItem(itemId));
+    button->OnUseItem.Add(this, &WashroomScene::HandleUsedItem);
+  };
+  stand(ToothpasteButton, DailyItemTypes::Toothpaste);
+  stand(SoapButton, DailyItemTypes::Soap);
+  stand(ShampooButton, DailyItemTypes::Shampoo);
+  Shower->OnPress.Add(this, &WashroomScene::OnShowerPressed);
+}
+
+void WashroomScene::OnHide() {
+  if (IsSceneEnding(*this)) return;
+  BathroomRug->Hide();
+  // A finger may still be on the shower.
+  ShowWater(false);
+}
+
+void WashroomScene::PopulateDailyItems() {
+  AllBathItems = DailyItemManager::AllBathItems();
+  Stock(AllBathItems);
+
+  const auto subStep = TutorialSubStep({}, FTUERoomValues::Washroom);
+  if (!subStep || subStep->Sequence() != 1) return;
+  if (const Cell cell = CellOf(subStep->ItemId())) {
+    PointAbove(cell->object());
+  } else {
+    PointAtBedroomButton(-0.1f);
+  }
+}
+
+void WashroomScene::ShowTutorialPointer() {
+  const auto subStep = TutorialSubStep(kClean, FTUERoomValues::Washroom);
+  if (!subStep) return;
+  if (subStep->Sequence() != 1) return PointAtBedroomButton(0.1f);
+  if (const Cell cell = CellOf(subStep->ItemId())) PointAbove(cell->object());
+}
+
+void WashroomScene::MakeReady() {
+  OfferItems(true);
+  AllowShower(true);
+  for (const Cell& button : {ToothpasteButton, SoapButton, ShampooButton}) {
+    button->Show();
+    // The tutorial, and with it the locks, may have ended in another room.
+    button->UpdateUI();
+  }
+}
+
+void WashroomScene::OfferItems(bool value) {
+  BathroomItems->SetActive(value);
+  tweenSeq->SetEnabled(value);
+}
+
+void WashroomScene::AllowShower(bool value) { Shower->object().Get<engine::Collider>()->SetEnabled(value); }
+
+void WashroomScene::HandleUsedItem(const ItemRef& item) {
+  if (!CanUse(*item) || MainController::instance->isWashing) return;
+  MainController::instance->StopDance();
+  // Looked up before anything is put away, since only the end of a scene brings it back.
+  const auto effect = ActionsManager::GetActionItem(kClean, item->Id());
+  if (!effect) return;
+
+  AllowShower(false);
+  OfferItems(false);
+  if (item->Id() == DailyItemTypes::Shampoo) ShampooButton->Hide();
+  PlayUse(item, *effect, CutSceneFor(item->Id()), GameMessageType::CLEAN);
+  ReportTutorialAction(kClean, FTUERoomValues::Washroom);
+}
+
+void WashroomScene::HandleCutScenFinished(CutSceneType type, GameMessageType, const std::string&) {
+  if (type != CutSceneType::ToothPaste && type != CutSceneType::Bath && type != CutSceneType::Shampoo) return;
+  MakeReady();
+  UpdateAllItems();
+
+  if (!TutorialStep(kClean, FTUERoomValues::Washroom)) return;
+  // PENDING(guide): TutorialHandler::Instance->UpdateTutorial();
+  if (TutorialStep({}, FTUERoomValues::Washroom)) PointAtBedroomButton(0.1f);
+}
+
+void WashroomScene::OnShowerPressed(engine::Object&, bool pressed) {
+  // The finger may be lifted in another room, whose sound is not ours to stop.
+  if (!IsLive()) return;
+  if (pressed) MessageBroker::Publish(EventSubscribeMessages::Shower_Tap);
+  ShowWater(pressed);
+  OfferItems(!pressed);
+  if (pressed) {
+    SoundManager::instance->PlayBGSound(SoundClips::ShowerLoop, true);
+  } else {
+    SoundManager::instance->StopSound();
+  }
+}
+
+void WashroomScene::ShowWater(bool value) {
+  ShowerFX->SetActive(value);
+  SplashFX->SetActive(value);
+  MainController::instance->ShowWashing(value);
+}
+
+void ShowerHandler::OnHide() {
+  if (MainController::instance) MainController::instance->ShowTollimoDirty(false);
+}
+
+}  // namespace tollimo

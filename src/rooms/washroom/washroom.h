@@ -1,0 +1,54 @@
+#pragma once
+
+#include "rooms/shelf/shelf_room.h"
+
+namespace tollimo {
+
+class TweenLoopSequence;
+
+/// The room where Tollimo is cleaned. The bath items stand about the room and on a shelf, and each plays the scene
+/// that fills his clean meter. The shower runs for as long as a finger is held on it.
+class WashroomScene final : public ShelfRoom {
+ public:
+  /// As the catalogue stood at the first show.
+  std::vector<ItemRef> AllBathItems;
+  engine::Handle<engine::Object> BathroomRug;
+  Cell ToothpasteButton, SoapButton, ShampooButton;
+  /// Put away while an item is in use or the shower runs.
+  engine::Handle<engine::Object> BathroomItems;
+  engine::Handle<engine::Button> Shower;
+  engine::Handle<engine::Object> ShowerFX, SplashFX;
+  /// Draws the eye to each item in turn.
+  engine::Handle<TweenLoopSequence> tweenSeq;
+
+  WashroomScene() : ShelfRoom(1) {}
+
+  const std::vector<Cell>& BathObjects() const { return Cells(); }
+  void HandleUsedItem(const ItemRef& item) override;
+  void HandleCutScenFinished(CutSceneType type, GameMessageType messageType, const std::string& id);
+  void OnShowerPressed(engine::Object& shower, bool pressed);
+  /// What a store calls after a sale. Bath items never run out, so there is nothing to count again.
+  void Refresh(bool /*isRefresh*/) {}
+
+ private:
+  void OnShow() override;
+  void OnStart() override;
+  void OnHide() override;
+
+  void PopulateDailyItems();
+  void ShowTutorialPointer();
+  /// Brings out the items, and lets the shower be pressed.
+  void MakeReady();
+  void OfferItems(bool value);
+  void AllowShower(bool value);
+  void ShowWater(bool value);
+};
+
+/// Sits on the shower's water: when that stops, the dirt has been rinsed off.
+class ShowerHandler final : public engine::Component {
+  void OnHide() override;
+};
+
+WashroomScene& BuildWashroom(engine::Object& parent);
+
+}  // namespace tollimo
