@@ -11,6 +11,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
+SAVE_FILE = "08b0666c-2dd4-4d47-84d6-4d61af34e9e9"
 ROT47 = {code: 33 + (code - 33 + 47) % 94 for code in range(33, 127)}
 PREPARE = """
 skip_first_run() launch() wait(1)
@@ -55,7 +56,7 @@ class WindowTest(unittest.TestCase):
 
     def stored_room(self):
         """The game stores its room on pause and on quit, and at no other time."""
-        return json.loads((self.folder / "data" / "SAVEFILE").read_text().translate(ROT47))["current_room"]
+        return json.loads((self.folder / "data" / SAVE_FILE).read_text().translate(ROT47)).get("current_room")
 
     def click(self, room):
         size = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
