@@ -48,7 +48,7 @@ engine::Slider& Gauge(Object& gauges, Object& parent, const std::string& name, V
 void BuildLevelBar(Hud& hud, Object& top, Object& gauges) {
   Object& level = look::Group(top, "LevelBar", 0, {-246, kTop});
   hud.level = Gauge(gauges, level, "LevelSlider", {78, 0}, 128, Tone::Purple);
-  hud.levelLabel = look::Title(level, "LevelLabel", "Level 1", {84, 0}, 18, {92, 26});
+  hud.levelLabel = look::Text(level, "LevelLabel", "Level 1", {84, -1}, 21, {92, 26});
   Object& badge = look::Icon(level, "LevelBadge", "Ui_LevelBadge", {}, 76).object();
   look::Text(badge, "LevelNumber", "1", {0, 3}, 30, {40, 36}).object().Add<LevelNumber>(*hud.levelLabel);
   hud.avatar = look::Icon(level, "PlayerFBAvatar", "", {0, -66}, 48);
@@ -90,7 +90,7 @@ SettingsSceneManager& BuildSettingsFoldOut(Object& root, GameSceneManager& manag
   auto& settings = corner.Add<SettingsSceneManager>();
   Object& container = look::Group(corner, "ButtonsContainer");
   settings.m_ButtonsContainer = container;
-  auto& ground = look::Slab(container, "ButtonBG", "Kit_Bubble", {0, -1.5f * kStep - 24}, {86, 3 * kStep + 56});
+  auto& ground = look::Slab(container, "ButtonBG", "Kit_Bubble", {0, -1.5f * kStep - 4}, {86, 3 * kStep + 94});
   look::Blocker(ground.object(), ground.size);
   settings.ButtonBG = ground.object();
 
@@ -101,7 +101,8 @@ SettingsSceneManager& BuildSettingsFoldOut(Object& root, GameSceneManager& manag
   sound.SoundOffImage = off;
   look::RoundButton(container, "ShareButton", "Ui_Share", {0, -2 * kStep}, kKnob)
       .OnClick.Add(&manager, &GameSceneManager::ShareButtonTapped);
-  settings.m_GameSettingsButton = look::RoundButton(container, "GameSettingsButton", "Ui_Lock", {0, -3 * kStep}, kKnob);
+  settings.m_GameSettingsButton = look::RoundButton(container, "GameSettingsButton", "Ui_Settings", {0, -3 * kStep}, kKnob);
+  look::Icon(settings.m_GameSettingsButton->object(), "Lock", "Ui_Lock", {17, -15}, 34);
   settings.m_SettingsButton = look::RoundButton(corner, "SettingsButton", "Ui_Settings", {}, kKnob);
   return settings;
 }
@@ -111,9 +112,14 @@ Hud::Meter BuildMeter(Object& gauges, const std::string& name, Button& button) {
   engine::Sprite& fill = look::Icon(button.object(), "Need", "Ui_NeedFill", {}, kRoomKnob * 0.9f);
   fill.object().SetSiblingIndex(0);
   auto& slider = gauges.AddChild(name).Add<engine::Slider>(fill, engine::Slider::Style::RevealUp);
-  slider.OnChange.Add(&fill, [&fill](float value) {
-    fill.SetColor(engine::Color::Hex(value > 0.5f ? 0x9BE37A : value > 0.25f ? 0xFFD84F : 0xFF7A66));
-  });
+  const auto colour = [&fill, &button](float value) {
+    const bool low = value <= 0.25f;
+    fill.SetColor(engine::Color::Hex(low ? 0xFF7A66 : value <= 0.5f ? 0xFFD84F : 0x9BE37A));
+    // An empty one has no filling to be red.
+    button.SetNormalColor(low ? engine::Color::Hex(0xFFC4B8) : look::kWhite);
+  };
+  colour(slider.Value());
+  slider.OnChange.Add(&button, colour);
   button.label = look::Title(button.object(), "Percent", "0%", {0, -34}, 22);
   slider.percent_label = button.label;
   return {slider, button.label};

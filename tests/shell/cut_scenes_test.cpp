@@ -1,0 +1,82 @@
+#include "engine/animation/timeline.h"
+#include "engine/audio/audio_source.h"
+#include "character/main_controller.h"
+#include "engine/animation/animator.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/shell_test.h"
+#include "ui/buttons/sound_button_script.h"
+
+namespace tollimo {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes the meals and the finishes in the order they come.
+class Witness final : public MessageHandler {
+ public:
+  std::vector<std::string> seen;
+
+  void HandleMessage(GameMessage message) override {
+    seen.push_back(message.GameElementId.value_or("") + " " + std::to_string(message.IntValue));
+  }
+};
+
+class CutScenesTest : public ShellTest {
+ protected:
+  CutScenesTest() {
+    LaunchAtHome();
+    witness = engine::Scene::World().AddChild("Witness").Add<Witness>();
+    MessageSubscriberController::Attach(*witness, {GameMessageType::FEED});
+    Scenes().OnCutSceneFinished.Add(this, [this] { witness->seen.push_back("finished"); });
+    RunFrames();
+  }
+  static CutSceneManager& Scenes() { return *CutSceneManager::instance; }
+  static void Drink(int meter) { Scenes().PlayCutScene(CutSceneType::Milk, meter, 0, GameMessageType::FEED, "IGF-001"); }
+
+  engine::Handle<Witness> witness;
+};
+
+TEST_F(CutScenesTest, AMealCountsOnceWhenItEndsAndASecondRequestIsDropped) {
+  Drink(10);
+  Drink(20);
+  EXPECT_TRUE(witness->seen.empty());
+  ASSERT_TRUE(RunUntil([] { return Scenes().CanPlayCutScene; }));
+  Scenes().StopCutScene();
+  EXPECT_THAT(witness->seen, ElementsAre("IGF-001 10", "finished"));
+}
+
+TEST_F(CutScenesTest, AMealCutShortStillCountsAndASceneWithoutAnItemSendsNothing) {
+  Drink(10);
+  House().GoToNursery();
+  Scenes().PlayCutScene(CutSceneType::Milk, 10, 0, GameMessageType::FEED, "");
+  Scenes().StopCutScene();
+  EXPECT_THAT(witness->seen, ElementsAre("IGF-001 10", "finished", "finished"));
+}
+
+TEST_F(CutScenesTest, AnUnknownOrUnreadableSceneLeavesTheManagerFree) {
+  auto& broken = Scenes().object().Add<PlayCutscene>();
+  broken.CutSceneId = "Broken";
+  broken.m_cutscene = Scenes().object().Add<engine::Timeline>("NoSuchFile", *MainController::instance->animator);
+  Scenes().AllCutScenes.emplace_back(broken);
+
+  ExpectErrors(3);
+  Scenes().PlayCutScene(CutSceneType::TNT);
+  Scenes().PlayCutScene("iep-301");
+  Scenes().PlayCutScene("Broken");
+  EXPECT_THAT(LogText(), testing::HasSubstr("NoSuchFile"));
+  EXPECT_TRUE(Scenes().CanPlayCutScene);
+  EXPECT_TRUE(witness->seen.empty());
+}
+
+TEST_F(CutScenesTest, ASceneObeysTheSoundSwitchWhileItPlays) {
+  Drink(10);
+  const auto source = Scenes().CurrentPlayingCutScene->audioSourceSet.at(0).audioSource.at(0);
+  EXPECT_TRUE(source->clip);
+  EXPECT_FALSE(source->mute);
+  SoundButtonScript::SwitchSound(false);
+  RunFrames();
+  EXPECT_TRUE(source->mute);
+}
+
+}  // namespace
+}  // namespace tollimo

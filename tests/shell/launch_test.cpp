@@ -1,0 +1,119 @@
+#include "content/rules/tips.h"
+#include "engine/render/label.h"
+#include "engine/render/quality.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/slider.h"
+#include "framework/storage/json_local_storage.h"
+#include "platform/desktop/analytics_journal.h"
+#include "platform/desktop/desktop_device.h"
+#include "shell/launch/game_initializer.h"
+#include "shell/launch/splash_script.h"
+#include "shell/shell_test.h"
+#include "shell/sound/sound_manager.h"
+
+namespace tollimo {
+namespace {
+
+using engine::Scene;
+using testing::HasSubstr;
+using testing::Not;
+using LaunchTest = ShellTest;
+
+int CountObjects(const std::string& name) {
+  int count = 0;
+  Scene::ForEachActive([&](engine::Object& object) { count += object.name == name; });
+  return count;
+}
+
+TEST_F(LaunchTest, AFirstRunHoldsAdsBackUntilThePermissionsAreAsked) {
+  pilot::Launch();
+  EXPECT_TRUE(GameInitializer::Instance->IsFirstTime);
+  EXPECT_TRUE(PlayerProfile::ShouldShowTutorial());
+  EXPECT_EQ(CountObjects("VideoManager"), 0);
+
+  GameInitializer::Instance->InitializePlugins();
+  GameInitializer::Instance->InitAdManagers();
+  for (const char* name : {"GoogleAnalytics", "VideoManager", "IntersitialManager"}) EXPECT_EQ(CountObjects(name), 1) << name;
+}
+
+TEST_F(LaunchTest, ALaterRunStartsItsServicesAndTellsThemWhoPlays) {
+  pilot::SkipFirstRun();
+  PlayerProfile::SetPlayerId("player-7");
+  pilot::Launch();
+  EXPECT_FALSE(GameInitializer::Instance->IsFirstTime);
+  EXPECT_EQ(CountObjects("VideoManager"), 1);
+  const std::string journal = engine::ReadFile(platform::analytics_journal::Path()).value_or("");
+  EXPECT_THAT(journal, HasSubstr(R"("call":"ReportLaunch")"));
+  EXPECT_THAT(journal, HasSubstr(R"("service":"WebAnalytics","call":"StartSession")"));
+  EXPECT_THAT(journal, HasSubstr(R"("call":"SetUserIdentifier","name":"player-7")"));
+}
+
+TEST_F(LaunchTest, ATamperedSaveIsReplacedByANewProfile) {
+  pilot::SkipFirstRun();
+  const int startingCoins = PlayerProfile::Coins();
+  PlayerProfile::SetCoins(4321);
+  std::string save = engine::ReadFile(JSONLocalStorage::FilePath()).value();
+  ASSERT_THAT(save, HasSubstr("4321"));
+  ASSERT_TRUE(engine::ReplaceFile(JSONLocalStorage::FilePath(), save.replace(save.find("4321"), 4, "9999")));
+  LocalStorage::Instance().Initialize();
+
+  pilot::Launch();
+  EXPECT_EQ(PlayerProfile::Coins(), startingCoins);
+  EXPECT_TRUE(PlayerProfile::ShouldShowTutorial());
+  EXPECT_FALSE(GameInitializer::Instance->IsFirstTime);
+}
+
+TEST_F(LaunchTest, TheSplashRotatesItsTipsUntilTheLoadIsNineTenthsDone) {
+  StartGame();
+  RunFrames();
+  const auto splash = Scene::Find("Splash")->Get<SplashScript>();
+  const auto load = splash->m_AsyncOperation = std::make_shared<engine::SceneLoad>(engine::SceneLoad{0.89f});
+  splash->SplashTips.resize(2);
+  RunFor(0.2);
+  for (const int tip : {0, 1, 0}) {
+    RunFor(splash->m_MessageChangeInterval);
+    EXPECT_EQ(splash->LoadingLabel->Text(), LoadingTips::AllTips()[tip]->Message());
+  }
+  EXPECT_EQ(splash->ProgressSlider->Value(), 0.89f);
+  EXPECT_FALSE(load->allow_activation);
+
+  load->progress = 0.9f;
+  RunFrames();
+  EXPECT_EQ(splash->ProgressSlider->Value(), 1);
+  EXPECT_TRUE(load->allow_activation);
+}
+
+TEST_F(LaunchTest, RoomButtonsWaitForTheLoadingScreen) {
+  pilot::SkipFirstRun();
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return pilot::Room() == "LivingRoom"; }));
+  EXPECT_FALSE(pilot::CanTap("KitchenButton"));
+  House().RoomButtonTapped(*Scene::Find("KitchenButton"));
+  EXPECT_EQ(pilot::Room(), "LivingRoom");
+}
+
+TEST_F(LaunchTest, TheStoredRoomOpensAndTheBedroomGetsNoGreeting) {
+  pilot::SkipFirstRun();
+  PlayerProfile::SetCurrentRoom("Bedroom");
+  pilot::Launch();
+  pilot::Wait(0.5);
+  EXPECT_EQ(pilot::Room(), "Bedroom");
+  EXPECT_NE(SoundManager::instance->CurrentClipName, SoundClips::Point);
+}
+
+TEST_F(LaunchTest, ADeviceWithLittleMemoryKeepsLessInIt) {
+  struct SmallDevice : platform::DesktopDevice {
+    const platform::DeviceFacts& Facts() override { return facts; }
+    platform::DeviceFacts facts{.memory_mb = 1023};
+  };
+  platform::Device::Install(std::make_unique<SmallDevice>());
+  LaunchAtHome();
+  EXPECT_EQ(engine::Quality::Level(), engine::Quality::kLevels - 3);
+  EXPECT_EQ(SoundManager::instance->CurrentClipName, SoundClips::Point);
+  EXPECT_TRUE(SoundManager::instance->GetAudioClipName(SoundClips::Point));
+  EXPECT_THAT(SoundManager::instance->AudioClipList,
+              Not(Contains(testing::Property(&SoundManager::AudioClipSet::IsDownloaded, true))));
+}
+
+}  // namespace
+}  // namespace tollimo

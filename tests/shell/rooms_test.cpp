@@ -1,0 +1,194 @@
+#include "character/main_controller.h"
+#include "content/game_theme.h"
+#include "content/rules/game_settings.h"
+#include "content/travel_location.h"
+#include "engine/ui/button.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/shell_test.h"
+#include "shell/sound/sound_manager.h"
+
+namespace tollimo {
+namespace {
+
+using enum RoomNames;
+
+class RoomsTest : public ShellTest {
+ protected:
+  RoomsTest() { LaunchAtHome(); }
+};
+
+TEST_F(RoomsTest, EachRoomHasItsBackgroundItsRowAndItsRulesForTollimo) {
+  const struct {
+    RoomNames room;
+    const char *background, *via;
+    bool row, listens, faceOnly, touchable;
+  } cases[] = {
+      {Kitchen, "Bg_Kitchen", "Kitchen", true, true, true, true},
+      {Bedroom, "Bg_Bedroom", "Bedroom", true, false, false, false},
+      {Wardrobe, "Bg_Wardrobe", "Wardrobe", false, false, false, false},
+      {Nursery, "Bg_Nursery", "Nursery", true, true, false, true},
+      {PlayGround, "Bg_PlayGround", "PlayGround", false, false, false, false},
+      {Festival, "Bg_NightSky", "LivingRoom", false, false, false, true},
+      {Xmas, "Bg_NightSky", "Xmas", false, false, false, false},
+      {NewYear, "Bg_NightSky", "LivingRoom", false, false, false, false},
+      {Holi, "Bg_LivingRoom_Holi", "LivingRoom", false, true, false, true},
+      {static_cast<RoomNames>(99), "Bg_LivingRoom", "LivingRoom", true, true, false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(ToString(each.room));
+    House().HandleSceneChange(each.room);
+    EXPECT_EQ(House().BG->Picture(), each.background);
+    EXPECT_EQ(House().ViaRoom(), each.via);
+    EXPECT_EQ(House().CommonHUD->ActiveSelf(), each.row);
+    EXPECT_EQ(House().TopHUD->ActiveSelf(), each.room != PlayGround);
+    EXPECT_EQ(MainController::instance->CanListen, each.listens);
+    EXPECT_EQ(MainController::instance->m_CanOnlyHitFace, each.faceOnly);
+    EXPECT_EQ(MainController::instance->CanTouch, each.touchable);
+    pilot::Wait(0.3);
+  }
+  EXPECT_EQ(House().CurrentRoom, Default);
+  EXPECT_EQ(PlayerProfile::DiwaliCount(), 1);
+  EXPECT_EQ(PlayerProfile::XmasCount(), 1);
+}
+
+TEST_F(RoomsTest, OnlyTheLastRoomsButtonRisesHoweverQuickTheSwitches) {
+  EXPECT_EQ(House().LivingroomButton->object().position.y, 10);
+  House().HandleSceneChange(Kitchen);
+  pilot::Wait(0.1);
+  House().HandleSceneChange(Washroom);
+  pilot::Wait(0.3);
+  EXPECT_EQ(House().LivingroomButton->object().position.y, 0);
+  EXPECT_EQ(House().KitchenButton->object().position.y, 0);
+  EXPECT_EQ(House().WashroomButton->object().position.y, 10);
+}
+
+TEST_F(RoomsTest, TheCurrentRoomsButtonAndAHastySecondTapSwitchNothing) {
+  std::vector<RoomNames> switches;
+  House().OnSceneChange.Add(this, [&](RoomNames room) { switches.push_back(room); });
+  pilot::Tap("LivingroomButton");
+  pilot::Tap("KitchenButton");
+  House().RoomButtonTapped(House().WashroomButton->object());
+  pilot::Wait(0.3);
+  pilot::Tap("BedroomButton");
+  EXPECT_THAT(switches, testing::ElementsAre(Kitchen, Bedroom));
+}
+
+TEST_F(RoomsTest, NamesOutsideTheTablesFallBackEachInItsOwnWay) {
+  EXPECT_EQ(House().GetRoomNameForTutorialRoom("Festival"), Festival);
+  for (const char* name : {"", "kitchen", "Holi"}) EXPECT_EQ(House().GetRoomNameForTutorialRoom(name), Wardrobe);
+  EXPECT_EQ(House().GetButtonForRoom("Wardrobe"), House().WardRobeButton);
+  EXPECT_EQ(House().GetButtonForRoom("Xmas"), House().LivingroomButton);
+  EXPECT_EQ(House().GetButtonForRoom(Xmas), House().WardRobeButton);
+
+  House().GoToRoom("NewYear");
+  EXPECT_EQ(House().CurrentRoom, NewYear);
+  House().GoToRoom("Holi");
+  EXPECT_EQ(House().CurrentRoom, Default);
+  EXPECT_EQ(PlayerProfile::Energy(), PlayerProfile::MaxEnergy());
+  EXPECT_TRUE(pilot::Visible("TransitionScreen"));
+  pilot::Wait(0.6);
+  EXPECT_FALSE(House().TransitionScreen->ActiveSelf());
+}
+
+TEST_F(RoomsTest, AnEntryCostsItsEnergyOrDoesNotHappen) {
+  const int cost = -GameSettingsManager::ConfigDetails()->BirthdayEnergy();
+  SetEnergy(cost);
+  House().BirthdayButtonTapped();
+  EXPECT_EQ(House().CurrentRoom, Birthday);
+  EXPECT_EQ(PlayerProfile::Energy(), 0);
+  EXPECT_EQ(PlayerProfile::BirthdayDayCount(), 1);
+
+  House().GoToLivingRoom();
+  SetEnergy(cost - 1);
+  House().BirthdayButtonTapped();
+  EXPECT_EQ(House().CurrentRoom, Default);
+  EXPECT_EQ(PlayerProfile::Energy(), cost - 1);
+  EXPECT_EQ(PlayerProfile::BirthdayDayCount(), 1);
+}
+
+TEST_F(RoomsTest, TheRainRoomCostsTwentyAndStartsItsSceneAndSong) {
+  SetEnergy(25);
+  House().GameItemTapped(Rain);
+  EXPECT_EQ(PlayerProfile::Energy(), 5);
+  ASSERT_TRUE(CutSceneManager::instance->IsPlaying());
+  EXPECT_EQ(CutSceneManager::instance->CurrentPlayingCutScene->m_cutSceneType, CutSceneType::Rain);
+  EXPECT_EQ(SoundManager::instance->CurrentSongName, SoundClips::RainRain);
+
+  pilot::Wait(3);
+  House().GoToLivingRoom();
+  EXPECT_FALSE(CutSceneManager::instance->IsPlaying());
+  EXPECT_FALSE(MainController::instance->Umbrella->ActiveSelf());
+}
+
+TEST_F(RoomsTest, ATripIsCountedAndTeachesTheLanguageOfThePlace) {
+  House().GoToItem("IET-101", "Travel");
+  pilot::Wait(0.5);
+  EXPECT_EQ(House().BG->Picture(), "Bg_TajMahal");
+  EXPECT_EQ(PlayerProfile::TajTravelCount(), 1);
+
+  pilot::Tap("LearnButton");
+  const int energy = PlayerProfile::Energy();
+  pilot::Tap("LearnButton");
+  ASSERT_TRUE(CutSceneManager::instance->IsPlaying());
+  EXPECT_EQ(CutSceneManager::instance->CurrentPlayingCutScene->m_cutSceneType, CutSceneType::CountingHindi);
+  EXPECT_EQ(PlayerProfile::LearnHinCount(), 1);
+  EXPECT_LT(energy, PlayerProfile::MaxEnergy());
+  EXPECT_EQ(PlayerProfile::Energy(), energy);
+}
+
+TEST_F(RoomsTest, AnUnknownItemLeadsNowhere) {
+  House().GoToItem("IET-999", "Travel");
+  House().GoToItem("IGC-999", "Wardrobe");
+  House().UseItem("IGC-999", "Wardrobe", "");
+  EXPECT_EQ(House().CurrentRoom, Default);
+  EXPECT_FALSE(House().CurrentLocation);
+}
+
+TEST_F(RoomsTest, AThemeBorrowsTheRoomsThatItLacks) {
+  AssetManager& assets = *AssetManager::instance;
+  const auto royal = GameThemeManager::GetGameTheme("IET-003");
+  EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Kitchen, royal)->BackgroundMaterial, "Bg_Kitchen");
+  EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Wardrobe, royal)->BackgroundMaterial, "Bg_LivingRoom_Royal");
+  EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Wardrobe, nullptr)->BackgroundMaterial, "Bg_Wardrobe");
+  EXPECT_FALSE(assets.GetBackgroundForLocation("tj"));
+
+  PlayerProfile::SetCurrentThemeId("IET-003");
+  House().LoadNewTheme();
+  EXPECT_EQ(House().BG->Picture(), "Bg_LivingRoom_Royal");
+  assets.GetBackgroundForTheme("IET-003")->BackgroundTexture.clear();
+  House().SetThemeBG(royal);
+  EXPECT_EQ(House().BG->Picture(), "Bg_LivingRoom");
+
+  House().GoToItem("IET-104", "Travel");
+  House().LoadNewTheme();
+  EXPECT_EQ(House().BG->Picture(), "Bg_Egypt");
+}
+
+TEST_F(RoomsTest, APlaylistIsPaidForOnlyAtItsBeginningAndEndsWithTheRoom) {
+  Watch(Messages::PlaylistStart);
+  Watch(Messages::PlaylistStop);
+  const int cost = -GameSettingsManager::ConfigDetails()->PlaylistEnergy();
+  SetEnergy(cost);
+  pilot::Tap("PlayListButton");
+  EXPECT_EQ(PlayerProfile::Energy(), 0);
+  EXPECT_TRUE(pilot::Visible("PlayListButton/StopSprite"));
+  pilot::Tap("PlayListButton");
+  EXPECT_TRUE(pilot::Visible("PlayListButton/PlaySprite"));
+
+  PlayerProfile::SetDancePlayListIndex(1);
+  pilot::Tap("PlayListButton");
+  EXPECT_TRUE(House().isPlayingList);
+  pilot::Tap("KitchenButton");
+  EXPECT_FALSE(House().isPlayingList);
+
+  House().GoToLivingRoom();
+  PlayerProfile::SetDancePlayListIndex(0);
+  pilot::Tap("PlayListButton");
+  EXPECT_FALSE(House().isPlayingList);
+  EXPECT_EQ(published[Messages::PlaylistStart], 2);
+  EXPECT_EQ(published[Messages::PlaylistStop], 2);
+}
+
+}  // namespace
+}  // namespace tollimo
