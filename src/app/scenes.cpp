@@ -3,12 +3,12 @@
 #include "app/main_scene.h"
 #include "content/daily_item.h"
 #include "content/game_theme.h"
-#include "engine/scene/frame_loop.h"
 #include "content/travel_location.h"
 #include "engine/animation/rig_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/particles/effect_recipe.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/frame_loop.h"
 #include "framework/util/util.h"
 #include "shell/launch/game_initializer.h"
 #include "shell/launch/splash_script.h"
@@ -24,12 +24,11 @@ constexpr char kSplashSceneName[] = "Splash";
 
 void BuildSplashScene() {
   auto& initializer = Scene::World().AddChild("GameInitializer").Add<GameInitializer>();
-  initializer.m_GoogleAnalytics = [](engine::Object& parent) -> engine::Object& { return parent.AddChild("WebAnalytics"); };
+  initializer.m_GoogleAnalytics = [](engine::Object& parent) -> engine::Object& {
+    return parent.AddChild("WebAnalytics");
+  };
   BuildSplash(Scene::Interface());
-
-  engine::Object& device = Scene::Interface().AddChild("Device");
-  device.persistent = true;
-  BuildSystemDialogs(device);
+  BuildSystemDialogs(Scene::Interface());
 }
 
 /// The files that the house needs are read while the splash shows, and held until its objects have taken them over.

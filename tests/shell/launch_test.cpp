@@ -4,6 +4,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/slider.h"
 #include "framework/storage/json_local_storage.h"
+#include "framework/util/text.h"
 #include "platform/desktop/analytics_journal.h"
 #include "platform/desktop/desktop_device.h"
 #include "shell/launch/game_initializer.h"
@@ -33,7 +34,8 @@ TEST_F(LaunchTest, AFirstRunHoldsAdsBackUntilThePermissionsAreAsked) {
 
   GameInitializer::Instance->InitializePlugins();
   GameInitializer::Instance->InitAdManagers();
-  for (const char* name : {"GoogleAnalytics", "VideoManager", "IntersitialManager"}) EXPECT_EQ(CountObjects(name), 1) << name;
+  for (const char* name : {"GoogleAnalytics", "VideoManager", "IntersitialManager"})
+    EXPECT_EQ(CountObjects(name), 1) << name;
 }
 
 TEST_F(LaunchTest, ALaterRunStartsItsServicesAndTellsThemWhoPlays) {
@@ -52,9 +54,10 @@ TEST_F(LaunchTest, ATamperedSaveIsReplacedByANewProfile) {
   pilot::SkipFirstRun();
   const int startingCoins = PlayerProfile::Coins();
   PlayerProfile::SetCoins(4321);
-  std::string save = engine::ReadFile(JSONLocalStorage::FilePath()).value();
+  std::string save = Util::ROT47Str(engine::ReadFile(JSONLocalStorage::FilePath()).value());
   ASSERT_THAT(save, HasSubstr("4321"));
-  ASSERT_TRUE(engine::ReplaceFile(JSONLocalStorage::FilePath(), save.replace(save.find("4321"), 4, "9999")));
+  save.replace(save.find("4321"), 4, "9999");
+  ASSERT_TRUE(engine::ReplaceFile(JSONLocalStorage::FilePath(), Util::ROT47Str(save)));
   LocalStorage::Instance().Initialize();
 
   pilot::Launch();

@@ -1,5 +1,6 @@
 #include "character/hud/coin_handlers.h"
 #include "character/suggestions/thought_bubble_script.h"
+#include "shell/back_key/back_key_button_handler.h"
 #include "ui/alerts/popup_script.h"
 #include "ui/alerts/single_button_popup_script.h"
 #include "ui/counters/purchases_manager_script.h"
@@ -25,6 +26,14 @@ void BuildCoinPurchase(engine::Object& parent) {
   MessageSubscriberController::Attach(opener, {GameMessageType::PURCHASE_POPUP_OPEN});
 }
 
+void CloseOnBackKey(const PopupManager& popups) {
+  popups.ParentControl->object().Add<BackKeyButtonHandler>(popups.ParentControl->CloseButton);
+  popups.PopupAlert->object().Add<BackKeyButtonHandler>(popups.PopupAlert->m_NegativeButton);
+  for (const auto& notice : {popups.SingleButtonPopup, popups.StartupPopup, popups.DownloadPopup}) {
+    notice->object().Add<BackKeyButtonHandler>(notice->PositiveButton);
+  }
+}
+
 }  // namespace
 
 PopupManager& BuildPopupManager(engine::Object& parent) {
@@ -43,6 +52,7 @@ PopupManager& BuildPopupManager(engine::Object& parent) {
   popups.UITollimo->Hide();
 
   BuildCoinPurchase(parent);
+  CloseOnBackKey(popups);
   return popups;
 }
 
