@@ -42,35 +42,35 @@ LevelUpPanelScript& BuildLevelUpPanel(Object& parent) {
       look::PopupFrame(parent, "LevelUpPanel", {480, 720}, "Level Up!", look::depth::kPopups, look::Tone::Purple);
   auto& panel = frame.root.Add<LevelUpPanelScript>();
 
-  Object& level = Badge(frame.panel, "LevelHUD", {0, 180}, 0.2f);
-  look::Sunburst(level, "Rays", {}, 400).object().depth = -1;
+  Object& level = Badge(frame.panel, "LevelHUD", {0, 172}, 0.2f);
+  look::Sunburst(level, "Rays", {}, 340).object().depth = -1;
   look::Breathe(look::Icon(level, "Badge", "Ui_LevelBadge", {}, 220).object());
   panel.LevelHUD = level;
   panel.LevelLabel = look::Title(level, "LevelLabel", "", {0, 9}, 84, {120, 110});
 
-  Object& coins = Badge(frame.panel, "CoinReward", {0, 22}, 0);
+  Object& coins = Badge(frame.panel, "CoinReward", {0, 12}, 0);
   look::Slab(coins, "Plate", "Kit_Plate", {12, 0}, {220, 72});
   look::Icon(coins, "Coin", "Coin_icon", {-88, 0}, 92);
   panel.CoinReward = coins;
   panel.CoinRewardLabel = look::Title(coins, "CoinRewardLabel", "", {36, 0}, 48, {140, 60});
 
-  Object& outfit = look::Group(frame.panel, "UnlockedCharacterContainer", 2, {0, -140});
-  look::Slab(outfit, "Card", "Kit_CardGold", {-108, 0}, {190, 200});
+  Object& outfit = look::Group(frame.panel, "UnlockedCharacterContainer", 2, {0, -160});
+  look::Slab(outfit, "Card", "Kit_CardGold", {-108, 0}, {190, 220});
   panel.UnlockedCharacterContainer = outfit;
-  panel.UnlockedCharacter = look::Icon(outfit, "UnlockedCharacter", "", {-108, 2}, 170);
+  panel.UnlockedCharacter = look::Icon(outfit, "UnlockedCharacter", "", {-108, 4}, 196);
   look::Text(outfit, "Caption", "New outfit!", {102, 48}, 32, {200, 44});
   panel.ViewButton =
       look::IconTextButton(outfit, "ViewButton", "Ui_Outfits", "View", {102, -28}, look::Tone::Blue, {200, 80});
 
-  Object& cheer = look::Group(frame.panel, "Cheer", 2, {0, -140});
-  look::Icon(cheer, "Tollimo", "Splash_Tollimo", {}, 220);
+  Object& cheer = look::Group(frame.panel, "Cheer", 2, {0, -160});
+  look::Icon(cheer, "Tollimo", "Splash_Tollimo", {}, 240);
   for (const float side : {-1.f, 1.f}) {
     look::Breathe(look::Icon(cheer, "Star", "Ui_Star", {side * 150, 30}, 76).object());
     look::Breathe(look::Icon(cheer, "Star", "Ui_Star", {side * 120, -55}, 48).object());
   }
   frame.root.Add<ShownInstead>(cheer, outfit);
 
-  panel.CloseButton = look::DoneButton(frame.panel, "CloseButton", {0, -305});
+  panel.CloseButton = look::DoneButton(frame.panel, "CloseButton", {0, -345});
   frame.root.Add<BackKeyButtonHandler>(panel.CloseButton);
   frame.root.Add<Fanfare>();
   look::Group(frame.root, "Confetti", 20).Add<engine::ParticleEffect>("Confetti");
