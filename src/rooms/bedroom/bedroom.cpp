@@ -6,6 +6,7 @@
 #include "content/rules/actions.h"
 #include "content/rules/ftue_steps.h"
 #include "engine/animation/rig.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "framework/messaging/event_subscribe_messages.h"
 #include "framework/messaging/message_broker.h"
@@ -85,7 +86,13 @@ void BedroomScene::OnHide() {
 
 void BedroomScene::OnPause() { PlayerProfile::SetIsBedroomLightOff(IsLightOff()); }
 
-void BedroomScene::OnQuit() { OnPause(); }
+void BedroomScene::OnQuit() {
+  OnPause();
+  if (!IsPotionUsed) return;
+  // The potion has been paid for, and there will be no more frames for the meter to rise in.
+  SendInstantSleepMessage();
+  SleepHandler::Instance->m_slider->Get<engine::Slider>()->SetValue(1);
+}
 
 // A room switch ends by putting up the background untinted.
 void BedroomScene::HandleSceneChange() {

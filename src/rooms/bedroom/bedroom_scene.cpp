@@ -44,7 +44,7 @@ BedroomScene& BuildBedroom(Object& parent) {
 
   Object& back = look::BackProps(room);
   // A whole sky's stars, shrunk into the window.
-  bedroom.StarFX = look::Effect(back, "StarFX", "Stars", {112, 250}).object().SetScale(0.22f);
+  bedroom.StarFX = look::Effect(back, "StarFX", "Stars", {112, 264}).object().SetScale(0.22f);
   bedroom.StarFX->Show();
   bedroom.BedBack = look::Picture(back, "BedBack", "BedBack", {0, -20});
   bedroom.BedPillow = look::Picture(back, "BedPillow", "BedPillow", {0, -5});

@@ -32,8 +32,7 @@ void BuildToys(LivingRoomScene& home) {
   constexpr Vec2 kLeft{-160, -338}, kRight{146, -338};
   Object& room = home.object();
   home.BubbleButton = FloorToy(room, "BubbleButton", DailyItemTypes::Bubble, {-236, -262});
-  home.WhistleButton = FloorToy(room, "WhistleButton", DailyItemTypes::Whistle, {236, -292});
-  home.WhistleButton->object().SetScale(0.8f);
+  home.WhistleButton = FloorToy(room, "WhistleButton", DailyItemTypes::Whistle, {232, -290});
   home.BallButton = FloorToy(room, "BallButton", DailyItemTypes::Football, kLeft);
   home.BatButton = FloorToy(room, "BatButton", DailyItemTypes::Cricket, kRight);
   home.BalloonButton = FloorToy(room, "BalloonButton", DailyItemTypes::Balloon, kLeft);
@@ -58,7 +57,7 @@ LivingRoomScene& BuildLivingRoom(Object& parent) {
   auto& home = room.Add<LivingRoomScene>();
   BuildMusicPlayer(home);
   BuildToys(home);
-  home.VideoButton = look::RoundButton(room, "VideoButton", "Ui_Play", {216, -42}, 72);
+  home.VideoButton = look::PictureButton(room, "VideoButton", "Ui_Play", {216, -42}, 76);
   home.BubbleControl = BuildSoapBubble(room);
   return home;
 }
