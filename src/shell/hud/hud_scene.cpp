@@ -19,7 +19,7 @@ using engine::Vec2;
 using look::Tone;
 
 constexpr float kTop = 464;
-constexpr float kLeft = -240, kRight = 240;
+constexpr float kLeft = -243, kRight = 243;
 /// The places down each edge.
 constexpr float kFirst = 330, kSecond = 230, kThird = 130;
 constexpr float kRoomKnob = 84, kSideKnob = 78;
@@ -148,7 +148,7 @@ void BuildRoomButtons(Hud& hud, Object& root, Object& gauges, GameSceneManager& 
   manager.NurseryButton = knob(cells, "NurseryButton", "Ui_Nursery");
   manager.MusicRoomButton = knob(cells, "MusicRoomButton", "Ui_MusicRoom");
   manager.WardRobeButton = knob(cells, "WardRobeButton", "Ui_Wardrobe");
-  manager.BedroomButton = knob(root, "BedroomButton", "Ui_Bedroom", {kLeft + 4, kFirst});
+  manager.BedroomButton = knob(root, "BedroomButton", "Ui_Bedroom", {kLeft + 5, kFirst});
 
   hud.play = BuildMeter(gauges, "PlayMeter", *manager.LivingroomButton);
   hud.feed = BuildMeter(gauges, "FeedMeter", *manager.KitchenButton);
