@@ -1,0 +1,41 @@
+-- The three bath items, from the room and from the shelf, and the shower.
+skip_first_run()
+set_saved("clean", 0.01)
+launch()
+tap("WashroomButton")
+wait(1)
+
+local function wash(button, word)
+  local xp = saved("XP")
+  tap(button)
+  wait(1)
+  assert(not visible("SoapButton") and not visible("Washroom/Shelf") and not can_tap("Shower"))
+  wait_until(function() return visible("SoapButton") end, 12)
+  assert(visible("ShampooButton") and can_tap("Shower"))
+  assert(published("//washroom/" .. word .. "_used") == 1 and saved("XP") > xp, word)
+  wait(1.5)
+end
+
+wash("ToothpasteButton/IGF-007", "toothpaste")
+wash("ShampooButton/IGF-009", "shampoo")
+
+assert(not visible("Washroom/LeftArrow"))
+tap("Washroom/RightArrow")
+wait(1)
+wash("Shelf/IGF-008", "soap")
+-- The shelf is back at its start, and its arrows know it.
+assert(can_tap("Shelf/IGF-007") and not visible("Washroom/LeftArrow"))
+
+hold("Shower", 1)
+assert(published("//washroom/shower_tap") == 1 and not visible("ShowerFX") and visible("SoapButton"))
+
+-- Leaving in the middle of a bath loses nothing.
+tap("SoapButton/IGF-008")
+wait(1)
+tap("KitchenButton")
+wait(0.5)
+tap("WashroomButton")
+wait(0.5)
+assert(can_tap("SoapButton/IGF-008") and can_tap("Shower") and saved("IGF-008_USED") == 2)
+quit()
+assert(saved("clean") == 1)
