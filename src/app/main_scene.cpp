@@ -16,6 +16,7 @@
 #include "shell/hud/hud.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/look/look.h"
+#include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
 
 namespace tollimo {
@@ -60,6 +61,7 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
   // The tutorial.
 
   // Rewards, offers and settings.
+  manager.NamePopup = BuildNamePopup(ui).object();
 
   // Videos.
 

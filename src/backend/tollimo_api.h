@@ -191,7 +191,7 @@ class TollimoApi {
     return false;
   }
   static bool VerifySession();
-  /// Renames the player once the update that follows a registration has reported.
+  /// Sends the name that is waiting, if any, once the update that follows a registration has reported.
   static void SendTutorialName();
 };
 

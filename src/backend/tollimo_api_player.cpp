@@ -54,10 +54,7 @@ void Adopt(const APIResponse& response, bool takeName) {
 
 void RenameToTutorialName() {
   const std::string name = PlayerProfile::NameAfterTutorial();
-  if (name.empty()) return;
-  TollimoApi::PlayerUpdateName(name, [](bool updated, const std::string&) {
-    if (updated) PlayerProfile::SetNameAfterTutorial("");
-  });
+  if (!name.empty()) TollimoApi::PlayerUpdateName(name, {});
 }
 
 void CompleteRegistration(const std::string& playerId, const APIResponse& response) {
@@ -233,6 +230,8 @@ void TollimoApi::PlayerUpdateName(const std::string& name, MessageCallback callb
       if (const auto player = PlayerIn(response); player && HasName(*player))
         PlayerProfile::SetFullName(player->FullName());
       PlayerProfile::SetPlayerName(name);
+      // Whichever name this was, an older one that is still waiting must not replace it.
+      PlayerProfile::SetNameAfterTutorial("");
     }
     if (callback) callback(updated, response.Message().value_or(""));
   };

@@ -72,7 +72,12 @@ void TollimoApi::SyncData(StatusCallback callback) {
   const bool isKnown = IsRegistered() || Player();
   const bool started = engine::Guard("Sync", [&] {
     Util::Log(isKnown ? "[Sync] Updating Player" : "[Sync] Registering User");
-    if (isKnown) return PlayerUpdate([syncDocuments](bool) { syncDocuments(); });
+    if (isKnown) {
+      return PlayerUpdate([syncDocuments](bool updated) {
+        syncDocuments();
+        if (updated) SendTutorialName();
+      });
+    }
     PlayerRegister("", {}, "", "", "", "", "", [syncDocuments](const std::shared_ptr<tollimo::Player>& player) {
       syncDocuments();
       if (player) SendTutorialName();

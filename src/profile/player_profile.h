@@ -82,7 +82,7 @@ class PlayerProfile {
   /// The backend's form of the name ("Asha#3"), or PlayerName() while there is none.
   static std::string FullName();
   static void SetFullName(const std::string& name);
-  /// The name chosen during the tutorial, held in memory until the backend has it; empty when there is none.
+  /// The name chosen during the tutorial, kept until the backend has it; empty when there is none.
   static std::string NameAfterTutorial();
   static void SetNameAfterTutorial(const std::string& name);
   static std::string FacebookId();

@@ -12,9 +12,8 @@ namespace tollimo {
 namespace {
 
 constexpr char kFullName[] = "full_name";
+constexpr char kNameAfterTutorial[] = "name_after_tutorial";
 constexpr double kSecondsPerDay = 86400;
-
-std::string nameAfterTutorial;
 
 }  // namespace
 
@@ -36,9 +35,9 @@ std::string PlayerProfile::FullName() {
 
 void PlayerProfile::SetFullName(const std::string& name) { saved::Write(kFullName, name); }
 
-std::string PlayerProfile::NameAfterTutorial() { return nameAfterTutorial; }
+std::string PlayerProfile::NameAfterTutorial() { return saved::Read<std::string>(kNameAfterTutorial); }
 
-void PlayerProfile::SetNameAfterTutorial(const std::string& name) { nameAfterTutorial = name; }
+void PlayerProfile::SetNameAfterTutorial(const std::string& name) { saved::Write(kNameAfterTutorial, name); }
 
 std::string PlayerProfile::FacebookId() { return saved::Read<std::string>(LocalStorageKeys::FACEBOOK_USER_ID); }
 
