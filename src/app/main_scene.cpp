@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "activities/ball_game/throw_simulation.h"
 #include "character/hud/hud_bindings.h"
 #include "character/level/level_up_panel_script.h"
 #include "character/main_controller.h"
@@ -15,6 +16,7 @@
 #include "shell/game_scene_manager.h"
 #include "shell/hud/hud.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/tutorial/in_game_tutorial_manager.h"
 #include "ui/look/look.h"
 #include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
@@ -84,6 +86,8 @@ void BuildMainScene() {
   BuildCutScenes(world, BuildTollimo(world).animator);
   const Hud hud = BuildHud(ui, manager);
   BindHud(hud);
+  BuildInGameTutorial(ui);
+  BuildBallGame(world, ui);
   BuildRooms(ui, manager);
   BuildPopups(ui, manager, hud);
 }

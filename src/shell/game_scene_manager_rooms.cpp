@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "activities/ball_game/throw_simulation.h"
 #include "character/main_controller.h"
 #include "character/needs/sleep_handler.h"
 #include "content/item_ids.h"
@@ -208,7 +209,7 @@ void GameSceneManager::ResetRoomStates() {
   tollimo.StopPiano();
   tollimo.ShowWashing(false);
   tollimo.isWashing = false;
-  // PENDING(ball): if (ThrowSimulation::Instance) ThrowSimulation::Instance->Hide();
+  if (ThrowSimulation::Instance) ThrowSimulation::Instance->Hide();
 }
 
 void GameSceneManager::ShowBackground(const BackgroundImage* background) {
