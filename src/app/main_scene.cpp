@@ -20,6 +20,10 @@
 #include "ui/look/look.h"
 #include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
+#include "rooms/nursery/nursery.h"
+#include "rooms/music_room/music_room.h"
+#include "activities/counting/counting.h"
+#include "ui/song_store/song_store_script.h"
 
 namespace tollimo {
 namespace {
@@ -48,6 +52,11 @@ void BuildRooms(Object& ui, GameSceneManager& manager) {
   manager.BedroomScene = BuildBedroom(ui).object();
 
   // Songs.
+  manager.Nursery = BuildNursery(ui).object();
+  manager.CountingObject = BuildCounting(ui).object();
+  const MusicRoomScene& musicRoom = BuildMusicRoom(ui);
+  manager.MusicRooom = musicRoom.object();
+  manager.MusicRoomPlaylistHolder = musicRoom.PlaylistHolder;
 
   // Clothes and travel.
 
@@ -59,6 +68,7 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
   BuildLevelUpPanel(ui);
 
   // Pickers.
+  manager.MusicStorePopup = BuildSongStore(ui).object();
 
   // The tutorial.
 

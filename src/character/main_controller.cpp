@@ -14,6 +14,7 @@
 #include "shell/game_scene_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/popup_manager/popup_manager.h"
+#include "ui/song_store/song_store_script.h"
 
 namespace tollimo {
 
@@ -40,8 +41,8 @@ void MainController::OnStart() {
   SoundManager::instance->OnClipStarted.Add(this, &MainController::HandleClipStarted);
   playlistIndex = PlayerProfile::DancePlayListIndex();
   danceSongItems = DailyItemManager::AllDanceItems();
-  // PENDING(songs): GameSceneManager::Instance->MusicStorePopup->Get<SongStoreScript>()->OnRowSelected.Add(this,
-  // &MainController::HandleAction);
+  const auto songStore = GameSceneManager::Instance->MusicStorePopup->Get<SongStoreScript>();
+  songStore->OnRowSelected.Add(this, &MainController::HandleAction);
 
   if (PlayerProfile::ShouldShowTutorial()) {
     m_trigger = false;

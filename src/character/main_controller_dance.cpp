@@ -16,6 +16,7 @@
 #include "shell/game_scene_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/popup_manager/popup_manager.h"
+#include "ui/song_store/song_store_type.h"
 
 namespace tollimo {
 
@@ -57,7 +58,7 @@ void MainController::Dance(int animIndex) {
 }
 
 void MainController::HandleAction(SongStoreType type, int index) {
-  if (type != SongStoreType{1}) return;  // PENDING(songs): SongStoreType::DanceMusic
+  if (type != SongStoreType::DanceMusic) return;
   StopDance();
   Dance(std::min(index, static_cast<int>(DailyItemManager::AllUnlockedDanceItems().size()) - 1));
 }

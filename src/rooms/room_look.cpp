@@ -26,6 +26,14 @@ engine::Button& ItemButton(Object& parent, Name name, Name item_id, Vec2 at) {
   return button;
 }
 
+engine::Label& SongTitle(Object& room, Name name) {
+  engine::Label& title = Text(room, name, "", {0, 388}, 27, {336, 36});
+  Slab(title.object(), "Plate", "Kit_Plate", {0, -1}, {370, 50}).object().depth = -1;
+  PopIn(title.object());
+  title.Hide();
+  return title;
+}
+
 void Wiggle::Apply(float factor) {
   constexpr float kDegrees = 16, kSwings = 5;
   object().angles.z = kDegrees * std::sin(factor * kSwings * std::numbers::pi_v<float>) * (1 - factor);

@@ -16,6 +16,8 @@ Object& FrontProps(Object& room);
 engine::Button& RoomCloseButton(Object& room);
 /// A thing to tap that shows a daily item, in the item's own picture, and answers to its id.
 engine::Button& ItemButton(Object& parent, Name name, Name item_id, Vec2 at);
+/// The name of the song that is playing, on a plate under the top row. It is made hidden.
+engine::Label& SongTitle(Object& room, Name name);
 
 /// Rocks an object from side to side once, to say that it can be tapped. It always ends upright.
 class Wiggle final : public engine::Tweener {

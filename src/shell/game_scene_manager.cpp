@@ -22,6 +22,7 @@
 #include "shell/hud/settings_scene_manager.h"
 #include "shell/launch/game_initializer.h"
 #include "shell/sound/sound_manager.h"
+#include "ui/song_store/song_store_script.h"
 
 namespace tollimo {
 
@@ -165,9 +166,12 @@ void GameSceneManager::SetSpriteImage(engine::Object& go, const std::string& str
 
 void GameSceneManager::PlaySoundFX(const std::string& clipName) { SoundManager::instance->PlaySound(clipName); }
 
-void GameSceneManager::ShowMusicStore([[maybe_unused]] SongStoreType storeType) {
-  // PENDING(songs): const auto store = MusicStorePopup->Get<SongStoreScript>(); if (store->ActiveSelf() &&
-  // store->StoreType == storeType) return; store->Hide(); store->StoreType = storeType; store->Show();
+void GameSceneManager::ShowMusicStore(SongStoreType storeType) {
+  const auto store = MusicStorePopup->Get<SongStoreScript>();
+  if (store->ActiveSelf() && store->StoreType == storeType) return;
+  store->Hide();
+  store->StoreType = storeType;
+  store->Show();
 }
 
 // PENDING(guide): these two only stand in until game_scene_manager_tutorial.cpp has them.

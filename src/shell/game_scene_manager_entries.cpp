@@ -19,6 +19,7 @@
 #include "shell/launch/game_initializer.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/popup_manager/popup_manager.h"
+#include "activities/counting/counting.h"
 
 namespace tollimo {
 namespace {
@@ -156,7 +157,7 @@ void GameSceneManager::LearnButtonTapped() {
     if (!PayEnergy(EntryCost(item ? item->Energy() : 0), "TravelBlockTap")) return;
     lesson.count(1);
   }
-  // PENDING(songs): CountingObject->Get<Counting>()->ResetCount();
+  CountingObject->Get<Counting>()->ResetCount();
   CutSceneManager::instance->PlayCutScene(lesson.scene);
 }
 

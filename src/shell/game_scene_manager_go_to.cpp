@@ -6,6 +6,8 @@
 #include "rooms/washroom/washroom.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
+#include "rooms/nursery/nursery.h"
+#include "rooms/music_room/music_room.h"
 
 namespace tollimo {
 namespace {
@@ -78,13 +80,13 @@ void GameSceneManager::UseItem(const std::string& itemId, const std::string& roo
   } else if (roomName == "LivingRoom") {
     LivingRoom->Get<LivingRoomScene>()->UseItem(itemId, itemType);
   } else if (roomName == "Nursery") {
-    // PENDING(songs): Nursery->Get<NurseryScene>()->UseItem(itemId, itemType);
+    Nursery->Get<NurseryScene>()->UseItem(itemId, itemType);
   } else if (roomName == "Wardrobe") {
     GoToItem(itemId, roomName);
   } else if (roomName == "Travel") {
     // PENDING(wardrobe): TravelPopup->Get<TravelPopupScript>()->UseItem(itemId);
   } else if (roomName == "MusicRoom") {
-    // PENDING(songs): MusicRooom->Get<MusicRoomScene>()->UseItem(itemId);
+    MusicRooom->Get<MusicRoomScene>()->UseItem(itemId);
   }
 }
 

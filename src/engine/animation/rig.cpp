@@ -200,14 +200,16 @@ void Rig::Attach(Object& child, int bone, Vec2 offset) const {
   child.scale = {glm::length(right), glm::length(up), 1};
 }
 
-void Rig::Draw(Canvas& canvas) {
+void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, -INFINITY); }
+
+void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
   const State& state = *_state;
   std::vector<int> order(state.frames.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {}, [&](int bone) { return state.shown.bones[bone][Channel::Depth]; });
   for (const int bone : order) {
     Texture* texture = state.pictures[bone].texture.get();
-    if (!texture) continue;
+    if (!texture || state.shown.bones[bone][Channel::Depth] < least_depth) continue;
     const BoneFrame& frame = state.frames[bone];
     const Vec2 size = texture->size * frame.shown * Vec2(state.skeleton->bones[bone].flipped ? -1 : 1, frame.stretch);
     const auto corner = [&](float x, float y) {

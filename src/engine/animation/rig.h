@@ -70,6 +70,8 @@ class Rig final : public Drawable {
   void Attach(Object& child, int bone, Vec2 offset = Vec2(0)) const;
 
   void Draw(Canvas& canvas) override;
+  /// Only the bones of that depth and nearer.
+  void DrawFrom(Canvas& canvas, float least_depth) const;
 
  private:
   struct State;

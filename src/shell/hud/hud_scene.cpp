@@ -181,7 +181,6 @@ void BuildSideButtons(Object& root, GameSceneManager& manager) {
   face.PlaySprite = manager.PlayListButton->icon->object();
   face.PlaySprite->name = "PlaySprite";
   face.StopSprite = look::Icon(playlist, "StopSprite", "Ui_Stop", {0, 2}, 46).object();
-  manager.MusicRoomPlaylistHolder = look::Group(root, "MusicRoomPlaylistHolder", 0, {225, -112});
 }
 
 /// Either of two things that stand on the floor.

@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "framework/util/util.h"
 #include "profile/settings.h"
+#include "activities/piano/music_player.h"
 
 namespace tollimo {
 
@@ -161,7 +162,7 @@ engine::Routine SoundManager::FadeAudio(float timer, Fade fadeType) {
 }
 
 void SoundManager::Mute(bool value) {
-  // PENDING(songs): if (MusicPlayer::Instance) MusicPlayer::Instance->Mute(value);
+  if (MusicPlayer::Instance) MusicPlayer::Instance->Mute(value);
   audiosource->mute = value;
   if (BackgroundMusicSource) BackgroundMusicSource->mute = value;
 }
