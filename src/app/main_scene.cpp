@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "activities/ball_game/throw_simulation.h"
+#include "activities/counting/counting.h"
 #include "character/hud/hud_bindings.h"
 #include "character/level/level_up_panel_script.h"
 #include "character/main_controller.h"
@@ -9,6 +10,8 @@
 #include "rooms/bedroom/bedroom.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/living_room/living_room.h"
+#include "rooms/music_room/music_room.h"
+#include "rooms/nursery/nursery.h"
 #include "rooms/washroom/washroom.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/back_key/android_back_key_manager.h"
@@ -20,9 +23,6 @@
 #include "ui/look/look.h"
 #include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
-#include "rooms/nursery/nursery.h"
-#include "rooms/music_room/music_room.h"
-#include "activities/counting/counting.h"
 #include "ui/song_store/song_store_script.h"
 
 namespace tollimo {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "activities/counting/counting.h"
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/game_element.h"
@@ -19,7 +20,6 @@
 #include "shell/launch/game_initializer.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/popup_manager/popup_manager.h"
-#include "activities/counting/counting.h"
 
 namespace tollimo {
 namespace {
@@ -61,9 +61,12 @@ struct Lesson {
 const Lesson& LessonAt(const std::string& place) {
   static constexpr Lesson kLessons[] = {
       {"", DailyItemTypes::Learn123Eng, CutSceneType::CountingEnglish, PlayerProfile::UpdateEngLearnCount},
-      {Places::EiffelCode, DailyItemTypes::Learn123French, CutSceneType::CountingFrench, PlayerProfile::UpdateFrLearnCount},
-      {Places::TajMahalCode, DailyItemTypes::Learn123Hindi, CutSceneType::CountingHindi, PlayerProfile::UpdateHinLearnCount},
-      {Places::PisaCode, DailyItemTypes::Learn123Italian, CutSceneType::CountingItalian, PlayerProfile::UpdateItLearnCount},
+      {Places::EiffelCode, DailyItemTypes::Learn123French, CutSceneType::CountingFrench,
+       PlayerProfile::UpdateFrLearnCount},
+      {Places::TajMahalCode, DailyItemTypes::Learn123Hindi, CutSceneType::CountingHindi,
+       PlayerProfile::UpdateHinLearnCount},
+      {Places::PisaCode, DailyItemTypes::Learn123Italian, CutSceneType::CountingItalian,
+       PlayerProfile::UpdateItLearnCount},
   };
   const auto found = std::ranges::find(kLessons, place, &Lesson::place);
   return found != std::end(kLessons) ? *found : kLessons[0];

@@ -3,11 +3,11 @@
 #include "content/travel_location.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/living_room/living_room.h"
+#include "rooms/music_room/music_room.h"
+#include "rooms/nursery/nursery.h"
 #include "rooms/washroom/washroom.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
-#include "rooms/nursery/nursery.h"
-#include "rooms/music_room/music_room.h"
 
 namespace tollimo {
 namespace {

@@ -27,7 +27,8 @@ void MusicRoomScene::OnCreate() {
   CloseButton->OnClick.Add(this, &MusicRoomScene::CloseButtonTapped);
   const auto store = GameSceneManager::Instance->MusicStorePopup->Get<SongStoreScript>();
   store->OnRowSelected.Add(this, &MusicRoomScene::HandleAction);
-  for (const auto& panel : {PianoPanel, XylophonePanel}) panel->OnSongFinished.Add(this, &MusicRoomScene::OnSongFinished);
+  for (const auto& panel : {PianoPanel, XylophonePanel})
+    panel->OnSongFinished.Add(this, &MusicRoomScene::OnSongFinished);
   CutSceneManager::instance->OnCutSceneFinished.Add(
       this, [this](CutSceneType type, GameMessageType, const std::string&) { HandleCutSceneFinished(type); });
   ListenToPlaylist();

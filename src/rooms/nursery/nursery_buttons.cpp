@@ -17,7 +17,7 @@ namespace tollimo {
 namespace {
 
 namespace Item = DailyItemTypes;
-namespace Event = EventSubscribeMessages;
+using Event = EventSubscribeMessages;
 
 bool IsBusy() { return CutSceneManager::instance->IsPlaying() || GameSceneManager::Instance->isPlayingList; }
 

@@ -96,12 +96,15 @@ SettingsSceneManager& BuildSettingsFoldOut(Object& root, GameSceneManager& manag
 
   auto& sound = corner.Add<SoundButtonScript>();
   sound.m_SoundButton = look::RoundButton(container, "SoundButton", "Ui_SoundOn", {0, -kStep}, kKnob);
-  Object& off = look::Icon(sound.m_SoundButton->object(), "SoundOffImage", "Kit_KnobCream", {}, sound.m_SoundButton->sprite->size.x).object();
+  Object& off = look::Icon(sound.m_SoundButton->object(), "SoundOffImage", "Kit_KnobCream", {},
+                           sound.m_SoundButton->sprite->size.x)
+                    .object();
   look::Icon(off, "Icon", "Ui_SoundOff", {0, 1}, kKnob * 0.68f);
   sound.SoundOffImage = off;
   look::RoundButton(container, "ShareButton", "Ui_Share", {0, -2 * kStep}, kKnob)
       .OnClick.Add(&manager, &GameSceneManager::ShareButtonTapped);
-  settings.m_GameSettingsButton = look::RoundButton(container, "GameSettingsButton", "Ui_Settings", {0, -3 * kStep}, kKnob);
+  settings.m_GameSettingsButton =
+      look::RoundButton(container, "GameSettingsButton", "Ui_Settings", {0, -3 * kStep}, kKnob);
   look::Icon(settings.m_GameSettingsButton->object(), "Lock", "Ui_Lock", {17, -15}, 34);
   settings.m_SettingsButton = look::RoundButton(corner, "SettingsButton", "Ui_Settings", {}, kKnob);
   return settings;
@@ -173,7 +176,8 @@ void BuildSideButtons(Object& root, GameSceneManager& manager) {
   manager.LearnButton = knob(root, "LearnButton", "Ui_Lesson", {-222, -290});
   manager.SkipButton = knob(root, "SkipButton", "Ui_Skip", {kRight, kTop - 4});
   // Each room places it from the left edge.
-  manager.DownloadButton = knob(look::Group(root, "LeftEdge", 0, {kLeft - 18, kSecond}), "DownloadButton", "Ui_Download", {18, 0});
+  manager.DownloadButton =
+      knob(look::Group(root, "LeftEdge", 0, {kLeft - 18, kSecond}), "DownloadButton", "Ui_Download", {18, 0});
 
   manager.PlayListButton = knob(root, "PlayListButton", "Ui_Playlist", {kRight, kFirst});
   Object& playlist = manager.PlayListButton->object();

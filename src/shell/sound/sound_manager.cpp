@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/piano/music_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "framework/util/util.h"
 #include "profile/settings.h"
-#include "activities/piano/music_player.h"
 
 namespace tollimo {
 
@@ -135,7 +135,9 @@ void SoundManager::StartMenuMusic() {
   if (m_ShouldPlayBGMusic && Settings::IsBackgroundMusicOn()) PlayMusic(_menuMusic, 0.25f);
 }
 
-void SoundManager::StartMusic(const std::string& fileName, float volume) { PlayMusic(AudioClip::Load(fileName), volume); }
+void SoundManager::StartMusic(const std::string& fileName, float volume) {
+  PlayMusic(AudioClip::Load(fileName), volume);
+}
 
 void SoundManager::StopMenuMusic() {
   audiosource->Stop();
