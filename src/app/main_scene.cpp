@@ -13,6 +13,7 @@
 #include "rooms/music_room/music_room.h"
 #include "rooms/nursery/nursery.h"
 #include "rooms/washroom/washroom.h"
+#include "services/ads/reward_bubble/bubble_ad_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/back_key/android_back_key_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -24,6 +25,9 @@
 #include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
 #include "ui/song_store/song_store_script.h"
+#include "ui/video_popup/custom_video_popup.h"
+#include "ui/video_popup/less_coin_popup.h"
+#include "ui/video_popup/low_energy_popup_script.h"
 
 namespace tollimo {
 namespace {
@@ -76,6 +80,10 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
   manager.NamePopup = BuildNamePopup(ui).object();
 
   // Videos.
+  popups.VideoPopup = BuildCustomVideoPopup(ui);
+  popups.LowEnergyPopup = BuildLowEnergyPopup(ui);
+  popups.LessCoinPopupPanel = BuildLessCoinPopup(ui);
+  BuildRewardBubble(ui);
 
   // Sharing and permissions.
 }

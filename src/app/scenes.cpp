@@ -13,6 +13,7 @@
 #include "shell/launch/game_initializer.h"
 #include "shell/launch/splash_script.h"
 #include "shell/sound/sound_manager.h"
+#include "ui/ad_screen/ad_screen.h"
 #include "ui/system_dialog/system_dialogs.h"
 
 namespace tollimo {
@@ -28,7 +29,8 @@ void BuildSplashScene() {
     return parent.AddChild("WebAnalytics");
   };
   BuildSplash(Scene::Interface());
-  BuildSystemDialogs(Scene::Interface());
+  SystemDialogs& dialogs = BuildSystemDialogs(Scene::Interface());
+  dialogs.object().Add<AdScreen>(dialogs);
 }
 
 /// The files that the house needs are read while the splash shows, and held until its objects have taken them over.

@@ -87,6 +87,7 @@ class Device : public NativeObject {
   virtual int ApiLevel() = 0;
   virtual PackageInfo Package() = 0;
   virtual Reachability InternetReachability() = 0;
+  bool IsOnline() { return InternetReachability() != Reachability::NotReachable; }
   /// None on a device that is no telephone.
   virtual std::optional<Telephony> TelephonyService() = 0;
 

@@ -10,7 +10,6 @@
 #include "content/rules/bubble_config.h"
 #include "content/rules/ftue_steps.h"
 #include "content/travel_location.h"
-#include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "framework/device/etcetera.h"
@@ -182,12 +181,9 @@ void ThoughtBubbleScript::ItemClicked() {
 }
 
 void ThoughtBubbleScript::PlayVideoAd() {
-  if (!video_offer::IsOnline()) {
-    return Etcetera::ShowAlert("Alert", "Please check the internet connection and try again.", "Ok");
-  }
+  if (!video_offer::IsOnline()) return video_offer::AlertOffline("Alert");
   if (!video_offer::IsReady()) return;
-  engine::Audio::SetPaused(true);
-  MainController::instance->StopListeningAndTalking();
+  video_offer::SilenceGame();
 
   const engine::Handle<ThoughtBubbleScript> self = this;
   video_offer::Show(
@@ -208,19 +204,12 @@ void ThoughtBubbleScript::RewardVideo(bool watched, const JsonObject& providers)
     Etcetera::ShowAlert(ScriptLocalization::Get("Refill failed"),
                         ScriptLocalization::Get("You need to watch the entire video."), "OK");
   } else if (forCoins) {
-    PlayerProfile::UpdateCoins(kCoinsForVideo);
-    PlayerProfile::UpdateCoinsEarnedInVideo(1);
-    MessageBroker::Publish(Messages::LessCoinFillSuccess, providers);
+    video_offer::GrantCoins(kCoinsForVideo, providers);
   } else {
-    PlayerProfile::UpdateEnergy(PlayerProfile::MaxEnergy() - PlayerProfile::Energy());
-    PlayerProfile::UpdateVideoRefillCount(1);
-    MessageBroker::Publish(Messages::LowEnergyFillSuccess, providers);
+    video_offer::GrantEnergy(providers);
   }
 }
 
-void ThoughtBubbleScript::Close() {
-  engine::Audio::SetPaused(false);
-  MainController::instance->StartListeningTalking();
-}
+void ThoughtBubbleScript::Close() { video_offer::ResumeGame(); }
 
 }  // namespace tollimo

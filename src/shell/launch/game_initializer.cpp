@@ -20,6 +20,7 @@
 #include "platform/web_analytics.h"
 #include "profile/player_profile.h"
 #include "profile/session_manager.h"
+#include "services/ads/ad_manager.h"
 
 namespace tollimo {
 
@@ -63,10 +64,10 @@ void GameInitializer::InitAdManagers() {
   if (Scene::Find("VideoManager") || Scene::Find("IntersitialManager")) return;
   engine::Object& video = Scene::World().AddChild("VideoManager");
   video.persistent = true;
-  // PENDING(ads): AdManager::Video().Init(video);
+  AdManager::Video().Init(video);
   engine::Object& interstitial = Scene::World().AddChild("IntersitialManager");
   interstitial.persistent = true;
-  // PENDING(ads): AdManager::Interstitial().Init(interstitial);
+  AdManager::Interstitial().Init(interstitial);
 }
 
 void GameInitializer::StartWebAnalytics() {
@@ -91,7 +92,9 @@ void RefreshSyncedDocuments() {
   PlayerLevelManager::Instance().Refresh();
   BubbleConfigManager::Instance().Refresh();
   LocalNotifcationConfig::Instance().Refresh();
-  // PENDING(ads): AdManager::Instance().Refresh(); AdManager::Video().RefreshProviderList(); AdManager::Interstitial().RefreshProviderList();
+  AdManager::Instance().Refresh();
+  AdManager::Video().RefreshProviderList();
+  AdManager::Interstitial().RefreshProviderList();
   GameSettingsManager::Instance().Refresh();
 }
 

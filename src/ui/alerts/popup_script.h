@@ -34,6 +34,8 @@ class PopupScript final : public engine::Component {
   void OnPositiveButtonTap() { Answer(true); }
   void OnNegativeButtonTap() { Answer(false); }
   void ClosePopup() { Hide(); }
+  /// The callback may still change its mind about the tap that it is being told of.
+  void SetCloseOnTap(bool closeOnTap) { m_CloseOnTap = closeOnTap; }
 
  protected:
   void OnCreate() override;

@@ -6,30 +6,29 @@
 #include "shell/game_scene_manager.h"
 #include "ui/popup_manager/popup_manager.h"
 #include "ui/popup_manager/video_offer.h"
+#include "ui/video_popup/custom_video_popup.h"
+#include "ui/video_popup/less_coin_popup.h"
+#include "ui/video_popup/low_energy_popup_script.h"
 
 namespace tollimo {
-
-namespace {
-
-bool CanOfferVideo() { return video_offer::IsOnline() && video_offer::IsReady(); }
-
-}  // namespace
 
 void PopupManager::ShowPurchasePopup(bool requiresLadoos, int amtRequired, PurchaseCallback callback) {
   ShowParentGate([=](bool passed) {
     const auto coinVideo = VideoPopupManager::CoinConfig();
-    if (!passed || requiresLadoos || !coinVideo || coinVideo->MaxReward() < amtRequired || !CanOfferVideo()) return;
+    if (!passed || requiresLadoos || !coinVideo || coinVideo->MaxReward() < amtRequired || !video_offer::IsAvailable())
+      return;
     GameSceneManager::Instance->ShowVideoForCoins(amtRequired - PlayerProfile::Coins(), callback);
   });
 }
 
-void PopupManager::ShowLowCoinVideoPopup([[maybe_unused]] int amtRequired, [[maybe_unused]] PurchaseCallback callback) {
-  // PENDING(ads): LessCoinPopupPanel->RequiredCoins = amtRequired; LessCoinPopupPanel->Show(std::move(callback));
+void PopupManager::ShowLowCoinVideoPopup(int amtRequired, PurchaseCallback callback) {
+  LessCoinPopupPanel->RequiredCoins = amtRequired;
+  LessCoinPopupPanel->Show(std::move(callback));
 }
 
 void PopupManager::ShowLowEnergyPopup(Text viaAction) {
   if (IsShowingLowEnergyPopup()) return;
-  const bool videoReady = CanOfferVideo();
+  const bool videoReady = video_offer::IsAvailable();
   JsonObject parameters{{"VIA", viaAction}, {"VID_AVAIL", videoReady}};
   const JsonObject providers = video_offer::Providers();
   for (const auto& [key, value] : providers) parameters.Set(key, value);
@@ -44,19 +43,14 @@ void PopupManager::ShowLowEnergyPopup(Text viaAction) {
       {});
 }
 
-bool PopupManager::IsShowingLowEnergyPopup() const {
-  // PENDING(ads): return LowEnergyPopup && LowEnergyPopup->ActiveInHierarchy();
-  return false;
+bool PopupManager::IsShowingLowEnergyPopup() const { return LowEnergyPopup && LowEnergyPopup->ActiveInHierarchy(); }
+
+void PopupManager::ShowCustomVideoPopup(Text title, Text message, bool isShortCircuit, Callback callback) {
+  VideoPopup->SetActive(true);
+  VideoPopup->Show(title, message, isShortCircuit, std::move(callback));
 }
 
-void PopupManager::ShowCustomVideoPopup([[maybe_unused]] Text title, [[maybe_unused]] Text message,
-                                        [[maybe_unused]] bool isShortCircuit, [[maybe_unused]] Callback callback) {
-  // PENDING(ads): VideoPopup->SetActive(true); VideoPopup->Show(title, message, isShortCircuit, std::move(callback));
-}
-
-void PopupManager::HideCustomVideoPopup() {
-  // PENDING(ads): VideoPopup->Hide();
-}
+void PopupManager::HideCustomVideoPopup() { VideoPopup->Hide(); }
 
 void PopupManager::ShowRateUs() {
   if (PlayerProfile::ShouldShowTutorial()) return;

@@ -6,8 +6,8 @@
 namespace tollimo {
 
 SystemDialogs::Id SystemDialogs::Show(platform::Dialog dialog) {
-  const Id id = ++_last_id;
   const DialogView view = BuildDialogView(object(), dialog);
+  const Id id = Hold(view.root);
   for (int index = 0; const auto& button : view.buttons) {
     button->OnClick.Add(this, [this, id, index, answer = dialog.on_answer] {
       Close(id);
@@ -15,9 +15,13 @@ SystemDialogs::Id SystemDialogs::Show(platform::Dialog dialog) {
     });
     ++index;
   }
-  _open[id] = view.root;
-  engine::Input::SetModal(true);
   return id;
+}
+
+SystemDialogs::Id SystemDialogs::Hold(engine::Object& screen) {
+  _open[++_last_id] = screen;
+  engine::Input::SetModal(true);
+  return _last_id;
 }
 
 void SystemDialogs::Close(Id id) {

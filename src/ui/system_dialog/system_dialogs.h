@@ -16,6 +16,8 @@ class SystemDialogs final : public engine::Component, public platform::DialogHos
  public:
   Id Show(platform::Dialog dialog) override;
   void Close(Id id) override;
+  /// Holds another of the device's screens as modal, like a dialog. Close destroys it.
+  Id Hold(engine::Object& screen);
 
  protected:
   void OnCreate() override { Install(this); }
