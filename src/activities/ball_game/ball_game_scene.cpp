@@ -49,9 +49,10 @@ void BuildPitch(ThrowSimulation& game) {
   game.OutlineImage->Hide();
 
   // Slow enough for a small child, and high enough to stay on the screen through the hit zone.
-  game.gravity = 1;
-  game.MaxSpeed = 2.6f;
-  game.BallYDist = -0.95f;
+  game.gravity = 0.7f;
+  game.MaxSpeed = 2.1f;
+  game.BallYDist = -0.85f;
+  game.DefendBallAngle = 30;
   game.MaxLives = kHearts;
 }
 

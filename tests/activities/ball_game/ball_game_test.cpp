@@ -74,17 +74,17 @@ TEST_F(BallGame, EveryThrowStaysOnScreenInTheZoneLongEnoughForASmallChild) {
 }
 
 TEST_F(BallGame, SpeedsUpEveryFifthHitAcrossGamesUpToItsLimit) {
-  game->MaxSpeed = 1.3f;
+  game->MaxSpeed = 1;
   Launch();
   Hit(3);
   pilot::Back();
   Launch();
   Hit(1);
-  EXPECT_EQ(game->startGravity, 1);
+  EXPECT_FLOAT_EQ(game->startGravity, 0.7f);
   Hit(1);
-  EXPECT_FLOAT_EQ(game->startGravity, 1.2f);
+  EXPECT_FLOAT_EQ(game->startGravity, 0.9f);
   Hit(5);
-  EXPECT_FLOAT_EQ(game->startGravity, 1.3f);
+  EXPECT_FLOAT_EQ(game->startGravity, 1);
 }
 
 TEST_F(BallGame, AGameBrokenOffLeavesNothingBehind) {
