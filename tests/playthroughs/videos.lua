@@ -39,7 +39,7 @@ wait(6)
 assert(not visible("AdScreen") and not visible("AlertPopup") and saved("energy") > 0)
 assert(published("//lowenergy/enery_fill_success") == 1 and saved("v_start") == 1 and saved("v_finish") == 1)
 
--- Skipped.
+-- Skipped. One of the networks reports only that its video closed, and then nothing is said.
 run_out_of_energy()
 tap("VideoPopup/PlayButton")
 wait(1)

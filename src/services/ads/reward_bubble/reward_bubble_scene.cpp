@@ -20,6 +20,10 @@ BubbleAdManager& BuildRewardBubble(engine::Object& parent) {
   bubble.BubbleIcon = look::Icon(body, "BubbleIcon", "Ui_FloatBubble", {}, 130).object();
   bubble.BubbleIcon->depth = -1;
   look::Breathe(*bubble.BubbleIcon);
+  // The skin alone is lost against the window.
+  engine::Sprite& glow = look::Icon(*bubble.BubbleIcon, "Glow", "Fx_Glow", {}, 220);
+  glow.SetColor(look::kYellow);
+  glow.object().depth = -1;
   bubble.BurstFX = look::Effect(body, "BurstFX", "BubbleBurst").object();
 
   bubble.RewardIcon = look::Picture(body, "RewardIcon", "", {-50, -100});
