@@ -14,6 +14,7 @@
 #include "rooms/nursery/nursery.h"
 #include "rooms/washroom/washroom.h"
 #include "services/ads/reward_bubble/bubble_ad_manager.h"
+#include "services/sharing/share_panel_script.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/back_key/android_back_key_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -86,6 +87,7 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
   BuildRewardBubble(ui);
 
   // Sharing and permissions.
+  popups.SharePanel = BuildSharePanel(ui);
 }
 
 }  // namespace

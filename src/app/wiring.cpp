@@ -7,6 +7,8 @@
 #include "content/content_hooks.h"
 #include "content/travel_location.h"
 #include "profile/profile_hooks.h"
+#include "services/facebook/facebook_sdk.h"
+#include "services/gamehub/game_hub_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
 
@@ -32,6 +34,15 @@ void ConnectHouse() {
   };
 }
 
+void ConnectAccounts() {
+  BackendHooks::FacebookUserId = [] { return FacebookSDK::Instance().UserId(); };
+  BackendHooks::FacebookAccessToken = [] { return FacebookSDK::Instance().AccessToken(); };
+  ProfileHooks::SetUsernameInKeyChain = GameHubManager::SetUsernameInKeyChain;
+  ProfileHooks::IsGameHubLoggedIn = [] { return GameHubManager::GooglePlay().IsLoggedIn(); };
+  ProfileHooks::MarkGameHubSuccess = [] { GameHubManager::GooglePlay().UpdateState(GameHubState::Success); };
+  ProfileHooks::UnlockAchievement = GameHubManager::UnlockAchievement;
+}
+
 }  // namespace
 
 void ConnectLayers() {
@@ -40,6 +51,7 @@ void ConnectLayers() {
   ConnectProfile();
   ConnectOnlineServices();
   ConnectHouse();
+  ConnectAccounts();
 }
 
 }  // namespace tollimo

@@ -63,6 +63,8 @@ struct Share {
   std::string chooser_title;
   /// Empty for none.
   std::filesystem::path picture;
+  /// The media type of the picture; empty to let the device tell.
+  std::string type;
 };
 
 struct Movie {

@@ -7,6 +7,15 @@
 
 namespace platform {
 
+/// One entry of a list, such as an achievement.
+struct DialogRow {
+  /// The name of a built-in picture.
+  std::string icon;
+  std::string title;
+  std::string text;
+  bool done = false;
+};
+
 /// A modal dialog: an alert, a progress note, a composer, a share sheet or a simulated service's question.
 struct Dialog {
   std::string title;
@@ -17,6 +26,9 @@ struct Dialog {
   std::vector<std::string> buttons;
   /// Called once with the index of the tapped button, after the dialog has gone. May be empty.
   std::function<void(int button)> on_answer;
+  /// A built-in picture, in place of a file.
+  std::string icon;
+  std::vector<DialogRow> rows;
 };
 
 /// Draws dialogs in the game's window, above everything else, and lets no touch or key through while one is up.
@@ -34,6 +46,8 @@ class DialogHost {
   virtual Id Show(Dialog dialog) = 0;
   /// Takes the dialog away unanswered; nothing for one that has gone.
   virtual void Close(Id id) = 0;
+  /// A note that passes by itself and takes no touches. A host that draws nothing drops it.
+  virtual void ShowToast(const DialogRow&) {}
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "platform/web_analytics.h"
 #include "profile/player_profile.h"
 #include "profile/settings.h"
+#include "services/gamehub/game_hub_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/hud/settings_scene_manager.h"
 #include "shell/launch/game_initializer.h"
@@ -54,7 +55,7 @@ void GameSceneManager::OnStart() {
   DisableAllScenes();
   if (!PlayerProfile::ShouldShowTutorial() && PlayerProfile::IsGameHubConnected()) ShowLoginForGameHub();
   OpenFirstRoom();
-  // PENDING(social): GameHubManager::GooglePlay().OnLogin.Add(this, &GameSceneManager::HandleGCOnLogin);
+  GameHubManager::GooglePlay().OnLogin.Add(this, &GameSceneManager::HandleGCOnLogin);
   Etcetera::EnableImmersiveMode();
   if (!PlayerProfile::ShouldShowTutorial()) {
     // PENDING(social): if (!PlayerProfile::ShowNotificationPopup()) SetUpOneSignal();

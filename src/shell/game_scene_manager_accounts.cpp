@@ -7,7 +7,11 @@
 #include "framework/util/util.h"
 #include "platform/crash_reports.h"
 #include "platform/device.h"
+#include "profile/player/player.h"
 #include "profile/player_profile.h"
+#include "services/gamehub/game_hub_manager.h"
+#include "services/pictures/facebook_picture_downloader.h"
+#include "services/sharing/branch_manager.h"
 #include "shell/game_scene_manager.h"
 #include "ui/popup_manager/popup_manager.h"
 
@@ -19,7 +23,7 @@ void GameSceneManager::RegisterPlayerHandler() {
   if (playerId.empty()) return;
   AnalyticsManager::SetUserId(playerId);
   platform::CrashReports::Current().SetUserIdentifier(playerId);
-  // PENDING(social): BranchManager::SetIdentityInBranch(playerId);
+  BranchManager::SetIdentityInBranch();
 }
 
 void GameSceneManager::HandleOnNewVersionAvailable(const std::string& msg, const std::string& imgURL) {
@@ -33,19 +37,24 @@ void GameSceneManager::OnUpdateAppTap(const std::string& /*buttonName*/) {
 void GameSceneManager::ShowLoginForGameHub() {
   if (platform::Device::Current().InternetReachability() == platform::Reachability::NotReachable) return;
   TollimoApi::PlayerUpdate();
-  // PENDING(social): if (!GameHubManager::GooglePlay().IsLoggedIn()) { GameHubManager::IgnoreGameCenter = false; GameHubManager::GooglePlay().Login({}); }
+  if (!GameHubManager::GooglePlay().IsLoggedIn()) GameHubManager::StartLogin();
 }
 
 void GameSceneManager::HandleGCOnLogin(bool success, const std::string& /*message*/) {
   if (success) PlayerProfile::SetIsGameHubConnected(true);
-  // PENDING(social): by the hub's state: Unlinked: Util::Log("[Settings] - GCLoginCallback - Unlinked"); Found: PlayerProfile::SetUserDetails(the hub player's name); Mismatch: Util::Log("[MainMenu] ProcessGameCenter MISMATCH");
+  const IGameHub& hub = GameHubManager::GooglePlay();
+  if (hub.State() == GameHubState::Unlinked) Util::Log("[Settings] - GCLoginCallback - Unlinked");
+  if (hub.State() == GameHubState::Mismatch) Util::Log("[MainMenu] ProcessGameCenter MISMATCH");
+  if (hub.State() == GameHubState::Found && hub.AssociatedPlayer()) {
+    PlayerProfile::SetUserDetails(hub.AssociatedPlayer()->Name().value_or(""));
+  }
 }
 
 void GameSceneManager::CheckAndClearFBCache() {
   constexpr std::int64_t kDay = 86400;
   const std::int64_t cleared = LocalStorage::Instance().GetInt(LocalStorageKeys::FB_CACHE_CLEARED_TIMESTAMP);
   if (Util::CurrentUTCTimestamp() - cleared <= kDay) return;
-  // PENDING(social): FacebookPictureDownloader::ClearFBCache(); (a failure in it must not get out)
+  FacebookPictureDownloader::ClearFBCache(FacebookPictureDownloader::CACHE_FOLDER_NAME);
 }
 
 }  // namespace tollimo

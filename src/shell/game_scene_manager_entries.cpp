@@ -14,6 +14,7 @@
 #include "framework/text/game_messages.h"
 #include "platform/device.h"
 #include "profile/player_profile.h"
+#include "services/sharing/branch_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
@@ -171,7 +172,7 @@ void GameSceneManager::ShareButtonTapped() {
   PopupManager::Instance->ShowParentGate([self = Instance](bool passed) {
     if (!passed || !self || self->isSharing) return;
     self->isSharing = true;
-    // PENDING(social): BranchManager::ShareImage(Etcetera::ShareFilePath());
+    BranchManager::ShareImage(Etcetera::ShareFilePath());
   });
 }
 

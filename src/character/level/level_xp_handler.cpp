@@ -9,8 +9,11 @@
 #include "framework/game_config.h"
 #include "framework/messaging/message_broker.h"
 #include "framework/storage/local_storage.h"
+#include "framework/util/callback_guard.h"
 #include "framework/util/util.h"
 #include "profile/player_profile.h"
+#include "services/facebook/facebook_sdk.h"
+#include "services/pictures/facebook_picture_downloader.h"
 
 namespace tollimo {
 
@@ -57,16 +60,15 @@ void LevelXPHandler::UpdateProgressBar() {
 }
 
 void LevelXPHandler::Refresh() {
-  bool isLoggedIn = false;
-  // PENDING(social): isLoggedIn = FacebookSDK::Instance().IsLoggedIn();
-  PlayerFBAvatar->SetActive(isLoggedIn);
+  PlayerFBAvatar->SetActive(FacebookSDK::Instance().IsLoggedIn());
   if (PlayerFBAvatar->ActiveInHierarchy()) UpdateFacebookPicture(Util::GetFBAvatarURL(PlayerProfile::FacebookId()));
 }
 
 void LevelXPHandler::UpdateFacebookPicture(const std::string& avatarURL) {
   if (avatarURL.empty()) return;
   AvatarURL = avatarURL;
-  // PENDING(social): FacebookPictureDownloader::DownloadPictureFromURL(avatarURL, guarded this->OnImageLoaded);
+  FacebookPictureDownloader::DownloadPictureFromURL(
+      avatarURL, CallbackGuard::VerifyCallback(this, std::bind_front(&LevelXPHandler::OnImageLoaded, this)));
 }
 
 void LevelXPHandler::OnImageLoaded(std::shared_ptr<engine::Texture> texture) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 
 #include "engine/resources/deployment.h"
@@ -174,6 +175,12 @@ std::string PercentEncode(std::string_view text) {
     encoded += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
   return encoded;
+}
+
+std::string FileUrl(const std::string& path) {
+  std::string url = "file://";
+  for (const auto& name : std::filesystem::absolute(path).relative_path()) url += "/" + PercentEncode(name.string());
+  return url;
 }
 
 }  // namespace engine

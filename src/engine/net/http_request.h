@@ -55,5 +55,7 @@ class HttpRequest {
 
 /// Writes every byte but letters, digits and "-._~" as "%XX".
 std::string PercentEncode(std::string_view text);
+/// The "file://" address of a file, whatever characters its path has.
+std::string FileUrl(const std::string& path);
 
 }  // namespace engine

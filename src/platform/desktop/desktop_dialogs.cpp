@@ -2,6 +2,7 @@
 
 #include "engine/net/http_request.h"
 #include "engine/resources/log.h"
+#include "engine/scene/frame_loop.h"
 #include "platform/desktop/desktop_device.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ bool MayOpen(std::string_view url) {
   return known && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
-void Tell(std::string title, std::string text, std::filesystem::path picture = {}) {
-  DialogHost::Current().Show({std::move(title), std::move(text), std::move(picture), {kClose}});
+void Tell(std::string title, std::string text) {
+  DialogHost::Current().Show({std::move(title), std::move(text), {}, {kClose}});
 }
 
 std::string MailAddress(const Mail& mail) {
@@ -67,7 +68,15 @@ void DesktopDevice::ComposeMail(const Mail& mail) {
 void DesktopDevice::ComposeSms(const std::string& body) { Tell("Text message (simulated)", body); }
 
 void DesktopDevice::ShowShareSheet(const Share& share) {
-  Tell("Share (simulated)", share.subject.empty() ? share.text : share.subject + "\n" + share.text, share.picture);
+  // A phone's share sheet is another application, from which the game comes back as from any pause.
+  const auto come_back = [](int) {
+    engine::FrameLoop::Post([] {
+      engine::FrameLoop::Pause();
+      engine::FrameLoop::Resume();
+    });
+  };
+  const std::string text = share.text.starts_with(share.subject) ? share.text : share.subject + "\n" + share.text;
+  DialogHost::Current().Show({"Share (simulated)", text, share.picture, {kClose}, come_back});
 }
 
 bool DesktopDevice::OpenUrl(const std::string& url) {

@@ -17,7 +17,6 @@ class IPlayerInfo {
   virtual JsonObject GameDataDoc() const = 0;
   virtual JsonObject ItemsEquippedDoc() const = 0;
 
- protected:
   static std::string FacebookPictureURL(const std::string& facebookId);
 };
 

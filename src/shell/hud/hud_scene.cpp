@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
+#include "framework/util/callback_guard.h"
+#include "services/sharing/share_image.h"
 #include "shell/game_scene_manager.h"
 #include "shell/hud/hud.h"
 #include "shell/hud/settings_scene_manager.h"
@@ -9,6 +11,7 @@
 #include "ui/buttons/sound_button_script.h"
 #include "ui/counters/hud_script.h"
 #include "ui/look/look.h"
+#include "ui/popup_manager/popup_manager.h"
 
 namespace tollimo {
 namespace {
@@ -84,13 +87,24 @@ void BuildTopRow(Hud& hud, Object& root, Object& gauges, GameSceneManager& manag
   manager.CoinStoreButton = look::Hotspot(coins, "CoinStoreButton", {44, 0}, {140, 72});
 }
 
+/// The picture may leave the device, so a grown-up must agree. Meanwhile the fold-out gets out of the picture.
+void BindScreenshotButton(Button& button, SettingsSceneManager& settings) {
+  auto& camera = settings.object().Add<ShareImage>();
+  button.OnClick.Add(&camera, [&camera, &settings] {
+    settings.CloseSettings();
+    PopupManager::Instance->ShowParentGate(CallbackGuard::VerifyCallback(&camera, [&camera](bool passed) {
+      if (passed) camera.shareImage();
+    }));
+  });
+}
+
 SettingsSceneManager& BuildSettingsFoldOut(Object& root, GameSceneManager& manager) {
   constexpr float kKnob = 72, kStep = 84;
   Object& corner = look::Group(root, "SettingsFoldOut", 100, {244, kTop});
   auto& settings = corner.Add<SettingsSceneManager>();
   Object& container = look::Group(corner, "ButtonsContainer");
   settings.m_ButtonsContainer = container;
-  auto& ground = look::Slab(container, "ButtonBG", "Kit_Bubble", {0, -1.5f * kStep - 4}, {86, 3 * kStep + 94});
+  auto& ground = look::Slab(container, "ButtonBG", "Kit_Bubble", {0, -2 * kStep - 4}, {86, 4 * kStep + 94});
   look::Blocker(ground.object(), ground.size);
   settings.ButtonBG = ground.object();
 
@@ -103,8 +117,9 @@ SettingsSceneManager& BuildSettingsFoldOut(Object& root, GameSceneManager& manag
   sound.SoundOffImage = off;
   look::RoundButton(container, "ShareButton", "Ui_Share", {0, -2 * kStep}, kKnob)
       .OnClick.Add(&manager, &GameSceneManager::ShareButtonTapped);
+  BindScreenshotButton(look::RoundButton(container, "ScreenshotButton", "Ui_Camera", {0, -3 * kStep}, kKnob), settings);
   settings.m_GameSettingsButton =
-      look::RoundButton(container, "GameSettingsButton", "Ui_Settings", {0, -3 * kStep}, kKnob);
+      look::RoundButton(container, "GameSettingsButton", "Ui_Settings", {0, -4 * kStep}, kKnob);
   look::Icon(settings.m_GameSettingsButton->object(), "Lock", "Ui_Lock", {17, -15}, 34);
   settings.m_SettingsButton = look::RoundButton(corner, "SettingsButton", "Ui_Settings", {}, kKnob);
   return settings;

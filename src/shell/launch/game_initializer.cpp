@@ -21,6 +21,7 @@
 #include "profile/player_profile.h"
 #include "profile/session_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/facebook/facebook_sdk.h"
 
 namespace tollimo {
 
@@ -34,7 +35,7 @@ void GameInitializer::OnCreate() {
   Dispatcher::Initialize();
   m_SessionManager = std::make_shared<SessionManager>();
   m_SessionManager->StartSession();
-  // PENDING(social): FacebookSDK::Instance().ActivateApp();
+  FacebookSDK::Instance().ActivateApp();
 
   LocalStorage& storage = LocalStorage::Instance();
   IsFirstTime = !storage.HasKey(LocalStorageKeys::INSTALLED_DATE);

@@ -14,6 +14,7 @@
 #include "framework/util/util.h"
 #include "platform/device.h"
 #include "profile/player_profile.h"
+#include "services/sharing/branch_manager.h"
 #include "shell/launch/game_initializer.h"
 #include "ui/look/look.h"
 
@@ -50,7 +51,7 @@ void SplashScript::OnStart() {
   Etcetera::EnableImmersiveMode();
   Etcetera::RequestBasicPermissions();
   GameScriptManager::Initialize();
-  // PENDING(social): BranchManager::InitBranch();
+  BranchManager::InitBranch();
 }
 
 void SplashScript::StartLoadingProject() {

@@ -3,6 +3,7 @@
 #include "framework/messaging/message_broker.h"
 #include "framework/util/text.h"
 #include "profile/player_profile.h"
+#include "services/sharing/share_panel_script.h"
 #include "shell/game_scene_manager.h"
 #include "ui/popup_manager/popup_manager.h"
 #include "ui/popup_manager/video_offer.h"
@@ -62,9 +63,8 @@ void PopupManager::ShowForceUpdate([[maybe_unused]] Text buttonText, [[maybe_unu
   // PENDING(rewards): UITollimo->Show(); ForceUpdatePanel->Show(buttonText, descText, imgURL);
 }
 
-void PopupManager::ShowSharePanel([[maybe_unused]] Callback callback, [[maybe_unused]] int rewType,
-                                  [[maybe_unused]] Text text) {
-  // PENDING(social): SharePanel->ShowSharePanel(std::move(callback), text, rewType);
+void PopupManager::ShowSharePanel(Callback callback, int rewType, Text text) {
+  SharePanel->ShowSharePanel(std::move(callback), text, static_cast<ShareRewardType>(rewType));
 }
 
 void PopupManager::ShowMysteryBoxSelection([[maybe_unused]] Text configType) {

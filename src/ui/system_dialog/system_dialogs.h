@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/scene/object.h"
@@ -18,12 +19,18 @@ class SystemDialogs final : public engine::Component, public platform::DialogHos
   void Close(Id id) override;
   /// Holds another of the device's screens as modal, like a dialog. Close destroys it.
   Id Hold(engine::Object& screen);
+  /// They take turns.
+  void ShowToast(const platform::DialogRow& toast) override;
 
  protected:
   void OnCreate() override { Install(this); }
   void OnDestroy() override;
 
  private:
+  engine::Routine PlayToasts();
+
+  /// The first is on screen.
+  std::deque<platform::DialogRow> _toasts;
   std::map<Id, engine::Handle<engine::Object>> _open;
   Id _last_id = 0;
 };
@@ -35,6 +42,8 @@ struct DialogView {
 };
 /// One dialog, as "SystemDialog", as high as its contents need.
 DialogView BuildDialogView(engine::Object& parent, const platform::Dialog& dialog);
+/// As "SystemToast", about the parent's origin.
+engine::Object& BuildToastView(engine::Object& parent, const platform::DialogRow& toast);
 
 /// Call it once, with the interface's root: the host outlives the loading of scenes.
 SystemDialogs& BuildSystemDialogs(engine::Object& parent);

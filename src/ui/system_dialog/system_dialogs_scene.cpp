@@ -28,6 +28,31 @@ void AddPicture(Object& rows, const std::filesystem::path& file) {
   }
 }
 
+void FillRow(Object& row, const platform::DialogRow& entry) {
+  look::Icon(row, "Icon", entry.icon, {-176, 0}, 58).object().alpha = entry.done ? 1 : 0.45f;
+  const auto line = [&row](const char* name, const std::string& text, float y, float size) {
+    auto& label = look::Text(row, name, text, {-136, y}, size, {290, size + 8});
+    label.SetColor(kSlate);
+    label.pivot.x = 0;
+    label.align = engine::Align::Left;
+  };
+  line("Title", entry.title, 14, 26);
+  line("Text", entry.text, -16, 19);
+  look::Icon(row, entry.done ? "Done" : "Locked", entry.done ? "Kit_TickGreen" : "Ui_Lock", {184, 0}, 42);
+}
+
+void AddList(Object& rows, const std::vector<platform::DialogRow>& entries) {
+  if (entries.empty()) return;
+  constexpr float kStep = 84, kTallest = 680;
+  Object& list = rows.AddChild("DialogList");
+  for (int index = 0; const auto& entry : entries) {
+    Object& row = list.AddChild(entry.title, {0, -kStep * index++});
+    row.Add<engine::Fill>(Vec2(kInner, kStep - 8), engine::Color::Hex(entry.done ? 0xFFF1BF : 0xE3ECF5));
+    FillRow(row, entry);
+  }
+  list.SetScale(std::min(1.f, kTallest / (kStep * entries.size())));
+}
+
 std::vector<engine::Handle<engine::Button>> AddButtons(Object& rows, const std::vector<std::string>& texts) {
   // Two stand side by side, the positive one on the right; any other number stand in a column.
   const bool pair = texts.size() == 2;
@@ -56,6 +81,8 @@ DialogView BuildDialogView(Object& parent, const platform::Dialog& dialog) {
   Object& rows = sheet.object().AddChild("Rows");
   AddText(rows, "DialogTitle", dialog.title, 34, 100);
   AddPicture(rows, dialog.picture);
+  if (!dialog.icon.empty()) look::Icon(rows, "DialogIcon", dialog.icon, {}, 150);
+  AddList(rows, dialog.rows);
   AddText(rows, "DialogText", dialog.text, 25, dialog.picture.empty() ? 440 : 220);
   auto buttons = AddButtons(rows, dialog.buttons);
 
@@ -65,6 +92,13 @@ DialogView BuildDialogView(Object& parent, const platform::Dialog& dialog) {
   rows.position.y = height / 2 + 2;
   sheet.size = {kWidth, height + 70};
   return {root, std::move(buttons)};
+}
+
+Object& BuildToastView(Object& parent, const platform::DialogRow& toast) {
+  Object& root = look::Slab(parent, "SystemToast", "Kit_Sheet", {}, {kWidth - 20, 110}).object();
+  root.depth = 1;
+  FillRow(root, toast);
+  return root;
 }
 
 SystemDialogs& BuildSystemDialogs(Object& parent) {
