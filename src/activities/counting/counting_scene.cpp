@@ -29,16 +29,16 @@ class CountingCues final : public engine::Component {
 }  // namespace
 
 Counting& BuildCounting(Object& parent) {
-  Object& holder = look::Group(parent, "Counting", look::depth::kRoomInterface, {0, 288});
-  Object& card = look::Slab(holder, "CountingObject", "Kit_CardGold", {}, {360, 136}).object();
+  Object& holder = look::Group(parent, "Counting", look::depth::kRoomInterface, {0, 300});
+  Object& card = look::Slab(holder, "CountingObject", "Kit_CardGold", {}, {424, 124}).object();
   card.Hide();
   look::PopIn(card);
   holder.Add<CountingCues>(card);
 
   auto& counting = card.Add<Counting>();
-  Object& knob = look::Icon(card, "Knob", "Kit_KnobRed", {-112, 2}, 112).object();
+  Object& knob = look::Icon(card, "Knob", "Kit_KnobRed", {-136, 2}, 104).object();
   counting.NumberLabel = look::Title(knob, "NumberLabel", "", {0, 3}, 76);
-  counting.NumberTextLabel = look::Text(card, "NumberTextLabel", "", {54, 6}, 56);
+  counting.NumberTextLabel = look::Text(card, "NumberTextLabel", "", {52, 4}, 64);
   return counting;
 }
 

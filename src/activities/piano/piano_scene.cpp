@@ -93,7 +93,7 @@ Piano& BuildPiano(Object& parent, const std::string& name, InstrumentType type) 
   // The notes rise on both sides, clear of his face.
   piano.PianoFX = look::Group(panel, "PianoFX", -1, {0, 110});
   piano.PianoFX->Hide();
-  for (const float x : {-170.f, 170.f}) look::Effect(*piano.PianoFX, "Notes", "MusicNotes", {x, 0}).Show();
+  for (const float x : {-215.f, 215.f}) look::Effect(*piano.PianoFX, "Notes", "MusicNotes", {x, 0}).Show();
   return piano;
 }
 

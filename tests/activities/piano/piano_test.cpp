@@ -1,0 +1,137 @@
+#include "activities/piano/piano.h"
+
+#include <cmath>
+
+#include "activities/piano/music_player.h"
+#include "character/main_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "profile/settings.h"
+#include "rooms/music_room/music_room.h"
+#include "shell/shell_test.h"
+#include "shell/sound/sound_clips.h"
+#include "shell/sound/sound_manager.h"
+#include "support/touch.h"
+
+namespace tollimo {
+namespace {
+
+using engine::AudioSource;
+
+class PianoTest : public ShellTest {
+ protected:
+  PianoTest() {
+    LaunchAtHome();
+    pilot::Tap("MusicRoomButton");
+    pilot::Wait(1);
+  }
+
+  static Piano& Instrument() { return *House().MusicRooom->Get<MusicRoomScene>()->CurrentInstrument; }
+  static AudioSource& Source(const std::string& key) { return *pilot::Find(key)->Get<AudioSource>(); }
+  static engine::Vec2 Front(const std::string& key) { return pilot::Find(key)->ScreenPoint({0, -30}); }
+  static bool IsLit(const std::string& key) {
+    const engine::Button& button = *pilot::Find(key)->Get<engine::Button>();
+    return button.sprite->Picture() == button.hover.picture || button.sprite->GetColor() == button.hover.color;
+  }
+};
+
+TEST_F(PianoTest, BothInstrumentsPlayInTuneUnderATapAndASlide) {
+  for (const char* sample : {"PianoNote", "XylophoneNote"}) {
+    for (const auto& [key, semitone] : {std::pair("KeyC", 0), {"KeyFS", 6}, {"KeyC2", 12}, {"KeyFS2", 18}}) {
+      pilot::Tap(key);
+      EXPECT_TRUE(Source(key).IsPlaying() && !IsLit(key)) << key;
+      EXPECT_NEAR(Source(key).pitch, std::exp2(semitone / 12.), 1e-4) << key;
+      EXPECT_EQ(Source(key).clip->Name(), sample);
+    }
+    Instrument().StopPlaying();
+
+    Press(Front("KeyD"));
+    for (const char* key : {"KeyE", "KeyF", "KeyD"}) {
+      Source(key).Stop();
+      Slide(Front(key));
+      EXPECT_TRUE(Source(key).IsPlaying()) << key;
+    }
+    const MainController& tollimo = *MainController::instance;
+    EXPECT_TRUE(tollimo.isPlayingPiano != tollimo.isPlayingXylo);
+    Source("KeyD").Stop();
+    Press(Front("KeyD"), 1);
+    EXPECT_FALSE(Source("KeyD").IsPlaying()) << "the key is held already";
+    Lift(Front("KeyD"), 1);
+    Lift(Front("KeyD"));
+    EXPECT_FALSE(tollimo.isPlayingPiano || tollimo.isPlayingXylo);
+    pilot::Tap("XylophoneButton");
+    pilot::Wait(0.5);
+  }
+}
+
+TEST_F(PianoTest, ASongLightsItsKeysAndKeepsTheChildsFingersOff) {
+  for (int instrument = 0; instrument < 2; ++instrument) {
+    Instrument().PlaySong("IEP-201");
+    for (const char* key : {"KeyC", "KeyE", "KeyG"}) {
+      ASSERT_TRUE(pilot::WaitUntil([&] { return IsLit(key); }, 0.32)) << key;
+      EXPECT_TRUE(Source(key).IsPlaying());
+    }
+    EXPECT_FALSE(IsLit("KeyC") || IsLit("KeyE"));
+    pilot::Tap("KeyG2");
+    EXPECT_FALSE(Source("KeyG2").IsPlaying());
+
+    ASSERT_TRUE(pilot::WaitUntil([] { return !pilot::Visible("PianoFX"); }, 60));
+    pilot::Tap("KeyG2");
+    EXPECT_TRUE(Source("KeyG2").IsPlaying());
+    pilot::Tap("XylophoneButton");
+  }
+}
+
+TEST_F(PianoTest, WithTheSoundOffEvenTheHighestNoteIsSilent) {
+  const AudioSource& own = *Instrument().object().Get<AudioSource>();
+  Instrument().PlaySong({"nonsense", "F2", "X"}, 0.1f);
+  pilot::Wait(0.25);
+  EXPECT_TRUE(own.IsPlaying() && !IsLit("KeyF2"));
+  EXPECT_NEAR(own.pitch, 2.6697, 1e-3);
+
+  Settings::SetIsSoundFxOn(false);
+  Instrument().PlaySong({"C", "F2"}, 0.05f);
+  pilot::Wait(0.1);
+  pilot::Tap("KeyD");
+  EXPECT_FALSE(own.IsPlaying() || Source("KeyC").IsPlaying() || Source("KeyD").IsPlaying());
+}
+
+TEST_F(PianoTest, AnUnknownSongEndsAtOnce) {
+  int ends = 0;
+  Instrument().OnSongFinished.Add(this, [&] { ++ends; });
+  Instrument().PlaySong("IEP-999");
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(Instrument().isPlayingSong || pilot::Visible("PianoFX"));
+}
+
+TEST_F(PianoTest, TheMusicPlayerPlaysOneSongAtATimeOnOneSource) {
+  engine::Object& holder = engine::Scene::World().AddChild("Player");
+  const auto& source = holder.Add<AudioSource>();
+  auto& player = holder.Add<MusicPlayer>();
+  int ends = 0;
+  player.OnSongFinished.Add(this, [&] { ++ends; });
+
+  player.PlaySong("IEP-202", SoundClips::Teleport);
+  pilot::Wait(1);
+  player.PlaySong("IEP-201", SoundClips::Teleport);
+  pilot::Wait(0.35);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_NEAR(source.pitch, std::exp2(4 / 12.), 1e-4);
+  pilot::Wait(60);
+  EXPECT_EQ(ends, 1);
+
+  SoundManager::instance->Mute(true);
+  EXPECT_TRUE(source.mute);
+  player.PlaySong("IEP-999", SoundClips::Teleport);
+  EXPECT_EQ(ends, 2);
+
+  player.PlaySong("IEP-201", SoundClips::Teleport);
+  pilot::Wait(1);
+  player.SetEnabled(false);
+  EXPECT_FALSE(source.IsPlaying());
+  pilot::Wait(40);
+  EXPECT_EQ(ends, 2);
+}
+
+}  // namespace
+}  // namespace tollimo

@@ -1,0 +1,77 @@
+#include "rooms/nursery/nursery.h"
+
+#include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/shell_test.h"
+
+namespace tollimo {
+namespace {
+
+class NurseryTest : public ShellTest {
+ protected:
+  NurseryTest() { LaunchAtHome(); }
+
+  static void Enter() {
+    House().GoToNursery();
+    pilot::Wait(0.5);
+  }
+  /// The id of what was playing, or nothing.
+  static std::string Stop() {
+    CutSceneManager& scenes = *CutSceneManager::instance;
+    const std::string id = scenes.IsPlaying() ? scenes.CurrentPlayingCutScene->CutSceneId : "";
+    scenes.StopCutScene();
+    SetEnergy(10);
+    return id;
+  }
+};
+
+TEST_F(NurseryTest, TheMusicBoxShowsItsNextRhymeAndComesRoundAgain) {
+  Enter();
+  for (const int number : {301, 302, 303, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 301}) {
+    const std::string id = "IEP-" + std::to_string(number);
+    EXPECT_EQ(pilot::Picture("MusicBoxIconSprite"), pilot::Picture("Nursery/" + id));
+    pilot::Tap("MusicBoxButton");
+    EXPECT_TRUE(pilot::Visible("MusicNoteFX") && !pilot::Visible("MusicBoxIconSprite"));
+    EXPECT_EQ(Stop(), id);
+    EXPECT_FALSE(pilot::Visible("MusicNoteFX") || pilot::Visible("NuseryLabel"));
+  }
+  EXPECT_EQ(PlayerProfile::GetItemUseCount("IEP-301"), 2);
+}
+
+TEST_F(NurseryTest, ASuggestedLessonIsWhicheverComesNext) {
+  Enter();
+  for (const auto& [suggested, played] :
+       {std::pair("IEP-306", "IEP-304"), {"IEP-304", "IEP-305"}, {"IEP-303", "IEP-303"}, {"IEP-308", ""}, {"", ""}}) {
+    House().UseItem(suggested, "Nursery", "learn");
+    EXPECT_EQ(Stop(), played) << suggested;
+  }
+}
+
+TEST_F(NurseryTest, WithoutEnergyNothingPlaysOrCounts) {
+  Enter();
+  SetEnergy(0);
+  Watch("//lowenergy/popup_shown");
+  NurseryScene& nursery = *House().Nursery->Get<NurseryScene>();
+  nursery.StarButtonTapped();
+  EXPECT_EQ(published["//lowenergy/popup_shown"], 1);
+  nursery.LearnButtonTapped();
+  nursery.MusicBoxButtonTapped();
+  EXPECT_EQ(PlayerProfile::OtherRhymeCount() + PlayerProfile::LearnEngCount() + PlayerProfile::MusicBoxRhymeCount(), 0);
+  EXPECT_EQ(Stop(), "");
+}
+
+TEST_F(NurseryTest, TheTutorialOffersOnlyTheStarAndTheMusicBoxForFree) {
+  PlayerProfile::SetShouldShowTutorial(true);
+  Enter();
+  EXPECT_TRUE(pilot::CanTap("StarButton"));
+  EXPECT_FALSE(pilot::Visible("SheepButton") || pilot::Visible("RhymeButton") || pilot::Visible("Nursery/LearnButton"));
+  House().UseItem("IEP-302", "Nursery", "nursery");
+  EXPECT_EQ(Stop(), "");
+
+  SetEnergy(0);
+  pilot::Tap("MusicBoxButton");
+  EXPECT_EQ(PlayerProfile::MusicBoxRhymeCount(), 1);
+  EXPECT_EQ(Stop(), "IEP-301");
+}
+
+}  // namespace
+}  // namespace tollimo
