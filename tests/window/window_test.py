@@ -1,66 +1,46 @@
 #!/usr/bin/env python3
 """Plays the real program in a real window, with xdotool as the finger. Run it under xvfb-run, with the build folder."""
-import json
 import os
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
+sys.path.append(str(Path(__file__).resolve().parents[2] / "tools"))
+import desktop
+from desktop import eventually, xdotool
+
 BUILD = Path(sys.argv.pop(1)).resolve()
-SAVE_FILE = "08b0666c-2dd4-4d47-84d6-4d61af34e9e9"
-ROT47 = {code: 33 + (code - 33 + 47) % 94 for code in range(33, 127)}
-PREPARE = """
-skip_first_run() launch() wait(1)
+PRINT_BUTTONS = """
 for _, room in ipairs{"Kitchen", "Washroom"} do print(room, x_of(room .. "Button"), y_of(room .. "Button")) end
-quit()
 """
-
-
-def xdotool(*words):
-    return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True, timeout=60).stdout.strip()
-
-
-def eventually(attempt, what):
-    deadline = time.monotonic() + 90
-    while not (result := attempt()):
-        assert time.monotonic() < deadline, f"never happened: {what}"
-        time.sleep(0.2)
-    return result
 
 
 class WindowTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        manager = subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL)
-        cls.addClassCleanup(manager.wait)
-        cls.addClassCleanup(manager.kill)
-        eventually(lambda: xdotool("get_desktop"), "the window manager's start")
+        cls.enterClassContext(desktop.window_manager())
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.command = [BUILD / "tollimo", "--data-dir", self.folder / "data"]
 
     def launch(self):
-        (self.folder / "prepare.lua").write_text(PREPARE)
-        places = subprocess.check_output([BUILD / "tollimo-playtest", self.folder / "prepare.lua", *self.command[1:],
-                                          "--utc", str(int(time.time()))], text=True)
+        places = desktop.skip_first_run(BUILD, self.folder / "data", PRINT_BUTTONS)
         self.buttons = {room: (float(x), float(y)) for room, x, y in map(str.split, places.splitlines())}
         self.game = subprocess.Popen(self.command, cwd="/", stderr=subprocess.PIPE, text=True,
-                                     env={**os.environ, "SDL_AUDIODRIVER": "none-such"})
+                                     env=desktop.audio("none-such"))
         self.addCleanup(self.game.kill)
-        self.window = eventually(lambda: xdotool("search", "--onlyvisible", "--pid", self.game.pid), "the window")
+        self.window = desktop.window_of(self.game)
 
     def stored_room(self):
         """The game stores its room on pause and on quit, and at no other time."""
-        return json.loads((self.folder / "data" / SAVE_FILE).read_text().translate(ROT47)).get("current_room")
+        return desktop.read_save(self.folder / "data").get("current_room")
 
     def click(self, room):
-        size = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
-        width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+        width, height = desktop.window_size(self.window)
         canvas = min(width, height * 9 / 16)
         x, y = self.buttons[room]
         xdotool("windowactivate", "--sync", self.window, "mousemove", "--window", self.window,

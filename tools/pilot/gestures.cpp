@@ -18,10 +18,12 @@ int FramesIn(double seconds) { return std::max(1, static_cast<int>(std::lround(s
 void Frame() {
   // A paused game runs no frames, but the calendar goes on.
   if (engine::FrameLoop::IsPaused()) return engine::Clock::Skip(kFrameSeconds);
-  engine::FrameLoop::Step(kFrameSeconds);
+  StepFrame();
 }
 
 }  // namespace
+
+std::function<void()> StepFrame = [] { engine::FrameLoop::Step(kFrameSeconds); };
 
 void Wait(double seconds) {
   for (int frame = FramesIn(seconds); frame > 0; --frame) Frame();

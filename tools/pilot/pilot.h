@@ -14,6 +14,9 @@ namespace pilot {
 
 inline constexpr double kFrameSeconds = 1.0 / 60;
 
+/// What runs one frame. The benchmark replaces it, to draw and time every frame.
+extern std::function<void()> StepFrame;
+
 /// Writes the save of a player who has finished the first-run tutorial. For use before Launch.
 void SkipFirstRun();
 /// Starts the game, and runs it through the splash until it takes input.

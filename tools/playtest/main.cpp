@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 struct Options {
   tollimo::LaunchOptions launch;
-  fs::path script, out = ".";
+  fs::path script, out = ".", timings;
   long seed = 1;
   /// Wednesday 2025-01-15, 12:00 UTC.
   long utc = 1736942400;
@@ -25,7 +25,8 @@ struct Options {
 };
 
 void RequireNoErrors() {
-  if (const int errors = engine::Log::ErrorCount()) throw std::runtime_error(std::to_string(errors) + " error(s) logged");
+  if (const int errors = engine::Log::ErrorCount())
+    throw std::runtime_error(std::to_string(errors) + " error(s) logged");
 }
 
 /// The game's singletons live as long as their process, so a real restart is a new process.
@@ -62,6 +63,7 @@ void Play(const Options& options) {
   playtest::DefinePlayFunctions(script);
   playtest::DefineStateFunctions(script);
   playtest::DefinePictureFunctions(script);
+  if (!options.timings.empty()) playtest::TimeEveryFrame(script, options.timings);
   script.Define("quit", [](const playtest::Arguments&) { engine::FrameLoop::Quit(); });
   script.Define("restart", [&](const playtest::Arguments& a) { Restart(options, a.Number(1, 0)); });
   script.RunFile(options.script);
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   command_line.add_option("--out", options.out, "Where pictures are written");
   command_line.add_option("--seed", options.seed, "For all chance in the game and in monkey()");
   command_line.add_option("--utc", options.utc, "The calendar at launch, in seconds since 1970");
+  command_line.add_option("--timings", options.timings, "Draw every frame, and write how long each took to this file");
   command_line.add_option("--run", options.run)->group("");
   command_line.add_flag("--temporary-data", options.temporary_data)->group("");
   CLI11_PARSE(command_line, argc, argv);

@@ -36,6 +36,10 @@ void SaveFilm(const std::filesystem::path& png, int frames, const std::function<
 void DefinePictureFunctions(Script& script) {
   const auto file = [&script](const Arguments& a) { return script.out_folder / (a.Text(1) + ".png"); };
   script.Define("shot", [=](const Arguments& a) { Save(file(a), engine::Renderer::Screenshot()); });
+  script.Define("draw", [](const Arguments&) {
+    engine::Renderer::DrawFrame();
+    engine::Display::Current().Present();
+  });
   script.Define("film", [=](const Arguments& a) {
     const int frames = std::max(2, static_cast<int>(a.Number(3, kFramesInRow)));
     SaveFilm(file(a), frames, [&] { pilot::Wait(a.Number(2) / (frames - 1)); });

@@ -66,5 +66,8 @@ class Script {
 void DefinePlayFunctions(Script& script);
 void DefineStateFunctions(Script& script);
 void DefinePictureFunctions(Script& script);
+/// From now on every frame is drawn, and has a line in that file: room, cut-scene, milliseconds of logic and in all.
+/// Screenshots are left out.
+void TimeEveryFrame(Script& script, const std::filesystem::path& file);
 
 }  // namespace playtest

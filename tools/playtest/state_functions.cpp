@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <map>
 
 #include "app/application.h"
@@ -43,6 +45,9 @@ void DefineStateFunctions(Script& script) {
   script.Define("settings", [](const Arguments& a) { engine::Deployment::Overlay(a.Text(1)); });
   script.Define("notification", [](const Arguments& a) { tollimo::Configure({.notification = a.Text(1)}); });
   script.Define("now", [](const Arguments&) { return engine::Clock::UtcNow(); });
+  script.Define("memory",
+                [](const Arguments&) { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); });
+  script.Define("played", [](const Arguments&) { return engine::Clock::RealTime(); });
   script.Define("wants_to_quit", [](const Arguments&) { return engine::FrameLoop::IsQuitRequested(); });
 }
 

@@ -1,0 +1,36 @@
+#include <fstream>
+
+#include "bench/stopwatch.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+#include "pilot/pilot.h"
+#include "playtest/script.h"
+#include "shell/cutscenes/cut_scene_manager.h"
+
+namespace playtest {
+namespace {
+
+std::string CutScene() {
+  const auto& scenes = tollimo::CutSceneManager::instance;
+  return scenes && scenes->IsPlaying() ? scenes->CurrentPlayingCutScene->object().name : "";
+}
+
+}  // namespace
+
+void TimeEveryFrame(Script& script, const std::filesystem::path& file) {
+  static std::ofstream out(file);
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  script.Define("shot", [](const Arguments&) {});
+  pilot::StepFrame = [] {
+    const bench::Stopwatch stopwatch;
+    engine::FrameLoop::Step(pilot::kFrameSeconds);
+    const double logic = stopwatch.Milliseconds();
+    engine::Renderer::DrawFrame();
+    engine::Display::Current().Present();
+    const double frame = stopwatch.MillisecondsWhenDrawn();
+    out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << '\n';
+  };
+}
+
+}  // namespace playtest
