@@ -15,6 +15,7 @@
 #include "rooms/washroom/washroom.h"
 #include "services/ads/reward_bubble/bubble_ad_manager.h"
 #include "services/sharing/share_panel_script.h"
+#include "services/notifications/notification_popup_script.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/back_key/android_back_key_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -22,6 +23,7 @@
 #include "shell/hud/hud.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/tutorial/in_game_tutorial_manager.h"
+#include "shell/tutorial/tutorial_handler.h"
 #include "ui/look/look.h"
 #include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
@@ -76,6 +78,7 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
   manager.MusicStorePopup = BuildSongStore(ui).object();
 
   // The tutorial.
+  BuildTutorial(ui, manager);
 
   // Rewards, offers and settings.
   manager.NamePopup = BuildNamePopup(ui).object();
@@ -88,6 +91,7 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
 
   // Sharing and permissions.
   popups.SharePanel = BuildSharePanel(ui);
+  manager.NotificationPopup = BuildNotificationPopup(ui).object();
 }
 
 }  // namespace

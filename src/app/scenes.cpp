@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/util/util.h"
+#include "services/notifications/notification_tray.h"
 #include "shell/launch/game_initializer.h"
 #include "shell/launch/splash_script.h"
 #include "shell/sound/sound_manager.h"
@@ -31,6 +32,7 @@ void BuildSplashScene() {
   BuildSplash(Scene::Interface());
   SystemDialogs& dialogs = BuildSystemDialogs(Scene::Interface());
   dialogs.object().Add<AdScreen>(dialogs);
+  BuildNotificationTray(Scene::Interface());
 }
 
 /// The files that the house needs are read while the splash shows, and held until its objects have taken them over.

@@ -5,7 +5,6 @@
 
 #include "backend/tollimo_api.h"
 #include "character/main_controller.h"
-#include "character/suggestions/thought_bubble_handler.h"
 #include "content/rules/actions.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/frame_loop.h"
@@ -19,10 +18,12 @@
 #include "profile/player_profile.h"
 #include "profile/settings.h"
 #include "services/gamehub/game_hub_manager.h"
+#include "services/notifications/local_notification_manager.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/hud/settings_scene_manager.h"
 #include "shell/launch/game_initializer.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/tutorial/speech_bubble.h"
 #include "ui/song_store/song_store_script.h"
 
 namespace tollimo {
@@ -31,7 +32,7 @@ void GameSceneManager::OnCreate() {
   Instance = this;
   GameScriptManager::Initialize();
   Dispatcher::Initialize();
-  // PENDING(guide): ShowTutorialPointer(false);
+  ShowTutorialPointer(false);
   if (auto* analytics = platform::WebAnalytics::Running()) analytics->StartSession();
   ShowLoadingScreen(true);
 }
@@ -41,16 +42,15 @@ void GameSceneManager::OnStart() {
   Invoke("UpdateGrid", 0.4f, &GameSceneManager::UpdateGrid);
   engine::FrameLoop::SetTargetFrameRate(60);
   RegisterPlayerHandler();
-  // PENDING(social): GameInitializer::Instance->OnLocalNotificationReceived.Add(this,
-  // &GameSceneManager::HandleLocalNotificationReceived);
+  GameInitializer::Instance->OnLocalNotificationReceived.Add(this, &GameSceneManager::HandleLocalNotificationReceived);
   TollimoApi::OnNewVersionAvailable.Add(this, &GameSceneManager::HandleOnNewVersionAvailable);
-  // PENDING(guide): TutorialBubble->BubbleShown.Add(this, &GameSceneManager::HandleTutorialBubbleShown);
+  TutorialBubble->BubbleShown.Add(this, &GameSceneManager::HandleTutorialBubbleShown);
   ReadSuggestionLimits();
   AssetManager::LoadGameAssets();
   ShowBackground(AssetManager::instance->GetBackgroundForRoom(RoomNames::Default));
   LightObject->Show();
   ListenToButtons();
-  if (TutorialPointer) PointerTween = TutorialPointer->Get<engine::TweenPosition>();
+  PointerTween = TutorialPointer->Get<engine::TweenPosition>();
   CheckAndClearFBCache();
   DisableAllScenes();
   if (!PlayerProfile::ShouldShowTutorial() && PlayerProfile::IsGameHubConnected()) ShowLoginForGameHub();
@@ -58,8 +58,8 @@ void GameSceneManager::OnStart() {
   GameHubManager::GooglePlay().OnLogin.Add(this, &GameSceneManager::HandleGCOnLogin);
   Etcetera::EnableImmersiveMode();
   if (!PlayerProfile::ShouldShowTutorial()) {
-    // PENDING(social): if (!PlayerProfile::ShowNotificationPopup()) SetUpOneSignal();
-    // PENDING(social): CheckEnergyRefill();
+    if (!PlayerProfile::ShowNotificationPopup()) SetUpOneSignal();
+    CheckEnergyRefill();
   }
   // PENDING(rewards): ShowDownloadButton();
   ShowPlaylistButton();
@@ -100,12 +100,10 @@ void GameSceneManager::OpenFirstRoom() {
   if (PlayerProfile::ShouldShowTutorial()) return GoToLivingRoom();
 
   HideTutorial();
-  // PENDING(social): if (Etcetera::IsAnyPermissionDenied(Etcetera::Permissions::POPUP_PERMISSIONS))
-  // ShowNotificationPopup(false); PENDING(social): if (const auto tapped =
-  // LocalNotificationManager::GetNotificationData(); !tapped.empty()) {
-  // LocalNotificationManager::HandleNotificationMessage(tapped);
-  // MessageBroker::Publish(Messages::LocalNotificationTap); } A reminder that names no room must not leave the house
-  // without one.
+  if (Etcetera::IsAnyPermissionDenied(Etcetera::Permissions::POPUP_PERMISSIONS)) ShowNotificationPopup(false);
+  if (const auto tapped = LocalNotificationManager::GetNotificationData(); tapped && !tapped->empty())
+    OpenReminder(*tapped);
+  // A reminder that names no room must not leave the house without one.
   if (CurrentRoom == RoomNames::NoRoom) HandleSceneChange(GetRoomNameForTutorialRoom(PlayerProfile::CurrentRoom()));
 }
 
@@ -173,20 +171,6 @@ void GameSceneManager::ShowMusicStore(SongStoreType storeType) {
   store->Hide();
   store->StoreType = storeType;
   store->Show();
-}
-
-// PENDING(guide): these two only stand in until game_scene_manager_tutorial.cpp has them.
-void GameSceneManager::ShowTutorialStart() { MainController::instance->MoveToCenter(); }
-void GameSceneManager::OnTutorialActionDone(const std::string&, const std::string&) {}
-
-// PENDING(guide): HideTutorial moves to game_scene_manager_tutorial.cpp, with the bubble, the pointer and the living
-// room's OnTutorialHidden.
-void GameSceneManager::HideTutorial() {
-  ShowAllButtons(true);
-  ShowTopHUD(true);
-  MainController::instance->AllowTouch(MainController::instance->CanTouch);
-  ThoughtBubbleHandler::instance->ReStartSuggestions();
-  SkipButton->SetActive(!TopHUD->ActiveSelf());
 }
 
 }  // namespace tollimo

@@ -22,6 +22,10 @@ template <class T>
 class ValueTweener;
 }  // namespace engine
 
+namespace platform {
+struct PushMessage;
+}
+
 namespace tollimo {
 
 class FTUEStep;
@@ -31,7 +35,6 @@ class JsonObject;
 class SpeechBubble;
 class TravelLocation;
 struct BackgroundImage;
-struct NotificationOpenedResult;
 enum class PurchaseStatus;
 enum class SongStoreType;
 
@@ -185,7 +188,7 @@ class GameSceneManager final : public engine::Component {
   void SetUpOneSignal();
   void OneSignalIdsAvailable(const std::string& userId, const std::string& pushToken);
   void UpdateOneSignalToken();
-  void HandleNotificationOpened(const NotificationOpenedResult& result);
+  void HandleNotificationOpened(const platform::PushMessage& result);
   void HandleNotification(const std::string& message, const JsonObject& additionalData, bool isActive);
   void HandleLocalNotificationReceived(const JsonObject& data);
   void GoToScreen(const std::string& screenName);
@@ -197,7 +200,7 @@ class GameSceneManager final : public engine::Component {
   void ShowTutorial();
   void HideTutorial();
   void UpdatePointer();
-  void UpdateSpeechBubble(const FTUEStep& tutorialStep);
+  void UpdateSpeechBubble(FTUEStep& tutorialStep);
   void UpdatePointerForSubStep(engine::Vec3 itemPosition, bool ShouldDisplaceX, float angle = -24);
   void UpdatePointerForSubStep(engine::Vec3 itemPosition, bool ShouldDisplaceX, bool ShouldDisplaceY, float angle);
   void ShowTutorialPointer(bool value);
@@ -242,12 +245,17 @@ class GameSceneManager final : public engine::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnPause() override;
+  void OnResume() override;
+  void OnQuit() override;
   /// After everything that the first room switch uses.
   int StartOrder() const override { return 100; }
 
   void ListenToButtons();
   void ReadSuggestionLimits();
   void OpenFirstRoom();
+  void OpenReminder(const std::string& tapData);
+  void StoreRoom();
   engine::Routine ShowWavingAtStart();
 
   static std::span<const RoomPlan> RoomPlans();
@@ -257,6 +265,7 @@ class GameSceneManager final : public engine::Component {
   void LeaveRoom();
   void EnterRoom(const RoomPlan& plan);
   void ShowTutorialOfRoom(RoomNames requested);
+  ButtonRef ButtonNeededFor(const FTUEStep& step) const;
   void ShowButtonsOfRoom();
   void ShowBackground(const BackgroundImage* background);
   void ShowInWardrobe(const std::shared_ptr<GameElement>& element);

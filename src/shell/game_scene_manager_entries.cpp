@@ -18,7 +18,6 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
-#include "shell/launch/game_initializer.h"
 #include "shell/sound/sound_manager.h"
 #include "ui/popup_manager/popup_manager.h"
 
@@ -177,7 +176,7 @@ void GameSceneManager::ShareButtonTapped() {
 }
 
 void GameSceneManager::SkipButtonTapped() {
-  // PENDING(social): ShowNotificationPopup(true); and drop the last two lines of this function, which stand in for it.
+  ShowNotificationPopup(true);
   MainController::instance->MoveToCenter();
   MainController::instance->StopDance();
   CancelInvoke("ShowTutorialStart");
@@ -187,8 +186,6 @@ void GameSceneManager::SkipButtonTapped() {
   HideTutorial();
   // PENDING(rewards): ShowRewardButton();
   RainButton->Hide();
-  GameInitializer::Instance->InitializePlugins();
-  GoToLivingRoom();
 }
 
 }  // namespace tollimo

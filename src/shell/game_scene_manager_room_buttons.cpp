@@ -7,6 +7,7 @@
 #include "profile/player_profile.h"
 #include "shell/game_scene_manager.h"
 #include "shell/sound/sound_clips.h"
+#include "shell/tutorial/tutorial_handler.h"
 
 namespace tollimo {
 namespace {
@@ -24,7 +25,8 @@ bool IsAtEndOfWashingStep() {
 }  // namespace
 
 std::string GameSceneManager::GetRoomForRoomName(RoomNames room) {
-  const bool hasOwnName = (room >= Room::Kitchen && room <= Room::PlayGround && room != Room::NoRoom) || room == Room::Xmas;
+  const bool hasOwnName =
+      (room >= Room::Kitchen && room <= Room::PlayGround && room != Room::NoRoom) || room == Room::Xmas;
   return ToString(hasOwnName ? room : Room::Default);
 }
 
@@ -55,7 +57,8 @@ GameSceneManager::ButtonRef GameSceneManager::GetButtonForRoom(const std::string
 }
 
 RoomNames GameSceneManager::GetRoomForButton(const engine::Object& btn) const {
-  for (const Room room : {Room::Default, Room::Kitchen, Room::Bedroom, Room::Washroom, Room::MusicRoom, Room::Nursery}) {
+  for (const Room room :
+       {Room::Default, Room::Kitchen, Room::Bedroom, Room::Washroom, Room::MusicRoom, Room::Nursery}) {
     if (&GetButtonForRoom(room)->object() == &btn) return room;
   }
   return Room::Wardrobe;
@@ -85,7 +88,7 @@ void GameSceneManager::RoomButtonTapped(engine::Object& btn) {
   const Room room = GetRoomForButton(btn);
   const bool fromCareRoom = CurrentRoom == Room::Kitchen || CurrentRoom == Room::Washroom;
   if (room == Room::Bedroom && fromCareRoom && IsAtEndOfWashingStep()) {
-    // PENDING(guide): TutorialHandler::Instance->UpdateTutorial();
+    TutorialHandler::Instance->UpdateTutorial();
   }
   isInputEnabled = false;
   CancelInvoke("EnableInput");

@@ -168,8 +168,8 @@ void GameSceneManager::ShowTutorialOfRoom(RoomNames requested) {
   // The first step waits for Tollimo's entrance.
   const auto step = FTUEStepManager::CurrentFTUEStep();
   if (!step || step->Sequence() == 1) return;
-  // PENDING(guide): ShowTutorial();
-  // PENDING(guide): if (CurrentRoom != GetRoomNameForTutorialRoom(step->Room())) ShowTutorialPointer(true);
+  ShowTutorial();
+  if (CurrentRoom != GetRoomNameForTutorialRoom(step->Room())) ShowTutorialPointer(true);
 }
 
 void GameSceneManager::ShowButtonsOfRoom() {

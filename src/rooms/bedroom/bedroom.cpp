@@ -100,11 +100,7 @@ void BedroomScene::HandleSceneChange() {
 }
 
 void BedroomScene::ShowTutorialPointer() {
-  if (!TutorialSubStep(ActionsManager::ActionName::SLEEP)) return;
-  GameSceneManager& shell = *GameSceneManager::Instance;
-  const engine::Vec3 place(shell.BedroomButton->object().WorldPosition().x + 0.1f,
-                           BulbToggle->object().WorldPosition().y - 0.2f, LampToggle->object().WorldPosition().z);
-  shell.UpdatePointerForSubStep(place, false, 180.f);
+  if (TutorialSubStep(ActionsManager::ActionName::SLEEP)) PointAbove(LampToggle->object());
 }
 
 void BedroomScene::UpdateUI() {

@@ -43,7 +43,7 @@ void LivingRoomScene::OnCreate() {
 void LivingRoomScene::OnShow() {
   DropHoliTheme();
   const bool inTutorial = PlayerProfile::ShouldShowTutorial();
-  // PENDING(social): if (!inTutorial) GameSceneManager::Instance->UpdateOneSignalToken();
+  if (!inTutorial) GameSceneManager::Instance->UpdateOneSignalToken();
   ShowToys();
   VideoButton->SetActive(!inTutorial);
 }

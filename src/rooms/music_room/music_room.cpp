@@ -105,7 +105,7 @@ void MusicRoomScene::UpdatePointer() {
 
 void MusicRoomScene::PointAt(const engine::Button& button) {
   const engine::Vec3 beside = button.object().WorldPosition() + engine::Vec3(-0.1f, 0.2f, 0);
-  GameSceneManager::Instance->UpdatePointerForSubStep(beside, false);
+  GameSceneManager::Instance->UpdatePointerForSubStep(beside, false, 0.f);
 }
 
 }  // namespace tollimo

@@ -2,19 +2,20 @@
 
 #include "content/rules/ftue_steps.h"
 #include "rooms/tutorial_hints.h"
+#include "shell/tutorial/tutorial_handler.h"
 
 namespace tollimo::music_tutorial {
 
 void SongFinished() {
   if (!TutorialStep("play", FTUERoomValues::MusicRoom)) return;
-  // PENDING(guide): TutorialHandler::Instance->UpdateTutorial();
+  TutorialHandler::Instance->UpdateTutorial();
 }
 
 void InstrumentClosed() {
   const auto step = TutorialStep({}, FTUERoomValues::MusicRoom);
   const auto subStep = step ? step->CurrentFTUESubStep() : nullptr;
   if (!subStep || subStep->Sequence() != step->SubSteps().Count()) return;
-  // PENDING(guide): TutorialHandler::Instance->UpdateTutorial();
+  TutorialHandler::Instance->UpdateTutorial();
 }
 
 }  // namespace tollimo::music_tutorial

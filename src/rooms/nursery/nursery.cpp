@@ -15,6 +15,7 @@
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
+#include "shell/tutorial/tutorial_handler.h"
 #include "ui/tween_sequences/tween_loop_sequence.h"
 
 namespace tollimo {
@@ -152,7 +153,7 @@ void NurseryScene::HandleCutSceneFinished(CutSceneType cType, const std::string&
 
 void NurseryScene::RhymeFinished() {
   ShowMusicPlayingFX(false);
-  // PENDING(guide): if (TutorialStep("play", FTUERoomValues::Nursery)) TutorialHandler::Instance->UpdateTutorial();
+  if (TutorialStep("play", FTUERoomValues::Nursery)) TutorialHandler::Instance->UpdateTutorial();
   LearnItems = DailyItemManager::AllLearnItems();
   MainController::instance->ChangeScene();
 }

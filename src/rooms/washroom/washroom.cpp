@@ -17,6 +17,7 @@
 #include "shell/game_scene_manager.h"
 #include "shell/sound/sound_clips.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/tutorial/tutorial_handler.h"
 #include "ui/tween_sequences/tween_loop_sequence.h"
 
 namespace tollimo {
@@ -128,7 +129,7 @@ void WashroomScene::HandleCutScenFinished(CutSceneType type, GameMessageType, co
   UpdateAllItems();
 
   if (!TutorialStep(kClean, FTUERoomValues::Washroom)) return;
-  // PENDING(guide): TutorialHandler::Instance->UpdateTutorial();
+  TutorialHandler::Instance->UpdateTutorial();
   if (TutorialStep({}, FTUERoomValues::Washroom)) PointAtBedroomButton(0.1f);
 }
 

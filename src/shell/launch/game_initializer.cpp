@@ -22,6 +22,7 @@
 #include "profile/session_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/facebook/facebook_sdk.h"
+#include "services/notifications/local_notification_manager.h"
 
 namespace tollimo {
 
@@ -44,7 +45,7 @@ void GameInitializer::OnCreate() {
 
 void GameInitializer::OnStart() {
   Etcetera::RequestBasicPermissions();
-  // PENDING(social): LocalNotificationManager::CancelAllNotification();
+  LocalNotificationManager::CancelAllNotification();
   InitAppsFlyer();
   if (!IsFirstTime) InitAdManagers();
 }

@@ -4,6 +4,7 @@
 #include "framework/messaging/message_broker.h"
 #include "framework/messaging/messages.h"
 #include "profile/player_profile.h"
+#include "shell/tutorial/pointer.h"
 #include "ui/look/look.h"
 
 namespace tollimo {
@@ -29,21 +30,13 @@ void InGameTutorialManager::CakeTapped() {
 void InGameTutorialManager::ShowTutorialPointer(Vec3 position, bool ShouldDisplaceX, bool ShouldDisplaceY,
                                                 float angle) {
   InGamePointer->Show();
-  InGamePointer->angles = {0, 0, angle};
-  InGamePointer->SetWorldPosition(position);
-  const Vec3 from = InGamePointer->position;
-  PointerTween->from = from;
-  PointerTween->to = {from.x + (ShouldDisplaceX ? 10 : 0), from.y + (ShouldDisplaceY ? 20 : 0), 0};
+  PlacePointer(*PointerTween, position, ShouldDisplaceX, ShouldDisplaceY, angle);
 }
 
 InGameTutorialManager& BuildInGameTutorial(engine::Object& ui) {
   auto& manager = look::Group(ui, "InGameTutorialManager", look::depth::kBubbles).Add<InGameTutorialManager>();
-  engine::Object& pointer = look::Group(manager.object(), "InGamePointer");
+  engine::Object& pointer = BuildPointer(manager.object(), "InGamePointer");
   look::Picture(pointer, "Hand", "Ui_Pointer").object().angles.z = 205;
-  auto& bob = pointer.Add<engine::TweenPosition>(Vec3(0), Vec3(0), 0.4f, engine::Ease::InOut);
-  bob.style = engine::Tweener::Style::PingPong;
-  bob.PlayForward();
-  pointer.Hide();
   manager.InGamePointer = pointer;
   return manager;
 }

@@ -22,7 +22,7 @@ void NamePopupScript::OnSubmit() {
   if (!player_name::CheckLength(name)) return;
   PopupManager::Instance->ShowLoading(player_name::kUpdating);
   UpdateName(name);
-  // PENDING(guide): GameSceneManager::Instance->ShowNotificationPopup(true);
+  GameSceneManager::Instance->ShowNotificationPopup(true);
   Hide();
 }
 

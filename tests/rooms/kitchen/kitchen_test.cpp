@@ -118,7 +118,6 @@ TEST_P(ShortShelfTest, ShowsAllItHasAndNoArrows) {
 INSTANTIATE_TEST_SUITE_P(Foods, ShortShelfTest, testing::Values(0, 1, 3));
 
 TEST_F(KitchenTest, TheTutorialLocksTheShelfOnTheMilk) {
-  GTEST_SKIP();  // PENDING(guide): delete this line once the pointer exists.
   PlayerProfile::SetShouldShowTutorial(true);
   FTUEStepManager::SetCurrentStepIndex(2);
   for (int visit = 0; visit < 2; ++visit) {

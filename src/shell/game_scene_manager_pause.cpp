@@ -1,0 +1,69 @@
+#include "backend/tollimo_api.h"
+#include "content/rules/faq.h"
+#include "content/rules/local_notification_config.h"
+#include "framework/util/util.h"
+#include "platform/web_analytics.h"
+#include "profile/player_profile.h"
+#include "services/ads/ad_manager.h"
+#include "services/notifications/local_notification_manager.h"
+#include "shell/game_scene_manager.h"
+#include "shell/launch/game_initializer.h"
+#include "ui/popup_manager/popup_manager.h"
+#include "ui/video_popup/low_energy_popup_script.h"
+
+namespace tollimo {
+
+using platform::WebAnalytics;
+
+void GameSceneManager::OnPause() {
+  Util::Log("[GameSceneManager] OnApplicationPause - True");
+  // PENDING(social): FacebookSDK::Instance().DeactivateApp();
+  StoreRoom();
+  if (auto* analytics = WebAnalytics::Running()) analytics->LogScreen(PlayerProfile::CurrentRoom());
+  if (!PlayerProfile::ShowNotificationPopup()) {
+    if (!PlayerProfile::ShouldShowTutorial()) LocalNotificationManager::SetupBasicNotifications();
+    SetUpGameRelatedNotifications();
+  }
+  if (auto* analytics = WebAnalytics::Running()) analytics->StopSession();
+}
+
+void GameSceneManager::OnResume() {
+  // PENDING(social): FacebookSDK::Instance().ActivateApp();
+  isSharing = false;
+  LocalNotificationManager::CancelAllNotification();
+  CheckEnergyRefill();
+  // PENDING(rewards): if (!PlayerProfile::ShouldShowTutorial() && CurrentRoom == RoomNames::Default)
+  // CheckForSpecialOffers();
+  TollimoApi::SyncData([](bool success) {
+    if (!success) return;
+    RefreshSyncedDocuments();
+    FAQItemManager::Instance().Refresh();
+  });
+  if (auto* analytics = WebAnalytics::Running()) analytics->StartSession();
+  AdManager::Video().Refresh();
+  LocalNotificationManager::HandleNotificationMessage(LocalNotificationManager::GetNotificationData().value_or(""));
+  PlayerProfile::Save();
+}
+
+void GameSceneManager::OnQuit() { StoreRoom(); }
+
+void GameSceneManager::StoreRoom() {
+  using enum RoomNames;
+  const bool reopens = CurrentRoom == Kitchen || CurrentRoom == Washroom || CurrentRoom == Bedroom;
+  PlayerProfile::SetCurrentRoom(GetRoomForRoomName(reopens ? CurrentRoom : Default));
+}
+
+void GameSceneManager::CheckEnergyRefill() {
+  if (PlayerProfile::ShouldShowTutorial()) return;
+  const std::int64_t now = Util::CurrentUTCTimestamp();
+  if (PlayerProfile::EnergyFillTime() == 0) PlayerProfile::SetEnergyFillTime(static_cast<int>(now));
+  if (now - PlayerProfile::EnergyFillTime() < LocalNotifcationConfig::EnergyRefillSeconds()) return;
+
+  if (const int missing = PlayerProfile::MaxEnergy() - PlayerProfile::Energy(); missing > 0) {
+    PlayerProfile::UpdateEnergy(missing);
+    if (const auto popup = PopupManager::Instance->LowEnergyPopup) popup->Close();
+  }
+  PlayerProfile::SetEnergyFillTime(static_cast<int>(now));
+}
+
+}  // namespace tollimo

@@ -1,0 +1,32 @@
+-- From an empty data folder through the whole tutorial, tapping only where the pointer points.
+local tutorial = require("tutorial")
+
+if run == 2 then
+  launch()
+  assert(text("PlayerName") == "Asha")
+  tutorial.assert_at_home()
+  return quit()
+end
+
+launch()
+film("entrance", 5, 10)
+local rooms = {}
+tutorial.follow(20, function(number)
+  shot(string.format("step_%02d", number))
+  assert(visible("TutorialBubble") and can_tap("SkipButton"))
+  rooms[number] = room()
+end)
+assert(table.concat(rooms, " ") == "LivingRoom LivingRoom Kitchen Kitchen Washroom Washroom Bedroom Bedroom " ..
+                                   "Nursery Nursery MusicRoom MusicRoom", table.concat(rooms, " "))
+
+wait(1)
+shot("name")
+assert(visible("NamePopup"))
+type_text(string.rep("\b", 20) .. "Asha")
+tap("NamePopup/NameDoneButton")
+wait(1)
+shot("permissions")
+tap("NotificationPopup/OkButton")
+tutorial.assert_at_home()
+shot("home")
+restart()

@@ -1,0 +1,60 @@
+-- Reminders that fell due while the game was away are offered when it comes back, and lead to their rooms once.
+local HOUR = 3600
+
+if run == 1 then
+  skip_first_run()
+  set_saved("feed", 0.1)
+  set_saved("energy", 1)
+  launch()
+  tap("WashroomButton")
+  wait(1)
+
+  pause()
+  skip_clock(600)
+  resume()
+  wait(0.5)
+  assert(not visible("NotificationTray") and saved("energy") == 1)
+
+  pause()
+  skip_clock(30 * HOUR)
+  resume()
+  wait(0.5)
+  shot("tray")
+  assert(saved("energy") > 1 and room() == "Washroom")
+  local hungry
+  for row = 0, 3 do
+    if visible("Reminder" .. row) and picture("Reminder" .. row .. "/Picture") == "Ui_Kitchen" then hungry = row end
+  end
+  tap("Reminder" .. hungry)
+  wait(1)
+  assert(room() == "Kitchen" and not visible("NotificationTray") and published("//localnotif/notif_tap") == 0)
+
+  tap("WashroomButton")
+  wait(0.5)
+  pause()
+  resume()
+  wait(0.5)
+  assert(room() == "Washroom", "the same reminder was followed twice")
+  restart(3 * HOUR)
+elseif run == 2 then
+  -- The tray is in nobody's way.
+  launch()
+  assert(room() == "Washroom" and visible("Reminder0"))
+  tap("LivingroomButton")
+  wait(0.5)
+  assert(room() == "LivingRoom" and not visible("NotificationTray"))
+  restart(3 * HOUR)
+elseif run == 3 then
+  notification("Kitchen||IGF-010")
+  launch()
+  wait(2)
+  assert(room() == "Kitchen" and can_tap("IGF-010") and not visible("NotificationTray"))
+  assert(published("//localnotif/notif_tap") == 1)
+  restart()
+else
+  -- One that names no room leaves the child where the last visit ended.
+  notification("|nonsense|\255{0}|more")
+  launch()
+  assert(room() == "Kitchen")
+  quit()
+end
