@@ -5,6 +5,7 @@
 #include "platform/web_analytics.h"
 #include "profile/player_profile.h"
 #include "services/ads/ad_manager.h"
+#include "services/facebook/facebook_sdk.h"
 #include "services/notifications/local_notification_manager.h"
 #include "shell/game_scene_manager.h"
 #include "shell/launch/game_initializer.h"
@@ -17,7 +18,7 @@ using platform::WebAnalytics;
 
 void GameSceneManager::OnPause() {
   Util::Log("[GameSceneManager] OnApplicationPause - True");
-  // PENDING(social): FacebookSDK::Instance().DeactivateApp();
+  FacebookSDK::Instance().DeactivateApp();
   StoreRoom();
   if (auto* analytics = WebAnalytics::Running()) analytics->LogScreen(PlayerProfile::CurrentRoom());
   if (!PlayerProfile::ShowNotificationPopup()) {
@@ -28,7 +29,7 @@ void GameSceneManager::OnPause() {
 }
 
 void GameSceneManager::OnResume() {
-  // PENDING(social): FacebookSDK::Instance().ActivateApp();
+  FacebookSDK::Instance().ActivateApp();
   isSharing = false;
   LocalNotificationManager::CancelAllNotification();
   CheckEnergyRefill();
