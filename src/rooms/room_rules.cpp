@@ -25,6 +25,6 @@ void CloseRoom(engine::Component& room) {
 // A room that is left has had its own flag cleared.
 bool IsSceneEnding(const engine::Component& room) { return room.ActiveSelf(); }
 
-bool HasNetwork() { return platform::Device::Current().InternetReachability() != platform::Reachability::NotReachable; }
+bool HasNetwork() { return platform::Device::Current().IsOnline(); }
 
 }  // namespace tollimo

@@ -165,7 +165,7 @@ void GameSceneManager::LearnButtonTapped() {
 }
 
 void GameSceneManager::ShareButtonTapped() {
-  if (platform::Device::Current().InternetReachability() == platform::Reachability::NotReachable) {
+  if (!platform::Device::Current().IsOnline()) {
     return Etcetera::ShowAlert("Alert", "Please check the internet connection and try again.", GameMessages::Ok());
   }
   PopupManager::Instance->ShowParentGate([self = Instance](bool passed) {
