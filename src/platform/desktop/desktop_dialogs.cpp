@@ -20,6 +20,21 @@ void Tell(std::string title, std::string text) {
   DialogHost::Current().Show({std::move(title), std::move(text), {}, {kClose}});
 }
 
+// A dialog would shrink all of its text until the longest address fitted on one line.
+std::string BreakLongWords(std::string_view text) {
+  constexpr int kLongest = 32;
+  std::string broken;
+  for (int length = 0; const unsigned char c : text) {
+    length = c <= ' ' ? 0 : length + 1;
+    if (length > kLongest && c < 0x80) {
+      broken += '\n';
+      length = 1;
+    }
+    broken += static_cast<char>(c);
+  }
+  return broken;
+}
+
 std::string MailAddress(const Mail& mail) {
   std::string to = engine::PercentEncode(mail.to);
   if (const std::size_t at = to.rfind("%40"); at != to.npos) to.replace(at, 3, "@");
@@ -76,7 +91,7 @@ void DesktopDevice::ShowShareSheet(const Share& share) {
     });
   };
   const std::string text = share.text.starts_with(share.subject) ? share.text : share.subject + "\n" + share.text;
-  DialogHost::Current().Show({"Share (simulated)", text, share.picture, {kClose}, come_back});
+  DialogHost::Current().Show({"Share (simulated)", BreakLongWords(text), share.picture, {kClose}, come_back});
 }
 
 bool DesktopDevice::OpenUrl(const std::string& url) {

@@ -15,10 +15,10 @@ FacebookConnectScript& BuildFacebookConnect(engine::Object& parent, FacebookButt
   if (buttons == FacebookButtons::Share) {
     panel.m_ShareButton = button("ShareButton", "Ui_Friends", "Share", look::Tone::Blue);
   } else {
-    panel.m_ConnectButton = button("ConnectButton", "Ui_Friends", "Connect", look::Tone::Blue);
+    panel.m_ConnectButton = button("ConnectButton", "Ui_Friends", "Facebook Login", look::Tone::Blue);
   }
   if (buttons == FacebookButtons::ConnectAndLogOut) {
-    panel.m_LogOutButton = button("LogOutButton", "Ui_Friends", "Logout", look::Tone::Purple);
+    panel.m_LogOutButton = button("LogOutButton", "Ui_Friends", "Facebook Logout", look::Tone::Purple);
   }
   root.Show();
   return panel;
