@@ -64,6 +64,8 @@ struct Network {
   int counted;
 };
 
+void PrintTo(const Network& network, std::ostream* out) { *out << network.type << "_" << network.id; }
+
 class EachNetwork : public Ads, public testing::WithParamInterface<Network> {};
 
 // Listed twice and initialised twice, as a careless document and a first run would have it.
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Network{"Interstitial", "dfp", {"true"}, {"true"}, {"false"}, "i_show", 0},
         Network{"Interstitial", "dfptp", {"true"}, {"true"}, {"false"}, "i_dfptp_show", 2},
         Network{"Interstitial", "appnext", {"closed", "true"}, {"closed", "true"}, {"false"}, "i_appnext_show", 2}),
-    [](const auto& info) { return info.param.type + "_" + info.param.id; });
+    testing::PrintToStringParamName());
 
 TEST_F(Ads, TheDrawnGroupComesFirstThenPriorityAndTheOtherGroupStandsIn) {
   Sync("gamesettings", R"({"vgrp1": 100, "grp1": 0})");
