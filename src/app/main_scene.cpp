@@ -1,17 +1,27 @@
 #include "app/main_scene.h"
 
+#include "activities/animal_piano/instrument_manager.h"
 #include "activities/ball_game/throw_simulation.h"
 #include "activities/counting/counting.h"
+#include "activities/games_popup/game_popup_script.h"
 #include "character/hud/hud_bindings.h"
 #include "character/level/level_up_panel_script.h"
 #include "character/main_controller.h"
 #include "character/wardrobe_outfit.h"
 #include "engine/scene/scene.h"
 #include "rooms/bedroom/bedroom.h"
+#include "rooms/birthday/birthday_room.h"
+#include "rooms/christmas/christmas_room.h"
+#include "rooms/diwali/diwali_room.h"
+#include "rooms/holi/holi_room.h"
 #include "rooms/kitchen/kitchen.h"
 #include "rooms/living_room/living_room.h"
 #include "rooms/music_room/music_room.h"
+#include "rooms/new_year/new_year_room.h"
 #include "rooms/nursery/nursery.h"
+#include "rooms/rain/rain_room.h"
+#include "rooms/republic_day/republic_room.h"
+#include "rooms/trays/tray.h"
 #include "rooms/washroom/washroom.h"
 #include "services/ads/reward_bubble/bubble_ad_manager.h"
 #include "services/notifications/notification_popup_script.h"
@@ -68,6 +78,16 @@ void BuildRooms(Object& ui, GameSceneManager& manager) {
   // Clothes and travel.
 
   // Festivals and games.
+  ThrowSimulation& ballGame = BuildBallGame(engine::Scene::World(), ui);
+  manager.GamePopup = BuildGamePopup(ui, ballGame).object();
+  BuildInstrumentManager(ui);
+  manager.BirthdayRoom = BuildBirthdayRoom(ui, ballGame).object();
+  manager.RainRoom = BuildRainRoom(ui).object();
+  manager.HoliRoom = BuildHoliRoom(ui).object();
+  manager.DiwaliRoom = BuildDiwaliRoom(ui).object();
+  manager.ChristmasRoom = BuildChristmasRoom(ui).object();
+  manager.NewYearRoom = BuildNewYearRoom(ui).object();
+  manager.RepublicRoom = BuildRepublicRoom(ui).object();
 }
 
 void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe_unused]] const Hud& hud) {
@@ -102,6 +122,7 @@ void BuildMainScene() {
 
   AssetManager& assets = BuildAssetManager(world);
   assets.AllWardRobeOutfits = BuildWardRobeOutfits(assets.object());
+  AddTrayTemplates(assets);
   BuildSoundManager(world);
   auto& manager = world.AddChild("GameSceneManager").Add<GameSceneManager>();
   manager.object().Add<AndroidBackKeyManager>();
@@ -111,7 +132,6 @@ void BuildMainScene() {
   const Hud hud = BuildHud(ui, manager);
   BindHud(hud);
   BuildInGameTutorial(ui);
-  BuildBallGame(world, ui);
   BuildRooms(ui, manager);
   BuildPopups(ui, manager, hud);
 }

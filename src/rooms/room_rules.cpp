@@ -1,5 +1,6 @@
 #include "rooms/room_rules.h"
 
+#include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "platform/device.h"
 #include "profile/player_profile.h"
@@ -16,6 +17,23 @@ bool CanStartActivity() {
 bool PayForActivity(const DailyItem& item, const std::string& via) {
   return PlayerProfile::ShouldShowTutorial() || GameSceneManager::PayEnergy(item.Energy(), via);
 }
+
+bool PlayFreeScene(CutSceneType scene, void (*count)(int)) {
+  if (!CutSceneManager::instance->CanPlayCutScene) return false;
+  count(1);
+  CutSceneManager::instance->PlayCutScene(scene);
+  return true;
+}
+
+void StartNextDance() {
+  MainController& tollimo = *MainController::instance;
+  // Left of the middle he is still walking in.
+  if (tollimo.object().WorldPosition().x < 0) return;
+  tollimo.StopDance();
+  tollimo.Dance();
+}
+
+bool IsDanceSong(const std::string& song) { return song.find("Dance_") != std::string::npos; }
 
 void CloseRoom(engine::Component& room) {
   room.Hide();

@@ -10,6 +10,7 @@ class Component;
 namespace tollimo {
 
 class DailyItem;
+enum class CutSceneType;
 
 /// Input is on, and neither a playlist nor a cut-scene is playing.
 bool CanStartActivity();
@@ -17,6 +18,13 @@ bool CanStartActivity();
 /// Takes the item's energy from the player; in the tutorial everything is free. When there is too little, it opens
 /// the low-energy popup with `via`, which names the tap, and answers false.
 bool PayForActivity(const DailyItem& item, const std::string& via);
+
+/// Counts a use and plays a scene that costs nothing. False, with neither done, while another scene plays.
+bool PlayFreeScene(CutSceneType scene, void (*count)(int));
+
+/// Ends Tollimo's dance, if any, and has him begin the next one.
+void StartNextDance();
+bool IsDanceSong(const std::string& song);
 
 /// What a room's close button does.
 void CloseRoom(engine::Component& room);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "activities/counting/counting.h"
+#include "activities/games_popup/game_popup_script.h"
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/game_element.h"
@@ -121,9 +122,7 @@ void GameSceneManager::GameRoomSelected(const std::string& /*gameId*/) {
   if (isInputEnabled) HandleSceneChange(Room::PlayGround);
 }
 
-void GameSceneManager::StartFootballGame() {
-  // PENDING(ball): GamePopup->Get<GamePopupScript>()->StartFootballGame();
-}
+void GameSceneManager::StartFootballGame() { GamePopup->Get<GamePopupScript>()->StartFootballGame(); }
 
 void GameSceneManager::GameRoomButtonTapped() {
   if (!isPlayingList && GamePopup) GamePopup->Show();

@@ -18,8 +18,6 @@
 namespace tollimo {
 namespace {
 
-bool IsDance(const std::string& song) { return song.find("Dance_") != std::string::npos; }
-
 /// Holi has a room of its own, and its colours do not follow him home.
 void DropHoliTheme() {
   if (PlayerProfile::CurrentThemeId() == GameThemeType::HoliTheme) {
@@ -88,10 +86,10 @@ void LivingRoomScene::VideoButtonTapped() {
 void LivingRoomScene::ListenToDances() {
   SoundManager& sound = *SoundManager::instance;
   sound.OnSongStarted.Add(this, [this](const std::string& song) {
-    if (IsLive() && IsDance(song)) ShowDancing(true);
+    if (IsLive() && IsDanceSong(song)) ShowDancing(true);
   });
   sound.OnSongStopped.Add(this, [this](const std::string& song) {
-    if (IsDance(song)) ShowDancing(false);
+    if (IsDanceSong(song)) ShowDancing(false);
   });
   sound.OnSongFinished.Add(this, &LivingRoomScene::HandleSongFinished);
 
@@ -117,13 +115,7 @@ void LivingRoomScene::MusicPlayerButtonTapped() {
 
 void LivingRoomScene::MoreSongButtonTapped() { GameSceneManager::Instance->ShowMusicStore(SongStoreType::DanceMusic); }
 
-void LivingRoomScene::StartDance() {
-  MainController& tollimo = *MainController::instance;
-  // Left of the middle he is still walking in.
-  if (tollimo.object().WorldPosition().x < 0) return;
-  tollimo.StopDance();
-  tollimo.Dance();
-}
+void LivingRoomScene::StartDance() { StartNextDance(); }
 
 void LivingRoomScene::StopDance() {
   MainController::instance->StopDance();
@@ -131,7 +123,7 @@ void LivingRoomScene::StopDance() {
 }
 
 void LivingRoomScene::HandleSongFinished(const std::string& song) {
-  if (!IsDance(song)) return;
+  if (!IsDanceSong(song)) return;
   StopDance();
   if (GameSceneManager::Instance->isPlayingList) MainController::instance->PlayDanceList();
 }

@@ -1,0 +1,39 @@
+#include "activities/animal_piano/birthday_gift.h"
+
+#include "activities/animal_piano/instrument_manager.h"
+#include "character/main_controller.h"
+#include "engine/ui/button.h"
+
+namespace tollimo {
+
+SpriteDetails BirthdayGift::GetSpriteDetails(GiftType gift) {
+  switch (gift) {
+    case GiftType::Dog:
+      return {"dog1", "dog"};
+    case GiftType::Cat:
+      return {"kitty1", "kitty"};
+    case GiftType::Frog:
+      return {"Frog1", "Frog"};
+    case GiftType::Duck:
+      return {"duck", ""};
+    case GiftType::Football:
+      return {"Football icon", ""};
+    default:
+      return {};
+  }
+}
+
+void BirthdayGift::OnCreate() {
+  GiftButton = object().Get<engine::Button>();
+  GiftButton->OnClick.Add(this, &BirthdayGift::GiftTapped);
+}
+
+void BirthdayGift::GiftTapped() {
+  OnGiftTapped(type);
+  if (type == GiftType::Football) return;
+  MainController::instance->SingBirthdaySong();
+  InstrumentManager::Instance->ShowPiano(RoomNames::Birthday, type);
+  Hide();
+}
+
+}  // namespace tollimo

@@ -1,0 +1,121 @@
+#include "activities/games_popup/game_popup_script.h"
+
+#include "activities/ball_game/throw_simulation.h"
+#include "activities/games_popup/game_popup_item_script.h"
+#include "content/game_item.h"
+#include "content/item_ids.h"
+#include "engine/system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "profile/player_profile.h"
+#include "services/ads/ad_manager.h"
+#include "shell/assets/asset_manager.h"
+#include "shell/game_scene_manager.h"
+#include "ui/popup_manager/popup_manager.h"
+
+namespace tollimo {
+
+void GamePopupScript::OnCreate() {
+  CloseButton->OnClick.Add(this, &GamePopupScript::CloseButtonTapped);
+  scrollView->OnClipMove.Add(this, [this] {
+    scrollView->OnClipMove.Remove(this);
+    UpdateGrid();
+  });
+}
+
+void GamePopupScript::OnShow() {
+  scrollView->Show();
+  // Rewound now, so that the strip does not jump when the table loads.
+  scrollView->ResetPosition();
+  Invoke("LoadTable", 0.2f, &GamePopupScript::LoadTable);
+}
+
+void GamePopupScript::LoadTable() {
+  UpdateGrid();
+  AllItems = GameItemManager::AllItems();
+  if (AllItemObjects.size() == AllItems.size()) {
+    UpdateAllItems();
+  } else {
+    PopulateItems();
+  }
+  CancelInvoke("LoadTable");
+}
+
+void GamePopupScript::UpdateGrid() {
+  grid->cell_size.x = scrollView->Window().Size().x;
+  grid->object().MoveTo({scrollView->Window().Centre().x, 0});
+  scrollView->ResetPosition();
+  grid->Reposition();
+}
+
+void GamePopupScript::PopulateItems() {
+  grid->object().DestroyChildren();
+  AllItemObjects.clear();
+  for (const auto& item : AllItems) {
+    engine::Object& card = engine::Scene::Instantiate(cardTemplate, grid->object());
+    card.Get<engine::Widget>()->size = glm::trunc(grid->cell_size - engine::Vec2(0, 10));
+    const auto script = AllItemObjects.emplace_back(card.Get<GamePopupItemScript>());
+    script->SetPopupItem(item);
+    script->OnUseItem.Add(this, &GamePopupScript::HandleUsedItem);
+  }
+  grid->Reposition();
+  scrollView->ResetPosition();
+}
+
+void GamePopupScript::UpdateAllItems() {
+  for (std::size_t i = 0; i < AllItemObjects.size(); ++i) AllItemObjects[i]->SetPopupItem(AllItems[i]);
+}
+
+void GamePopupScript::HandleUsedItem(std::shared_ptr<GameItem> item) {
+  if (!item || GameSceneManager::Instance->isPlayingList) return;
+  const std::string type = item->ItemType();
+  if (type == PopupItemTypes::Game) {
+    StartGame(item->Id());
+  } else if (type == PopupItemTypes::Ad) {
+    AdManager::Video().ShowAd([item](bool watched) {
+      if (watched) PlayerProfile::UpdateCoins(item->CoinReward());
+    });
+  } else if (type == PopupItemTypes::Download) {
+    PopupManager::Instance->ShowParentGate([self = engine::Handle<GamePopupScript>(this), item](bool passed) {
+      if (!passed || !self) return;
+      self->Hide();
+      engine::System::OpenUrl(item->DownloadURL());
+    });
+  }
+}
+
+void GamePopupScript::StartGame(const std::string& id) {
+  if (id == GameItemTypes::Football) {
+    if (AssetManager::IsFootballDownloaded()) StartFootballGame();
+    return;
+  }
+
+  const struct {
+    const char* id;
+    RoomNames room;
+    bool isPresent = true;
+  } rooms[] = {
+      {GameItemTypes::Birthday, RoomNames::Birthday, AssetManager::IsBdayDownloaded()},
+      {GameItemTypes::Diwali, RoomNames::Festival, AssetManager::IsDiwaliDownloaded()},
+      {GameItemTypes::Rain, RoomNames::Rain, AssetManager::IsRainDownloaded()},
+      {GameItemTypes::Xmas, RoomNames::Xmas},
+      {GameItemTypes::NewYear, RoomNames::NewYear},
+      {GameItemTypes::Holi, RoomNames::Holi},
+      {GameItemTypes::Republic, RoomNames::Republic},
+  };
+  for (const auto& entry : rooms) {
+    if (id != entry.id || !entry.isPresent) continue;
+    Hide();
+    GameSceneManager& shell = *GameSceneManager::Instance;
+    return entry.room == RoomNames::Birthday ? shell.BirthdayButtonTapped() : shell.GameItemTapped(entry.room);
+  }
+}
+
+void GamePopupScript::StartFootballGame() {
+  GameSceneManager& shell = *GameSceneManager::Instance;
+  if (shell.isInputEnabled) shell.HandleSceneChange(RoomNames::PlayGround);
+  FootballGame->ShowInPlayground();
+  Hide();
+}
+
+}  // namespace tollimo
