@@ -6,6 +6,7 @@ find_package(CURL REQUIRED)
 find_package(GTest REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(ZLIB REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
@@ -13,6 +14,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.2-c++)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 # Linked without its CMake package, whose definitions would keep the precompiled header from being shared.
 find_library(FMT_LIBRARY fmt REQUIRED)

@@ -22,6 +22,10 @@
 #include "rooms/rain/rain_room.h"
 #include "rooms/republic_day/republic_room.h"
 #include "rooms/trays/tray.h"
+#include "rooms/travel/travel_loader.h"
+#include "rooms/travel/travel_popup_script.h"
+#include "rooms/travel/travel_room.h"
+#include "rooms/wardrobe/me_store_panel_script.h"
 #include "rooms/washroom/washroom.h"
 #include "services/ads/reward_bubble/bubble_ad_manager.h"
 #include "services/notifications/notification_popup_script.h"
@@ -76,6 +80,9 @@ void BuildRooms(Object& ui, GameSceneManager& manager) {
   manager.MusicRoomPlaylistHolder = musicRoom.PlaylistHolder;
 
   // Clothes and travel.
+  manager.WardRobeScene = BuildWardrobe(ui).object();
+  manager.TravelRoom = BuildTravelRoom(ui).object();
+  BuildTravelLoader(*manager.LivingRoom, manager.TravelButton->object());
 
   // Festivals and games.
   ThrowSimulation& ballGame = BuildBallGame(engine::Scene::World(), ui);
@@ -96,6 +103,7 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
 
   // Pickers.
   manager.MusicStorePopup = BuildSongStore(ui).object();
+  manager.TravelPopup = BuildTravelPopup(ui).object();
 
   // The tutorial.
   BuildTutorial(ui, manager);

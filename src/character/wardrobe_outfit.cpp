@@ -26,6 +26,12 @@ std::vector<engine::Handle<WardRobeOutfit>> BuildWardRobeOutfits(engine::Object&
     outfit.AccessoriesMesh = look["accessories"];
     outfit.HairMesh = look["hair"];
     outfit.wardRobeId = outfit.outfitAnimId = entry->Sequence();
+    outfit.AssetBundleName = "outfit-" + entry->ShortName();
+    outfit.OutfitModelName = entry->ShortName() + "Model";
+    outfit.OutfitMaterialName = entry->ShortName() + "Material";
+    for (const char* part : {"_pant", "_shoe", "_hair", "_accessories", "_top"}) {
+      outfit.MeshNames.push_back(entry->ShortName() + part);
+    }
     outfits.emplace_back(outfit);
   }
   return outfits;

@@ -5,6 +5,8 @@
 #include "rooms/living_room/living_room.h"
 #include "rooms/music_room/music_room.h"
 #include "rooms/nursery/nursery.h"
+#include "rooms/travel/travel_popup_script.h"
+#include "rooms/wardrobe/me_store_panel_script.h"
 #include "rooms/washroom/washroom.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
@@ -84,7 +86,7 @@ void GameSceneManager::UseItem(const std::string& itemId, const std::string& roo
   } else if (roomName == "Wardrobe") {
     GoToItem(itemId, roomName);
   } else if (roomName == "Travel") {
-    // PENDING(wardrobe): TravelPopup->Get<TravelPopupScript>()->UseItem(itemId);
+    TravelPopup->Get<TravelPopupScript>()->UseItem(itemId);
   } else if (roomName == "MusicRoom") {
     MusicRooom->Get<MusicRoomScene>()->UseItem(itemId);
   }
@@ -92,7 +94,7 @@ void GameSceneManager::UseItem(const std::string& itemId, const std::string& roo
 
 void GameSceneManager::GoToThemes() {
   GoToOutfits();
-  // PENDING(wardrobe): WardRobeScene->GetInChildren<MeStorePanelScript>()->GoToThemes();
+  WardRobeScene->Get<MeStorePanelScript>()->GoToThemes();
 }
 
 void GameSceneManager::GoToWardRobe(const std::shared_ptr<GameElement>& element) {
@@ -103,7 +105,7 @@ void GameSceneManager::GoToWardRobe(const std::shared_ptr<GameElement>& element)
 void GameSceneManager::ShowInWardrobe(const std::shared_ptr<GameElement>& element) {
   // Ids arrive in reminders and push messages, and need not be in the catalogue.
   if (!element) return;
-  // PENDING(wardrobe): WardRobeScene->GetInChildren<MeStorePanelScript>()->ShowGameElement(element);
+  WardRobeScene->Get<MeStorePanelScript>()->ShowGameElement(*element);
 }
 
 }  // namespace tollimo

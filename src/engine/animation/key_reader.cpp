@@ -142,6 +142,15 @@ Clip KeyReader::ReadStill(const DataNode& words, const std::string& subject) con
   return clip;
 }
 
+Clip KeyReader::ReadForAnimator(std::string name, const DataNode& node) const {
+  node.AllowOnly({"length", "beat", "loop", "from", "keys"});
+  Clip clip = Read(std::move(name), node);
+  if (std::ranges::any_of(clip.cues, [](const Cue& cue) { return cue.kind > Cue::Kind::CallOnLeaving; })) {
+    node["keys"].Fail("only a cut-scene can have sounds, effects and things to wear");
+  }
+  return clip;
+}
+
 Clip KeyReader::Read(std::string name, const DataNode& node) const {
   Clip clip = ReadStill(node["from"]);
   clip.name = std::move(name);

@@ -17,6 +17,8 @@ class KeyReader {
   /// Adds them to the book.
   void ReadPoses(const DataNode& poses);
   Clip Read(std::string name, const DataNode& node) const;
+  /// The same for a state of an animator, which can do less than a cut-scene.
+  Clip ReadForAnimator(std::string name, const DataNode& node) const;
   /// A clip that takes up the pose of these words at once.
   Clip ReadStill(const DataNode& words, const std::string& subject = {}) const;
 

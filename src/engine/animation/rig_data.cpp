@@ -101,13 +101,8 @@ void ReadClips(RigData& rig, const DataNode& file) {
   KeyReader reader(rig, rig.skeleton, rig.poses);
   reader.ReadPoses(file["poses"]);
   for (const auto& [name, node] : file["clips"].Members()) {
-    node.AllowOnly({"length", "beat", "loop", "from", "keys"});
     if (rig.clips.contains(name)) node.Fail("another clip has this name");
-    Clip clip = reader.Read(name, node);
-    if (std::ranges::any_of(clip.cues, [](const Cue& cue) { return cue.kind > Cue::Kind::CallOnLeaving; })) {
-      node["keys"].Fail("only a cut-scene can have sounds, effects and things to wear");
-    }
-    rig.clips[name] = std::make_shared<Clip>(std::move(clip));
+    rig.clips[name] = std::make_shared<Clip>(reader.ReadForAnimator(name, node));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/canvas.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/resources/log.h"
 
@@ -75,14 +76,19 @@ Sprite& Sprite::UsePictureOrigin() {
 }
 
 void Sprite::Draw(Canvas& canvas) {
-  if (!_texture) return;
-  const Vec2 shown = glm::clamp(fill, 0.f, 1.f);
-  Rect area = Bounds();
-  area.max = area.min + size * shown;
-  if (_texture->slice != glm::vec4(0)) {
-    DrawSliced(canvas, *_texture, area, _tint);
+  if (_texture) DrawSprite(canvas, *this, *_texture);
+}
+
+void DrawSprite(Canvas& canvas, const Sprite& sprite, Texture& texture) {
+  const Vec2 shown = glm::clamp(sprite.fill, 0.f, 1.f);
+  // The canvas applies the alpha.
+  const Color tint = sprite.GetColor().WithAlpha(1);
+  Rect area = sprite.Bounds();
+  area.max = area.min + sprite.size * shown;
+  if (texture.slice != glm::vec4(0)) {
+    DrawSliced(canvas, texture, area, tint);
   } else {
-    canvas.Quad(_texture.get(), area, _tint, flip_x ? Rect{{1, 0}, {1 - shown.x, shown.y}} : Rect{Vec2(0), shown});
+    canvas.Quad(&texture, area, tint, sprite.flip_x ? Rect{{1, 0}, {1 - shown.x, shown.y}} : Rect{Vec2(0), shown});
   }
 }
 

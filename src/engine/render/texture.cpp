@@ -77,6 +77,12 @@ Texture::Texture(Vec2 natural_size, std::function<std::optional<Image>()> source
 
 Texture::~Texture() { Uploaded().erase(this); }
 
+void Texture::Repaint(std::function<std::optional<Image>()> source) {
+  _source = std::move(source);
+  _width = 0;
+  for (auto& level : _levels) level.reset();
+}
+
 DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   _last_drawn = Clock::RealTime();
   std::optional<Image> image;

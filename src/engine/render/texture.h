@@ -35,6 +35,8 @@ class Texture {
   Texture(Vec2 natural_size, std::function<std::optional<Image>()> source);
   ~Texture();
   std::optional<Image> Pixels() const { return _source(); }
+  /// Takes other pixels, for all who hold it, and keeps its measures.
+  void Repaint(std::function<std::optional<Image>()> source);
 
   /// For the canvas: the uploaded form that suits being drawn at so many window pixels to a canvas unit.
   DeviceTexture* ForDrawing(float pixels_per_unit);

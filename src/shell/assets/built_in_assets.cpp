@@ -1,6 +1,7 @@
 #include "content/item_ids.h"
 #include "content/travel_location.h"
 #include "shell/assets/asset_manager.h"
+#include "shell/assets/bundle_hand_over.h"
 
 namespace tollimo {
 namespace {
@@ -63,6 +64,7 @@ AssetManager& BuildAssetManager(engine::Object& parent) {
   assets.DirtyTollimoTexture = "dirty";
   assets.BirthdayTable = "Birthday_Table";
   assets.GameThumb = "Card_BallGame";
+  assets.object().Add<BundleHandOver>(assets);
   return assets;
 }
 

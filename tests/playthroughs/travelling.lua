@@ -1,0 +1,37 @@
+-- A trip to each of the four places, until the coins run out.
+skip_first_run()
+set_saved("coins", 239)
+launch()
+
+local function open_list()
+  tap_when_ready("TravelButton")
+  wait(1)
+end
+
+open_list()
+shot("places")
+back()
+wait(0.5)
+assert(not visible("TravelPopup"))
+
+local coins = 239
+for _, trip in ipairs({{"IET-101", "TajMahal", 40}, {"IET-102", "Eiffel", 50}, {"IET-103", "Pisa", 50}, {"IET-104", "Egypt", 60}}) do
+  local id, place, fare = table.unpack(trip)
+  open_list()
+  tap(id)
+  if place == "Egypt" then film("arrival", 1.5, 6) end
+  wait(4)
+  coins = coins - fare
+  assert(room() == "Travel" and picture("BG") == "Bg_" .. place and saved("coins") == coins, place)
+  assert(not visible("TravelPopup") and can_tap("LearnButton"))
+  shot(place)
+  tap("LivingroomButton")
+  wait(1)
+end
+
+-- One coin short of the Taj Mahal.
+open_list()
+tap("IET-101")
+wait(1)
+assert(room() == "LivingRoom" and saved("coins") == 39 and visible("ParentalGate"))
+quit()
