@@ -9,6 +9,7 @@
 #include "profile/player_profile.h"
 #include "rooms/wardrobe/outfit_button.h"
 #include "rooms/wardrobe/theme_switcher.h"
+#include "services/facebook/facebook_sdk.h"
 
 namespace tollimo {
 
@@ -93,8 +94,7 @@ void WardRobeSwitcher::PopulateOutfitDetails(const std::shared_ptr<Outfit>& outf
 
 void WardRobeSwitcher::ShowFreeButton(const Outfit& outfit) {
   bool free = outfit.CanFBUnlock() && !outfit.IsPurchased();
-  const bool isLoggedIn = false;  // PENDING(social): FacebookSDK::Instance().IsLoggedIn()
-  if (free && isLoggedIn) {
+  if (free && FacebookSDK::Instance().IsLoggedIn()) {
     outfit.UnlockAsGift();
     free = false;
   }
