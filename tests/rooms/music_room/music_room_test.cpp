@@ -59,5 +59,20 @@ TEST_F(MusicRoomTest, ThePlaylistStopsForGoodInThePauseBetweenSongs) {
   EXPECT_EQ(PlayerProfile::MusicPlayListIndex(), 1);
 }
 
+TEST_F(MusicRoomTest, TheTutorialOffersOneFreeSongOnThePiano) {
+  PlayerProfile::SetShouldShowTutorial(true);
+  Enter();
+  SetEnergy(0);
+  EXPECT_FALSE(pilot::Visible("XylophoneButton"));
+  House().ShowMusicStore(SongStoreType::SongNote);
+  pilot::Wait(0.6);
+  pilot::Tap("MusicStorePopup/IEP-202");
+  EXPECT_TRUE(pilot::Visible("IEP-202/Lock") && !pilot::Visible("IEP-201/Lock"));
+  pilot::Tap("MusicStorePopup/IEP-201");
+  EXPECT_EQ(pilot::Text("SongNameLabel"), "Tollimo's Song");
+  EXPECT_EQ(PlayerProfile::PianoSongCount(), 1);
+  EXPECT_EQ(PlayerProfile::GetItemUseCount("IEP-201"), 0);
+}
+
 }  // namespace
 }  // namespace tollimo
