@@ -10,7 +10,8 @@ using engine::Object;
 using engine::Vec2;
 
 void BuildMusicPlayer(LivingRoomScene& home) {
-  Object& room = home.object();
+  // Tollimo walks in, and dances, in front of it.
+  Object& room = look::BackProps(home.object());
   home.MusicPlayer = look::Hotspot(room, "MusicPlayer", {-218, -44}, {110, 104});
   Object& holder = home.MusicPlayer->object();
   home.HighlightFX = look::Effect(holder, "HighlightFX", "Highlight").object().SetScale(0.8f);

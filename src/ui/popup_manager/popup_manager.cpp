@@ -5,6 +5,7 @@
 #include "character/suggestions/thought_bubble_script.h"
 #include "engine/render/label.h"
 #include "framework/device/etcetera.h"
+#include "profile/player_profile.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "ui/alerts/popup_script.h"
 #include "ui/alerts/single_button_popup_script.h"
@@ -14,7 +15,11 @@ namespace tollimo {
 
 namespace {
 
-bool MayThink() { return CutSceneManager::instance && CutSceneManager::instance->CanPlayCutScene; }
+bool MayThink() {
+  // The tutorial's own bubble stands in the same place, and a suggestion would lead away from its step.
+  if (PlayerProfile::ShouldShowTutorial()) return false;
+  return CutSceneManager::instance && CutSceneManager::instance->CanPlayCutScene;
+}
 
 }  // namespace
 
