@@ -2,6 +2,7 @@
 #include "content/game_theme.h"
 #include "content/outfit.h"
 #include "rooms/wardrobe/theme_switcher.h"
+#include "services/facebook/facebook_sdk.h"
 #include "ui/alerts/popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
 
@@ -69,6 +70,20 @@ TEST_F(Wardrobe, TheGiftIsWornOnlyWhenItsMessageNamesItInTheWardrobe) {
   EXPECT_TRUE(PlayerProfile::IsPurchased("IGC-008"));
   EXPECT_EQ(Wearing("top"), "Prince");
   EXPECT_EQ(pilot::Text("BuyButton"), "Selected");
+}
+
+TEST_F(Wardrobe, APlayerWhoIsLoggedInGetsTheGiftByTryingItOn) {
+  Launch();
+  FacebookSDK::Instance().Login();
+  pilot::Wait(1);
+  Press("DialogButton0");
+  ASSERT_TRUE(FacebookSDK::Instance().IsLoggedIn());
+  ASSERT_FALSE(PlayerProfile::IsPurchased("IGC-008"));
+  Press("WardRobeButton");
+  Show("IGC-008");
+  EXPECT_TRUE(PlayerProfile::IsPurchased("IGC-008"));
+  Press("BuyButton");
+  EXPECT_EQ(PlayerProfile::CurrentOutfitId(), "IGC-008");
 }
 
 TEST_F(Wardrobe, AThemeCostsExactlyItsPrice) {
