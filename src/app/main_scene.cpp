@@ -35,13 +35,21 @@
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
 #include "shell/hud/hud.h"
+#include "shell/hud/settings_scene_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/tutorial/in_game_tutorial_manager.h"
 #include "shell/tutorial/tutorial_handler.h"
+#include "ui/app_store/force_update_popup.h"
+#include "ui/app_store/rate_us_popup_script.h"
+#include "ui/free_gift/free_gift_panel_script.h"
 #include "ui/look/look.h"
+#include "ui/mystery_box/mystery_box_select_script.h"
+#include "ui/mystery_box/mystery_box_timer_popup.h"
 #include "ui/name_popup/name_popup_script.h"
 #include "ui/popup_manager/popup_manager.h"
+#include "ui/settings/settings_script.h"
 #include "ui/song_store/song_store_script.h"
+#include "ui/special_offer/package_offer_template.h"
 #include "ui/video_popup/custom_video_popup.h"
 #include "ui/video_popup/less_coin_popup.h"
 #include "ui/video_popup/low_energy_popup_script.h"
@@ -110,6 +118,14 @@ void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe
 
   // Rewards, offers and settings.
   manager.NamePopup = BuildNamePopup(ui).object();
+  popups.MysteryBoxSelectPanel = BuildMysteryBoxSelect(ui);
+  popups.MysteryBoxTimerPanel = BuildMysteryBoxTimer(ui);
+  manager.PackagePopup = BuildPackageOffer(ui).object();
+  manager.FreeGiftPanel = BuildFreeGiftPanel(ui).object();
+  manager.CoinStorePanel = ui.Find("PurchaseContainer");
+  popups.RateUsPopup = BuildRateUsPopup(ui);
+  popups.ForceUpdatePanel = BuildForceUpdatePopup(ui);
+  hud.settings->GameSettingsPanel = BuildSettings(ui).object();
 
   // Videos.
   popups.VideoPopup = BuildCustomVideoPopup(ui);

@@ -61,7 +61,7 @@ void GameSceneManager::OnStart() {
     if (!PlayerProfile::ShowNotificationPopup()) SetUpOneSignal();
     CheckEnergyRefill();
   }
-  // PENDING(rewards): ShowDownloadButton();
+  ShowDownloadButton();
   ShowPlaylistButton();
 }
 
@@ -86,11 +86,11 @@ void GameSceneManager::ListenToButtons() {
       {SkipButton, &GameSceneManager::SkipButtonTapped},
       {LearnButton, &GameSceneManager::LearnButtonTapped},
       {GameRoomButton, &GameSceneManager::GameRoomButtonTapped},
-      // PENDING(rewards): {SpecialsOffersButton, &GameSceneManager::SpecialOffersButtonTapped},
-      // PENDING(rewards): {CoinStoreButton, &GameSceneManager::CoinStoreButtonTapped},
-      // PENDING(rewards): {FreeGiftButton, &GameSceneManager::FreeGiftButtonTapped},
-      // PENDING(rewards): {RewardButton, &GameSceneManager::RewardButtonTapped},
-      // PENDING(rewards): {DownloadButton, &GameSceneManager::DownloadButtonTapped},
+      {SpecialsOffersButton, &GameSceneManager::SpecialOffersButtonTapped},
+      {CoinStoreButton, &GameSceneManager::CoinStoreButtonTapped},
+      {FreeGiftButton, &GameSceneManager::FreeGiftButtonTapped},
+      {RewardButton, &GameSceneManager::RewardButtonTapped},
+      {DownloadButton, &GameSceneManager::DownloadButtonTapped},
       {PlayListButton, &GameSceneManager::PlaylistButtonTapped},
   };
   for (const auto& [button, handler] : handlers) button->OnClick.Add(this, handler);
@@ -107,7 +107,10 @@ void GameSceneManager::OpenFirstRoom() {
   if (CurrentRoom == RoomNames::NoRoom) HandleSceneChange(GetRoomNameForTutorialRoom(PlayerProfile::CurrentRoom()));
 }
 
-bool GameSceneManager::isLoading() const { return LoadingScreen->ActiveSelf(); }
+bool GameSceneManager::isLoading() const {
+  // A popup that is still open when the scene goes may ask after the screen has gone.
+  return !LoadingScreen || LoadingScreen->ActiveSelf();
+}
 
 void GameSceneManager::ShowLoadingScreen(bool value) { LoadingScreen->SetActive(value); }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 #include "shell/cutscenes/cut_scene_type.h"
 #include "shell/room_names.h"
 
@@ -270,6 +271,8 @@ class GameSceneManager final : public engine::Component {
   void ShowBackground(const BackgroundImage* background);
   void ShowInWardrobe(const std::shared_ptr<GameElement>& element);
   void EnterForEnergy(RoomNames room, int setting, const std::string& origin);
+
+  engine::Tween _punchBoxShake;
 };
 
 }  // namespace tollimo

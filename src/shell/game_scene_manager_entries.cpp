@@ -183,7 +183,7 @@ void GameSceneManager::SkipButtonTapped() {
   PlayerProfile::Save();
   isTutorialSkipped = true;
   HideTutorial();
-  // PENDING(rewards): ShowRewardButton();
+  ShowRewardButton();
   RainButton->Hide();
 }
 

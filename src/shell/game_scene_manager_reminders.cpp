@@ -94,10 +94,10 @@ void GameSceneManager::OpenReminder(const std::string& tapData) {
 
 void GameSceneManager::GoToScreen(const std::string& screenName) {
   if (screenName == ScreenValue::SpecialOffers) {
-    // PENDING(rewards): SpecialOffersButtonTapped();
+    SpecialOffersButtonTapped();
   } else if (screenName == ScreenValue::MysteryBox) {
     PlayerProfile::SetMysteryBoxTime(0);
-    // PENDING(rewards): RewardButtonTapped();
+    RewardButtonTapped();
   }
 }
 

@@ -96,7 +96,7 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
   tollimo.SceneChanged(plan.Has(kListens), plan.Has(kFaceOnly), plan.Has(kTouchable), goToIdleState);
   SoundManager::instance->StopSound();
   SleepHandler::Instance->UpdateLabel();
-  // PENDING(rewards): ShowDownloadButton();
+  ShowDownloadButton();
   ShowTutorialOfRoom(room);
   ShowButtonsOfRoom();
   OnSceneChange(CurrentRoom);
@@ -115,7 +115,7 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
 void GameSceneManager::LeaveRoom() {
   if (isPlayingList) PlaylistButtonTapped();
   EnergyBar->Show();
-  // PENDING(rewards): ShowRewardButton();
+  ShowRewardButton();
   for (const ButtonRef& button : {RainButton, BirthdayButton, GameRoomButton, FreeGiftButton}) button->Hide();
   MainController::instance->ShowPartyHat(false);
   PopupManager::Instance->HideThoughtBubble();
@@ -177,9 +177,9 @@ void GameSceneManager::ShowButtonsOfRoom() {
   const bool atHome = !tutorial && CurrentRoom == Room::Default;
   if (atHome || (!tutorial && CurrentRoom == Room::Travel)) {
     PlayerProfile::UpdateRewardViewCounter(1);
-    // PENDING(rewards): ShowRewardButton();
-    // PENDING(rewards): SetMysteryboxSkin();
-    // PENDING(rewards): if (atHome) CheckForSpecialOffers();
+    ShowRewardButton();
+    SetMysteryboxSkin();
+    if (atHome) CheckForSpecialOffers();
   } else {
     RewardButton->Hide();
     SpecialsOffersButton->Hide();
@@ -190,8 +190,8 @@ void GameSceneManager::ShowButtonsOfRoom() {
 void GameSceneManager::ShowHomeScreenButtons() {
   const bool atHome = CurrentRoom == Room::Default;
   for (const ButtonRef& button : {TravelButton, RainButton, GameRoomButton}) button->SetActive(atHome);
-  // PENDING(rewards): if (atHome) CheckForSpecialOffers();
-  // PENDING(rewards): ShowDownloadButton();
+  if (atHome) CheckForSpecialOffers();
+  ShowDownloadButton();
   PlayListButton->SetActive(HasPlaylist(CurrentRoom));
   ShowPlaylistButton();
 }
@@ -230,9 +230,9 @@ void GameSceneManager::LoadNewTheme() {
   // A theme can be won on a trip, whose background is the place's in every theme.
   ShowBackground(BackgroundOf(CurrentRoom, CurrentLocation));
   SpecialsOffersButton->Hide();
-  // PENDING(rewards): ShowRewardButton();
+  ShowRewardButton();
   for (const ButtonRef& button : {RainButton, TravelButton}) button->SetActive(CurrentRoom == Room::Default);
-  // PENDING(rewards): SetMysteryboxSkin();
+  SetMysteryboxSkin();
   PlayListButton->SetActive(HasPlaylist(CurrentRoom));
   ShowPlaylistButton();
 }

@@ -54,7 +54,7 @@ void LivingRoomScene::OnHide() {
     button->Hide();
   }
   ShowDancing(false);
-  // PENDING(rewards): GameSceneManager::Instance->ResetPunchBox();
+  if (GameSceneManager::Instance) GameSceneManager::Instance->ResetPunchBox();
 }
 
 void LivingRoomScene::OnTutorialHidden() {

@@ -9,6 +9,7 @@
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "ui/alerts/popup_script.h"
 #include "ui/alerts/single_button_popup_script.h"
+#include "ui/app_store/rate_us_popup_script.h"
 #include "ui/parental_gate/parental_gate_control.h"
 
 namespace tollimo {
@@ -27,7 +28,7 @@ void PopupManager::OnCreate() {
   if (Instance) return;
   Instance = this;
   PopupAlert->Hide();
-  // PENDING(rewards): if (RateUsPopup) RateUsPopup->Hide();
+  if (RateUsPopup) RateUsPopup->Hide();
 }
 
 void PopupManager::ShowParentGate(Callback callback) {

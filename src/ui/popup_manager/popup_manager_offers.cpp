@@ -1,10 +1,16 @@
 #include "content/rules/local_notification_config.h"
+#include "content/spin_rewards.h"
 #include "content/video_config.h"
+#include "engine/ui/button.h"
 #include "framework/messaging/message_broker.h"
 #include "framework/util/text.h"
 #include "profile/player_profile.h"
 #include "services/sharing/share_panel_script.h"
 #include "shell/game_scene_manager.h"
+#include "ui/app_store/force_update_popup.h"
+#include "ui/app_store/rate_us_popup_script.h"
+#include "ui/mystery_box/mystery_box_select_script.h"
+#include "ui/mystery_box/mystery_box_timer_popup.h"
 #include "ui/popup_manager/popup_manager.h"
 #include "ui/popup_manager/video_offer.h"
 #include "ui/video_popup/custom_video_popup.h"
@@ -55,31 +61,31 @@ void PopupManager::HideCustomVideoPopup() { VideoPopup->Hide(); }
 
 void PopupManager::ShowRateUs() {
   if (PlayerProfile::ShouldShowTutorial()) return;
-  // PENDING(rewards): if (RateUsPopup->ActiveInHierarchy()) return; UITollimo->Show(); RateUsPopup->Show();
+  if (RateUsPopup->ActiveInHierarchy()) return;
+  UITollimo->Show();
+  RateUsPopup->Show();
 }
 
-void PopupManager::ShowForceUpdate([[maybe_unused]] Text buttonText, [[maybe_unused]] Text descText,
-                                   [[maybe_unused]] Text imgURL) {
-  // PENDING(rewards): UITollimo->Show(); ForceUpdatePanel->Show(buttonText, descText, imgURL);
+void PopupManager::ShowForceUpdate(Text buttonText, Text descText, Text imgURL) {
+  UITollimo->Show();
+  ForceUpdatePanel->Show(buttonText, descText, imgURL);
 }
 
 void PopupManager::ShowSharePanel(Callback callback, int rewType, Text text) {
   SharePanel->ShowSharePanel(std::move(callback), text, static_cast<ShareRewardType>(rewType));
 }
 
-void PopupManager::ShowMysteryBoxSelection([[maybe_unused]] Text configType) {
-  // PENDING(rewards): if (MysteryBoxSelectPanel->ActiveInHierarchy()) return; MysteryBoxSelectPanel->spinType =
-  // configType.empty() ? "free" : configType; MysteryBoxSelectPanel->SetActive(true);
+void PopupManager::ShowMysteryBoxSelection(Text configType) {
+  if (MysteryBoxSelectPanel->ActiveInHierarchy()) return;
+  MysteryBoxSelectPanel->spinType = configType.empty() ? SpinConfigTypes::Free : configType;
+  MysteryBoxSelectPanel->Show();
 }
 
 bool PopupManager::IsShowingMysteryBoxSelection() const {
-  // PENDING(rewards): return MysteryBoxSelectPanel->ActiveInHierarchy() &&
-  // !MysteryBoxSelectPanel->CloseButton->ActiveSelf();
-  return false;
+  return MysteryBoxSelectPanel && MysteryBoxSelectPanel->ActiveInHierarchy() &&
+         !MysteryBoxSelectPanel->CloseButton->ActiveSelf();
 }
 
-void PopupManager::ShowMysteryBoxTimerPanel() {
-  // PENDING(rewards): MysteryBoxTimerPanel->SetActive(true);
-}
+void PopupManager::ShowMysteryBoxTimerPanel() { MysteryBoxTimerPanel->Show(); }
 
 }  // namespace tollimo

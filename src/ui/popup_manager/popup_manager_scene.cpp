@@ -47,7 +47,7 @@ PopupManager& BuildPopupManager(engine::Object& parent) {
   popups.StatusLabel = BuildStatusLabel(parent);
 
   // He stands in the corner, in front of the popup that he introduces.
-  popups.UITollimo = look::Icon(parent, "UITollimo", "Splash_Tollimo", {-180, -370}, 270).object();
+  popups.UITollimo = look::Icon(parent, "UITollimo", "tollimo_2d", {-186, -346}, 320).object();
   popups.UITollimo->depth = look::depth::kPopups + 100;
   popups.UITollimo->Hide();
 

@@ -1,0 +1,25 @@
+#include "ui/special_offer/offer_screen.h"
+
+#include "content/special_offer.h"
+#include "engine/render/label.h"
+#include "engine/ui/button.h"
+#include "ui/counters/countdown.h"
+#include "ui/special_offer/offer_expiry.h"
+
+namespace tollimo {
+
+void OfferScreen::OnCreate() { CloseButton->OnClick.Add(this, &OfferScreen::CloseButtonTapped); }
+
+void OfferScreen::OnFrame() {
+  if (showTimerCountdown) ShowTimeLeft();
+}
+
+void OfferScreen::ShowTimeLeft() {
+  const auto left = _offer ? offer_expiry::SecondsLeft(_offer->Id()) : std::nullopt;
+  if (!left) return;
+  TimerLabel->SetText(CountdownText(*left));
+  showTimerCountdown = *left > 0;
+  if (!showTimerCountdown) offer_expiry::End(_offer->Id());
+}
+
+}  // namespace tollimo
