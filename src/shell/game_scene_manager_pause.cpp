@@ -33,8 +33,7 @@ void GameSceneManager::OnResume() {
   isSharing = false;
   LocalNotificationManager::CancelAllNotification();
   CheckEnergyRefill();
-  if (!PlayerProfile::ShouldShowTutorial() && CurrentRoom == RoomNames::Default)
-  CheckForSpecialOffers();
+  if (!PlayerProfile::ShouldShowTutorial() && CurrentRoom == RoomNames::Default) CheckForSpecialOffers();
   TollimoApi::SyncData([](bool success) {
     if (!success) return;
     RefreshSyncedDocuments();

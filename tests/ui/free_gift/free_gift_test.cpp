@@ -27,6 +27,9 @@ TEST_F(FreeGiftTest, TheOutfitIsGivenOnlyForALogin) {
   EXPECT_EQ(Text("FreeGiftPanel/MessageLabel"), "Get " + gift->Name() + " for free");
 
   answerLogin("DialogButton1");
+  // The connect button has an alert of its own.
+  Tap("DialogButton0");
+  Wait(0.5);
   EXPECT_EQ(Text("DialogText"), "You need to connect to facebook to get your free gift.");
   EXPECT_FALSE(PlayerProfile::IsPurchased(gift->Id()));
   Tap("DialogButton0");
