@@ -35,7 +35,7 @@ void GameSceneManager::OnUpdateAppTap(const std::string& /*buttonName*/) {
 }
 
 void GameSceneManager::ShowLoginForGameHub() {
-  if (platform::Device::Current().InternetReachability() == platform::Reachability::NotReachable) return;
+  if (!platform::Device::Current().IsOnline()) return;
   TollimoApi::PlayerUpdate();
   if (!GameHubManager::GooglePlay().IsLoggedIn()) GameHubManager::StartLogin();
 }

@@ -19,7 +19,7 @@ void VeskAssetDownloader::DownloadAsset(const AssetEntry& entry, AssetCallback c
   if (SERVER_URL.empty()) SetServerURL();
   const std::string url = SERVER_URL + entry->AssetPath();
 
-  const bool offline = platform::Device::Current().InternetReachability() == platform::Reachability::NotReachable;
+  const bool offline = !platform::Device::Current().IsOnline();
   if (offline && !engine::BundleCache::IsVersionCached(url, entry->AssetVersion())) {
     if (callback) callback(nullptr);
     return RemoveDownloadForKey(url);

@@ -5,7 +5,6 @@
 
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
-#include "platform/device.h"
 
 namespace platform {
 
@@ -34,7 +33,5 @@ void ServiceRecords::Set(const std::string& name, const std::string& value) cons
   const std::string text = nlohmann::json(records).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!engine::ReplaceFile(File(), text)) engine::Log::Warning("[Simulation] Cannot write " + File().string());
 }
-
-bool IsServiceReachable() { return Device::Current().InternetReachability() != Reachability::NotReachable; }
 
 }  // namespace platform

@@ -27,8 +27,7 @@ class ServiceRecords {
   std::string _service;
 };
 
-/// Whether a simulated service can be reached, and what it says when it cannot.
-bool IsServiceReachable();
+/// What a simulated service says while the device is offline.
 inline constexpr char kServiceUnreachable[] = "No network connection";
 
 }  // namespace platform

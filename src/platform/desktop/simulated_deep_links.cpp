@@ -7,6 +7,7 @@
 
 #include "engine/resources/deployment.h"
 #include "engine/scene/frame_loop.h"
+#include "platform/device.h"
 #include "platform/dialog_host.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ using engine::FrameLoop;
 
 constexpr char kCredits[] = "credits";
 
-DeepLinks::Error NetworkError() { return IsServiceReachable() ? DeepLinks::Error() : kServiceUnreachable; }
+DeepLinks::Error NetworkError() { return Device::Current().IsOnline() ? DeepLinks::Error() : kServiceUnreachable; }
 
 std::string LinkTo(const DeepLinks::Content& content, const DeepLinks::LinkProperties& properties) {
   std::string described = content.canonical_identifier + properties.feature + properties.channel;

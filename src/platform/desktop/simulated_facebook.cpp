@@ -9,6 +9,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/time/random.h"
 #include "platform/desktop/analytics_journal.h"
+#include "platform/device.h"
 #include "platform/dialog_host.h"
 
 namespace platform {
@@ -42,7 +43,7 @@ void SimulatedFacebook::ActivateApp() { Record(kService, "ActivateApp"); }
 void SimulatedFacebook::DeactivateApp() { Record(kService, "DeactivateApp"); }
 
 void SimulatedFacebook::Login(const std::vector<std::string>& read_permissions) {
-  if (!IsServiceReachable()) return FrameLoop::Post([this] { OnLoginFailed(kServiceUnreachable); });
+  if (!Device::Current().IsOnline()) return FrameLoop::Post([this] { OnLoginFailed(kServiceUnreachable); });
   const auto answer = [this](int button) {
     if (button != 0) return OnLoginFailed(kCancelled);
     _records.Set(kToken, engine::Random::Guid());
@@ -67,7 +68,7 @@ std::optional<std::string> SimulatedFacebook::AccessToken() {
 
 void SimulatedFacebook::Graph(const std::string& path, const std::string& method, GraphCallback callback) {
   FrameLoop::Post([this, known = path == "me" && method == "GET", callback = std::move(callback)] {
-    const std::string error = !IsServiceReachable() ? kServiceUnreachable
+    const std::string error = !Device::Current().IsOnline() ? kServiceUnreachable
                               : !IsSessionValid()   ? "Not logged in"
                               : !known              ? "Unknown request"
                                                     : "";
@@ -87,7 +88,7 @@ std::string SimulatedFacebook::PictureSource(const std::string& url) {
 
 void SimulatedFacebook::ShowShareDialog(const Parameters& parameters) {
   shared = parameters;
-  if (!IsServiceReachable()) return FrameLoop::Post([this] { OnShareFailed(kServiceUnreachable); });
+  if (!Device::Current().IsOnline()) return FrameLoop::Post([this] { OnShareFailed(kServiceUnreachable); });
   std::map<std::string, std::string> post(parameters.begin(), parameters.end());
   DialogHost::Current().Show({
       .title = kTitle,

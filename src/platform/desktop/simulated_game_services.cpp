@@ -6,6 +6,7 @@
 #include "engine/resources/deployment.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/desktop/service_records.h"
+#include "platform/device.h"
 #include "platform/dialog_host.h"
 #include "platform/game_services.h"
 
@@ -46,7 +47,7 @@ class SimulatedGameServices final : public GameServices {
   PlayerInfo LocalPlayer() override { return IsSignedIn() ? PlayerInfo{"g0000000001", "Test Player"} : PlayerInfo{}; }
 
   void Authenticate() override {
-    if (!IsServiceReachable()) return FrameLoop::Post([this] { OnAuthFailed(kServiceUnreachable); });
+    if (!Device::Current().IsOnline()) return FrameLoop::Post([this] { OnAuthFailed(kServiceUnreachable); });
     const auto answer = [this](int button) {
       if (button != 0) return OnAuthFailed("Cancelled");
       _account.Set(kSignedIn, "1");

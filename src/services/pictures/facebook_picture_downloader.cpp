@@ -18,7 +18,7 @@ void FacebookPictureDownloader::DownloadPicture(Text facebookID, Callback callba
 
 void FacebookPictureDownloader::Download(Text key, std::string PictureDownloaderJob::*field, Callback callback) {
   if (key.empty()) return;
-  if (platform::Device::Current().InternetReachability() == platform::Reachability::NotReachable) {
+  if (!platform::Device::Current().IsOnline()) {
     if (callback) callback(nullptr);
     return RemoveDownloadForKey(key);
   }

@@ -57,7 +57,7 @@ std::optional<engine::Routine> ImageDownloader::DownloadOrGetCachedImage(const s
     const auto texture = Receive(request, cache);
     if (callback) callback(texture);
   };
-  const bool online = platform::Device::Current().InternetReachability() != platform::Reachability::NotReachable;
+  const bool online = platform::Device::Current().IsOnline();
   return Util::ExecuteGetCommand(cache.IsCached() && online ? cache.FileURL() : imageUrl, received);
 }
 
