@@ -65,9 +65,7 @@ for _, button in ipairs({"KitchenButton", "BedroomButton"}) do
   wait(0.5)
 end
 tap("PotionButton")
-wait(0.5)
-local a, b = text("ProbLabel"):match("(%d+)%D+(%d+)")
-for digit in tostring(a + b):gmatch("%d") do tap("Digit" .. digit) end
+require("parent").answer_gate()
 wait(1)
 shot("coin_offer")
 settings('{"online": false}')

@@ -69,9 +69,9 @@ std::optional<std::string> SimulatedFacebook::AccessToken() {
 void SimulatedFacebook::Graph(const std::string& path, const std::string& method, GraphCallback callback) {
   FrameLoop::Post([this, known = path == "me" && method == "GET", callback = std::move(callback)] {
     const std::string error = !Device::Current().IsOnline() ? kServiceUnreachable
-                              : !IsSessionValid()   ? "Not logged in"
-                              : !known              ? "Unknown request"
-                                                    : "";
+                              : !IsSessionValid()           ? "Not logged in"
+                              : !known                      ? "Unknown request"
+                                                            : "";
     callback(error, error.empty() ? profile : R"({"error": {"message": ")" + error + R"("}})");
   });
 }
