@@ -1,7 +1,7 @@
-#include "engine/animation/timeline.h"
-#include "engine/audio/audio_source.h"
 #include "character/main_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
+#include "engine/audio/audio_source.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/shell_test.h"
 #include "ui/buttons/sound_button_script.h"
@@ -31,7 +31,9 @@ class CutScenesTest : public ShellTest {
     RunFrames();
   }
   static CutSceneManager& Scenes() { return *CutSceneManager::instance; }
-  static void Drink(int meter) { Scenes().PlayCutScene(CutSceneType::Milk, meter, 0, GameMessageType::FEED, "IGF-001"); }
+  static void Drink(int meter) {
+    Scenes().PlayCutScene(CutSceneType::Milk, meter, 0, GameMessageType::FEED, "IGF-001");
+  }
 
   engine::Handle<Witness> witness;
 };
@@ -66,6 +68,18 @@ TEST_F(CutScenesTest, AnUnknownOrUnreadableSceneLeavesTheManagerFree) {
   EXPECT_THAT(LogText(), testing::HasSubstr("NoSuchFile"));
   EXPECT_TRUE(Scenes().CanPlayCutScene);
   EXPECT_TRUE(witness->seen.empty());
+}
+
+// A misspelt pose, sprite, sound or effect is logged as an error, which fails the test.
+TEST_F(CutScenesTest, EverySceneOfTheGamePlaysToItsEnd) {
+  for (const auto& scene : Scenes().AllCutScenes) {
+    SCOPED_TRACE(scene->object().name);
+    scene->Play();
+    ASSERT_TRUE(scene->m_playing);
+    for (const auto& sound : scene->m_cutscene->Sounds()) EXPECT_TRUE(sound.source->clip) << sound.name;
+    scene->m_cutscene->Advance(scene->m_cutscene->Length());
+    EXPECT_FALSE(scene->m_playing);
+  }
 }
 
 TEST_F(CutScenesTest, ASceneObeysTheSoundSwitchWhileItPlays) {
