@@ -51,10 +51,23 @@ elseif run == 3 then
   assert(room() == "Kitchen" and can_tap("IGF-010") and not visible("NotificationTray"))
   assert(published("//localnotif/notif_tap") == 1)
   restart()
+elseif run == 4 then
+  -- The box is given once, not again at each return.
+  notification("LivingRoom|myb|")
+  launch()
+  wait(2)
+  shot("box")
+  assert(room() == "LivingRoom" and visible("MysteryBoxSelectPanel"))
+  set_saved("mysterybox_timestamp", math.floor(now()))
+  pause()
+  resume()
+  assert(saved("mysterybox_timestamp") > 0)
+  restart()
 else
   -- One that names no room leaves the child where the last visit ended.
   notification("|nonsense|\255{0}|more")
+  set_saved("current_room", "Bedroom")
   launch()
-  assert(room() == "Kitchen")
+  assert(room() == "Bedroom")
   quit()
 end

@@ -20,7 +20,6 @@ inline constexpr int kPanels = 5000;
 inline constexpr int kPopups = 6000;
 /// Above the other popups, any of which may open one.
 inline constexpr int kAlerts = 6900;
-inline constexpr int kTutorialPointer = 7000;
 inline constexpr int kGate = 8000;
 inline constexpr int kSystemDialogs = 9000;
 }  // namespace depth
