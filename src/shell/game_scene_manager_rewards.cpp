@@ -16,6 +16,7 @@
 #include "framework/util/callback_guard.h"
 #include "framework/util/text.h"
 #include "framework/util/util.h"
+#include "platform/device.h"
 #include "profile/player_profile.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -24,7 +25,6 @@
 #include "ui/counters/countdown.h"
 #include "ui/mystery_box/mystery_box.h"
 #include "ui/popup_manager/popup_manager.h"
-#include "ui/popup_manager/video_offer.h"
 #include "ui/special_offer/offer_expiry.h"
 #include "ui/special_offer/package_offer_template.h"
 
@@ -42,7 +42,7 @@ constexpr int kGoldenBatteryReward = 1;
 bool IsBoxWaiting() { return mystery_box::SecondsUntilFree() >= 1; }
 
 engine::Routine CheckIfInternetOn(GameSceneManager* shell) {
-  co_await engine::Until(&video_offer::IsOnline);
+  co_await engine::Until([] { return platform::Device::Current().IsOnline(); });
   shell->DownloadButton->Hide();
 }
 
@@ -181,7 +181,7 @@ void GameSceneManager::ShowDownloadButton() {
   static const std::map<Room, engine::Vec2> kPlaces = {{Room::Wardrobe, {18, 0}},   {Room::MusicRoom, {18, 0}},
                                                        {Room::Nursery, {18, 0}},    {Room::Kitchen, {19, -90}},
                                                        {Room::Washroom, {19, -90}}, {Room::Default, {18, -380}}};
-  const bool isNeeded = !PlayerProfile::ShouldShowTutorial() && !video_offer::IsOnline() &&
+  const bool isNeeded = !PlayerProfile::ShouldShowTutorial() && !platform::Device::Current().IsOnline() &&
                         !AssetManager::IsAssetDownloadedForRoom(CurrentRoom);
   DownloadButton->SetActive(isNeeded);
   if (kPlaces.contains(CurrentRoom)) DownloadButton->object().MoveTo(kPlaces.at(CurrentRoom));

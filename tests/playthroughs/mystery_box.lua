@@ -1,5 +1,5 @@
 -- The free box gives what its label says, once. Its timer runs on while the game is closed, and a video cuts it short.
-local grown_up = require("grown_up")
+local parent = require("parent")
 if run == 1 then skip_first_run() end
 launch()
 wait(1)
@@ -40,7 +40,7 @@ elseif run == 2 then
   settings('{"simulated_ad_outcome": "failed"}')
   tap("OpenNowButton")
   settings('{"simulated_ad_outcome": ""}')
-  assert(grown_up.dismiss() == "You need to watch the entire video.")
+  assert(parent.dismiss_dialog() == "You need to watch the entire video.")
   assert(not visible("MysteryBoxSelectPanel") and published("//mysterybox/video_fail") == 1)
 
   wait(5)

@@ -1,9 +1,9 @@
 -- The settings screen: its switches last, its sub-panels work, and every way out of the game is behind the gate.
-local grown_up = require("grown_up")
+local parent = require("parent")
 if run == 1 then skip_first_run() end
 launch()
 wait(1)
-grown_up.open_settings()
+parent.open_settings()
 assert(published("//settings/music_tap") + published("//settings/sound_tap") == 0 and not can_tap("KitchenButton"))
 
 local function switched_off() return visible("BGMusicButton/Off"), visible("SoundFXButton/Off") end
@@ -65,13 +65,14 @@ for _, button in ipairs{"TermsLink", "ContactUsButton", "RateUsButton", "GameSet
   assert(not visible("SystemDialog") and not visible("RateUsPopup"), button)
 end
 tap("ContactUsButton")
-grown_up.pass_gate()
-assert(grown_up.dismiss():match("support@"))
+parent.answer_gate()
+assert(parent.dismiss_dialog():match("support@"))
 tap("RateUsButton")
-grown_up.pass_gate()
+parent.answer_gate()
+wait(0.6)
 shot("rate_us")
 tap("RateButton")
-assert(grown_up.dismiss():match("store") and saved("is_rated_app") == 1 and not visible("UITollimo"))
+assert(parent.dismiss_dialog():match("store") and saved("is_rated_app") == 1 and not visible("UITollimo"))
 
 close()
 assert(not visible("GameSettingsPanel") and visible("SoundOffImage") and published("//settings/close_tap") == 1)

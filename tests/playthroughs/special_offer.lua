@@ -1,6 +1,6 @@
 -- An offer is refused while it is too dear, and then bought. The next one, which its script keeps for players with
 -- some experience, runs out.
-local grown_up = require("grown_up")
+local parent = require("parent")
 if run == 1 then skip_first_run() end
 if run == 2 then set_saved("coins", 500) end
 if run == 4 then set_saved("XP", 200) end
@@ -15,7 +15,7 @@ if run == 1 then
   assert(text("TimerLabel"):match("^11:59:5%d$") and not can_tap("KitchenButton"), text("TimerLabel"))
   settings('{"online": false}')
   tap("BuyButton")
-  assert(grown_up.dismiss() == "Please check the internet connection and try again.")
+  assert(parent.dismiss_dialog() == "Please check the internet connection and try again.")
   settings('{"online": true}')
   tap("BuyButton")
   assert(published("//home/offerpurchase_failed") == 1 and saved("coins") == 10 and not visible("PackagePopup"))

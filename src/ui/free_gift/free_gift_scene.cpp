@@ -6,7 +6,7 @@
 namespace tollimo {
 
 FreeGiftPanelScript& BuildFreeGiftPanel(engine::Object& parent) {
-  constexpr engine::Vec2 kButtonPlace{0, -246}, kButtonSize{320, 88};
+  constexpr engine::Vec2 kButtonPlace{0, -246}, kButtonSize{400, 88};
   const auto frame =
       look::PopupFrame(parent, "FreeGiftPanel", {480, 680}, "Free Gift", look::depth::kPopups, look::Tone::Red);
   auto& panel = frame.root.Add<FreeGiftPanelScript>();

@@ -16,6 +16,15 @@ function parent.answer_dialog(title, button)
   wait(0.2)
 end
 
+-- Taps the last button of the device's dialog, and gives its text.
+function parent.dismiss_dialog()
+  wait(0.6)
+  local message = text("DialogText")
+  tap(visible("DialogButton1") and "DialogButton1" or "DialogButton0")
+  wait(0.5)
+  return message
+end
+
 -- Taps a button of the corner's fold-out, which it opens if need be.
 function parent.tap_in_fold_out(name)
   if not visible(name) then tap("SettingsButton") end
