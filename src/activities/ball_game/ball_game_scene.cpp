@@ -52,6 +52,7 @@ void BuildPitch(ThrowSimulation& game) {
   game.gravity = 0.7f;
   game.MaxSpeed = 2.1f;
   game.BallYDist = -0.85f;
+  game.HitBallAngle = 28;
   game.DefendBallAngle = 30;
   game.MaxLives = kHearts;
 }

@@ -36,7 +36,7 @@ end
 
 function festival.expect_home()
   wait(0.5)
-  assert(room() == "Default" or room() == "LivingRoom", room())
+  assert(room() == "LivingRoom", room())
   assert(picture("BG") == "Bg_LivingRoom" and visible("CharacterMesh"))
   assert(not visible("Umbrella") and not visible("PartyHat") and not visible("InGamePointer"))
   assert(things_to_tap() == home, things_to_tap() .. " instead of " .. home)

@@ -20,7 +20,7 @@ end
 
 local ways_out = {"SkipButton", "NamePopup/OkButton", "NotificationPopup/OkButton", "LivingroomButton"}
 
-local function at_home() return room() == "Default" and can_tap("KitchenButton") and can_tap("TravelButton") end
+local function at_home() return room() == "LivingRoom" and can_tap("KitchenButton") and can_tap("TravelButton") end
 
 -- With the back key and the buttons that a child would try, from wherever the monkey has left the game.
 function wander.go_home()
