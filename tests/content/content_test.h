@@ -5,6 +5,7 @@
 #include "framework/util/collections.h"
 #include "profile/player_profile.h"
 #include "support/engine_test.h"
+#include "support/synced_document.h"
 
 namespace tollimo {
 
@@ -19,10 +20,7 @@ class ContentTest : public EngineTest {
   /// Delivers the records as a sync would.
   template <class Manager>
   static void Use(const std::string& records) {
-    Manager& manager = Manager::Instance();
-    ASSERT_TRUE(engine::ReplaceFile(engine::Resources::DataFolder() / manager.ResourceName(),
-                                    "{\"" + manager.RootKey() + "\": [" + records + "]}"));
-    manager.Refresh();
+    Deliver<Manager>(records);
   }
 
   static void SetBalances(int coins, int ladoos) {

@@ -4,9 +4,9 @@
 #include "activities/games_popup/game_popup_item_script.h"
 #include "content/game_item.h"
 #include "content/item_ids.h"
-#include "engine/system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "platform/device.h"
 #include "profile/player_profile.h"
 #include "services/ads/ad_manager.h"
 #include "shell/assets/asset_manager.h"
@@ -79,7 +79,7 @@ void GamePopupScript::HandleUsedItem(std::shared_ptr<GameItem> item) {
     PopupManager::Instance->ShowParentGate([self = engine::Handle<GamePopupScript>(this), item](bool passed) {
       if (!passed || !self) return;
       self->Hide();
-      engine::System::OpenUrl(item->DownloadURL());
+      platform::Device::Current().OpenUrl(item->DownloadURL());
     });
   }
 }

@@ -11,20 +11,31 @@ namespace {
 
 constexpr Vec2 kTraySize{560, 164};
 /// High enough for the header above the tray.
-constexpr Vec2 kWindow{engine::kScreenSize.x, 260};
+constexpr Vec2 kWindow{engine::kScreenSize.x, 290};
 
-/// A tray's button can be tapped across the whole of its cell, which is wider the fewer pieces the tray holds.
+/// Widens a tray's button, and the dish under its picture, to its cell, which is wider the fewer pieces the tray holds.
 class FillCell final : public engine::Component {
+ public:
+  explicit FillCell(engine::Sprite& dish) : _dish(dish) {}
+
+ private:
   void OnStart() override {
-    if (const auto grid = object().GetInParent<engine::Grid>())
-      object().Get<engine::BoxCollider>()->size.x = grid->cell_size.x;
+    const auto grid = object().GetInParent<engine::Grid>();
+    if (!grid) return;
+    object().Get<engine::BoxCollider>()->size.x = grid->cell_size.x;
+    _dish->size.x = grid->cell_size.x - 2;
+    // An answer's picture is a card already.
+    const auto item = object().Get<tollimo::TrayItem>();
+    _dish->SetActive(!item || item->ItemType != tollimo::TrayItemType::Republic);
   }
+
+  engine::Handle<engine::Sprite> _dish;
 };
 
 }  // namespace
 
 Object& TrayPlace(Object& room, Name name) {
-  Object& place = Group(room, name, 20, {0, -338});
+  Object& place = Group(room, name, 20, {0, -346});
   place.Hide();
   return place;
 }
@@ -37,7 +48,7 @@ void Dress(tollimo::TrayStrip& strip) {
 }
 
 void Dress(tollimo::DecoratingStrip& strip) {
-  constexpr float kX = 238, kY = 34;
+  constexpr float kX = 238, kY = 38;
   Dress(static_cast<tollimo::TrayStrip&>(strip));
   strip.LeftArrow = ArrowButton(strip.object(), "LeftArrow", Side::Left, {-kX, kY});
   strip.RightArrow = ArrowButton(strip.object(), "RightArrow", Side::Right, {kX, kY});
@@ -47,17 +58,20 @@ void Dress(tollimo::DecoratingStrip& strip) {
 void Dress(tollimo::TrayRow& tray) {
   Object& board = tray.object();
   board.Add<engine::Sprite>("Kit_Tray").size = kTraySize;
-  tray.Grid = board.AddChild("Grid", {0, -2}).Add<engine::Grid>(Vec2(kFingerSize));
+  tray.Grid = board.AddChild("Grid", {0, 0}).Add<engine::Grid>(Vec2(kFingerSize));
   tray.Grid->centred = true;
-  tray.HeaderLabel = Ribbon(board, "HeaderLabel", "", {0, 88}, 420, Tone::Teal);
+  tray.HeaderLabel = Ribbon(board, "HeaderLabel", "", {0, 97}, 450, Tone::Teal);
+  // Small enough to leave the cake in view.
+  tray.HeaderLabel->object().Parent()->SetScale(0.8f);
 }
 
 void Dress(tollimo::TrayButton& item) {
+  engine::Sprite& dish = Slab(item.object(), "Dish", "Kit_Well", {}, {80, 108});
   item.ItemSprite = Picture(item.object(), "ItemSprite", "");
   item.OverlaySprite = Picture(item.ItemSprite->object(), "OverlaySprite", "");
   item.OverlaySprite->Hide();
   Tappable(item.object(), {80, 124}).sprite = item.ItemSprite;
-  item.object().Add<FillCell>();
+  item.object().Add<FillCell>(dish);
 }
 
 }  // namespace look

@@ -1,0 +1,65 @@
+#include "activities/games_popup/game_popup_item_script.h"
+#include "activities/games_popup/game_popup_script.h"
+#include "content/game_item.h"
+#include "platform/desktop/desktop_device.h"
+#include "shell/shell_test.h"
+#include "support/synced_document.h"
+
+namespace tollimo {
+namespace {
+
+class GamesPopupTest : public ShellTest {
+ protected:
+  struct Browser : platform::DesktopDevice {
+    bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
+  };
+  static inline std::vector<std::string> opened;
+
+  GamesPopupTest() {
+    platform::Device::Install(std::make_unique<Browser>());
+    LaunchAtHome();
+  }
+
+  /// Opens the popup on that list, and gives the ids of its cards.
+  static std::vector<std::string> OpenWith(const std::string& records) {
+    House().GamePopup->Hide();
+    Deliver<GameItemManager>(records);
+    pilot::Tap("GameRoomButton");
+    pilot::Wait(0.6);
+    std::vector<std::string> ids;
+    for (const auto& card : House().GamePopup->GetAllInChildren<GamePopupItemScript>())
+      ids.push_back(card->PopupItem()->Id());
+    return ids;
+  }
+};
+
+TEST_F(GamesPopupTest, TheCardsFollowAListThatGrowsShrinksOrChanges) {
+  using testing::ElementsAre;
+  EXPECT_THAT(OpenWith(R"({"id": "B", "ord": 2}, {"id": "A", "ord": 1})"), ElementsAre("A", "B"));
+  EXPECT_THAT(OpenWith(R"({"id": "C", "ord": 1}, {"id": "D", "ord": 2})"), ElementsAre("C", "D"));
+  EXPECT_THAT(OpenWith(R"({"id": "A", "ord": 1}, {"id": "B", "ord": 2}, {"id": "C", "ord": 3})"),
+              ElementsAre("A", "B", "C"));
+  EXPECT_THAT(OpenWith(R"({"id": "Z", "tp": "game", "img": "NotInThisVersion"})"), ElementsAre("Z"));
+  pilot::Tap("Z");
+  EXPECT_TRUE(pilot::Visible("GamePopup") && House().CurrentRoom == RoomNames::Default);
+  EXPECT_THAT(OpenWith(""), ElementsAre());
+}
+
+TEST_F(GamesPopupTest, ALinkIsBehindTheGateAndNoCardWorksDuringThePlaylist) {
+  OpenWith(R"({"id": "LINK", "tp": "dwnld", "rwd": 50, "url": "https://tollimo.invalid/more"})");
+  EXPECT_FALSE(pilot::Visible("LINK/CoinLabel"));
+  House().isPlayingList = true;
+  pilot::Tap("LINK");
+  EXPECT_FALSE(PopupManager::Instance->ParentControl->ActiveSelf());
+
+  House().isPlayingList = false;
+  pilot::Tap("LINK");
+  EXPECT_TRUE(House().GamePopup->ActiveSelf() && opened.empty());
+  PassGate();
+  pilot::Wait(1);
+  EXPECT_FALSE(House().GamePopup->ActiveSelf());
+  EXPECT_THAT(opened, testing::ElementsAre("https://tollimo.invalid/more"));
+}
+
+}  // namespace
+}  // namespace tollimo
