@@ -62,6 +62,18 @@ TEST_F(ScriptTest, ScriptsHearTheirPathsOnceHoweverOftenTheyAreReloaded) {
   EXPECT_EQ(GameScriptManager::ScriptLog(), "[12:00:00] [s1] //kitchen/milk_used\tnil\n[12:00:00] [s1] //app/xp\t3\n");
 }
 
+TEST_F(ScriptTest, WhatAScriptSubscribesItselfIsNotDoubledByAReload) {
+  engine::ReplaceFile(DataFolder() / "script", R"json({"script":[{"name":"s1",
+    "code":"messageBroker.Subscribe('//app/xp', function() localStorage.Increment('heard') end)"}]})json");
+  for (int round = 1; round <= 3; ++round) {
+    GameScriptManager& manager = GameScriptManager::Instance();
+    MessageBroker::Publish("//app/xp");
+    manager.Refresh();
+    MessageBroker::Publish("//app/xp");
+    EXPECT_EQ(LocalStorage::Instance().GetInt("heard"), 2 * round);
+  }
+}
+
 TEST_F(ScriptTest, TheGameIsThereAsGlobals) {
   ExpectResults({
       {"localStorage:SetInt('coins', 5) return localStorage.GetString('coins')", "\"5\""},
@@ -143,6 +155,28 @@ TEST_F(ScriptTest, NoScriptCanLeaveItsBoxOrStopTheGame) {
   });
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "luatemp"));
   EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
+}
+
+TEST_F(ScriptTest, NoScriptRunsOnWhereItsInstructionsAreNotCounted) {
+  ExpectFailures({
+      {"setmetatable({}, {__gc = function() while true do end end})", "finalizer"},
+      {"getmetatable(io.stdout).__gc = function() while true do end end", "attempt to index"},
+      {"io.stdout.__index.__gc = function() while true do end end", "attempt to index"},
+      {"local function spin() while true do end end xpcall(spin, spin)", "too long"},
+      {"local function fork(n) for _ = 1, n > 0 and 2 or 0 do coroutine.wrap(fork)(n - 1) end end fork(60)",
+       "too long"},
+      {"return ('a'):rep(40):find(('(%a*)'):rep(20) .. 'b')", "pattern takes too long"},
+      {"return ('a'):rep(60):gsub(('[^b]?'):rep(60) .. 'b', '')", "pattern takes too long"},
+      {"return ('a'):rep(4e6):find(('a'):rep(2e6) .. 'b', 1, true)", "pattern takes too long"},
+  });
+  ExpectResults({
+      {"return setmetatable({}, {__index = {a = 1}}).a", "1"},
+      {"return {xpcall(error, string.upper, 'no', 0)}", R"([false,"NO"])"},
+      {"return {xpcall(math.modf, print, 1.5)}", "[true,1,0.5]"},
+      {"return select(2, ('<key a>value</key> '):rep(1e4):gsub('<(%w+).->(.-)</%1>', '%2'))", "10000"},
+      {"return {('say f(a(b))!'):match('%f[%a](%a)(%b())()', -8)}", R"x(["f","(a(b))",12])x"},
+      {"return select(2, pcall(string.find, 'a', '[a'))", R"x("malformed pattern (missing ']')")x"},
+  });
 }
 
 TEST_F(ScriptTest, FilesAndStreamsGoThroughThePlatform) {

@@ -7,21 +7,34 @@ namespace {
 
 using platform::Device;
 
+/// The answer, or its type's default after an error, which is logged under the name of the query.
+template <class Question>
+std::invoke_result_t<Question, Device&> AskOrLog(std::string_view query, Question question) {
+  try {
+    return std::invoke(question, Device::Current());
+  } catch (const std::exception& error) {
+    Util::Log(Util::Format("[Etcetera] {0} ERROR: {1}", query, error.what()));
+    return {};
+  }
+}
+
 platform::Telephony AskTelephony(std::string_view query) {
-  const auto telephony = AskDevice(&Device::TelephonyService);
-  if (!telephony) Util::Log(Util::Format("[Etcetra] {0}, NO OPERATOR FOUND.", query));
-  return telephony.value_or(platform::Telephony());
+  return AskOrLog(query, [query](Device& device) {
+    const auto telephony = device.TelephonyService();
+    if (!telephony) Util::Log(Util::Format("[Etcetra] {0}, NO OPERATOR FOUND.", query));
+    return telephony.value_or(platform::Telephony());
+  });
 }
 
 }  // namespace
 
 std::string GetBundleVersion() {
   static std::string _BundleVersion;
-  if (_BundleVersion.empty()) _BundleVersion = AskDevice(&Device::Package).version_name;
+  if (_BundleVersion.empty()) _BundleVersion = AskOrLog("GetBundleVersion", &Device::Package).version_name;
   return _BundleVersion;
 }
 
-int GetBundleVersionCode() { return AskDevice(&Device::Package).version_code; }
+int GetBundleVersionCode() { return AskOrLog("GetBundlerVersionCode", &Device::Package).version_code; }
 
 int GetAndroidDeviceSDKCode() {
   static const int ANDROID_DEVICE_SDK_CODE = Device::Current().ApiLevel();
@@ -57,13 +70,10 @@ bool IsAppInstalled(const std::string& bundleID) { return GetAppLaunchIntent(bun
 bool IsFacebookAppInstalled() { return IsAppInstalled("com.facebook.katana"); }
 
 JsonObject GetInstallAttributionParams() {
-  JsonObject parameters;
-  try {
-    const std::string referrer = Device::Current().InstallReferrer();
-    if (!referrer.empty()) parameters = Util::DeSerializeJSON(referrer);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("[Etcetera] GetInstallAttributionParams ERROR: ") + error.what());
-  }
+  JsonObject parameters = AskOrLog("GetInstallAttributionParams", [](Device& device) {
+    const std::string referrer = device.InstallReferrer();
+    return referrer.empty() ? JsonObject() : Util::DeSerializeJSON(referrer);
+  });
   if (!parameters.Has("pid")) parameters.Set("pid", "NA");
   return parameters;
 }

@@ -57,17 +57,21 @@ engine::Routine Job::DoWork(std::shared_ptr<Job> job, [[maybe_unused]] std::shar
       co_await sameWait;
       continue;
     }
-    while (!job->_ChildJobStack.empty()) {
-      const std::shared_ptr<Job> child = job->_ChildJobStack.back();
-      job->_ChildJobStack.pop_back();
-      co_await child->StartAsRoutine();
-    }
+    if (!job->_ChildJobStack.empty()) co_await RunChildJobs(job);
     job->_running = false;
   }
   if (job->IsTimedOut()) job->Kill();
   // Whoever keeps the job must not keep what its routine held, such as a request on the wire.
   routine = {};
   job->OnJobComplete(job->_IsJobKilled);
+}
+
+engine::Routine Job::RunChildJobs(std::shared_ptr<Job> job) {
+  while (!job->_ChildJobStack.empty()) {
+    const std::shared_ptr<Job> child = job->_ChildJobStack.back();
+    job->_ChildJobStack.pop_back();
+    co_await child->StartAsRoutine();
+  }
 }
 
 std::shared_ptr<Job> Job::CreateAndAddChildJob(engine::Routine routine) {

@@ -42,6 +42,7 @@ class Job : public std::enable_shared_from_this<Job> {
   explicit Job(engine::Routine routine) : _Routine(std::move(routine)) {}
   bool IsTimedOut() const;
   static engine::Routine DoWork(std::shared_ptr<Job> job, std::shared_ptr<void> atWork);
+  static engine::Routine RunChildJobs(std::shared_ptr<Job> job);
   static engine::Routine StartAndWait(std::shared_ptr<Job> job);
 
   engine::Routine _Routine;

@@ -38,7 +38,10 @@ void MessageBrokerFragment::ForgetEnded(Subscriptions& subscriptions) {
 }
 
 void MessageBrokerFragment::Subscribe(std::string_view message, BrokerCallback callback) {
-  const Address address = ParseAddress(message);
+  SubscribeFragments(ParseAddress(message), std::move(callback));
+}
+
+void MessageBrokerFragment::SubscribeFragments(const Address& address, BrokerCallback callback) {
   auto node = shared_from_this();
   for (const std::string& fragment : address.fragments) {
     auto& child = node->_SUBSCRIBERS[fragment];
@@ -51,7 +54,10 @@ void MessageBrokerFragment::Subscribe(std::string_view message, BrokerCallback c
 }
 
 void MessageBrokerFragment::UnSubscribe(std::string_view message, const BrokerCallback& callback) {
-  const Address address = ParseAddress(message);
+  UnSubscribeFragments(ParseAddress(message), callback);
+}
+
+void MessageBrokerFragment::UnSubscribeFragments(const Address& address, const BrokerCallback& callback) {
   auto node = shared_from_this();
   for (const std::string& fragment : address.fragments) {
     const auto child = node->_SUBSCRIBERS.find(fragment);

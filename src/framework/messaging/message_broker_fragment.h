@@ -47,6 +47,8 @@ class MessageBrokerFragment : public std::enable_shared_from_this<MessageBrokerF
   };
 
   static Address ParseAddress(std::string_view message);
+  void SubscribeFragments(const Address& address, BrokerCallback callback);
+  void UnSubscribeFragments(const Address& address, const BrokerCallback& callback);
   static void ForgetEnded(Subscriptions& subscriptions);
   static void Deliver(Subscriptions& subscriptions, const std::string& message, const JsonObject& parameters);
   Subscriptions& ListFor(const Address& address) { return address.hasQuery ? _QUERY_CALLBACK : _CALLBACKS; }

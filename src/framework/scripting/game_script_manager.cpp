@@ -12,13 +12,16 @@ namespace {
 std::string scriptLog;
 
 // One list for the class: after a refresh two objects hold the document, and only the later one's scripts may listen.
-std::vector<std::pair<std::string, engine::Handle<GameScript>>> subscriptions;
+std::vector<std::pair<engine::Handle<GameScript>, std::vector<std::string>>> listeners;
 
 void UnsubscribeAll() {
-  for (const auto& [path, script] : std::exchange(subscriptions, {})) {
+  for (const auto& [script, paths] : std::exchange(listeners, {})) {
     if (!script) continue;
-    engine::Log::Debug("about to unsubscribe to " + path + " for item " + script->Id().value_or(""));
-    MessageBroker::UnSubscribe(path, script.Get(), &GameScript::ReceiveMessage);
+    for (const std::string& path : paths) {
+      engine::Log::Debug("about to unsubscribe to " + path + " for item " + script->Id().value_or(""));
+      MessageBroker::UnSubscribe(path, script.Get(), &GameScript::ReceiveMessage);
+    }
+    script->Script()->DropCallbacks();
   }
 }
 
@@ -57,8 +60,8 @@ void GameScriptManager::PostLoad() {
     for (const std::string& path : script->URIList()) {
       engine::Log::Debug("about to subscribe to " + path + " for item " + script->Id().value_or(""));
       MessageBroker::Subscribe(path, script.get(), &GameScript::ReceiveMessage);
-      subscriptions.emplace_back(path, script.get());
     }
+    listeners.emplace_back(script.get(), script->URIList());
   }
 }
 

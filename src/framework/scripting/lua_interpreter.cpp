@@ -1,6 +1,7 @@
 #include "framework/scripting/lua_interpreter.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "framework/scripting/lua_state.h"
 #include "framework/scripting/vesk_lua_platform.h"
@@ -12,8 +13,17 @@ using State = LuaInterpreter::State;
 
 // Far beyond any honest script, and still well under a second.
 constexpr long MAX_INSTRUCTIONS = 20'000'000;
-constexpr int INSTRUCTIONS_PER_CHECK = 10'000;
+// For few but costly instructions. It is the thread's own time, so that a busy machine fails no script.
+constexpr std::chrono::seconds MAX_TIME{2};
+constexpr int INSTRUCTIONS_PER_CHECK = 100;
+constexpr int WATCHED_EVENTS = LUA_MASKCOUNT | LUA_MASKCALL;
 constexpr std::size_t MAX_BYTES = 64 << 20;
+
+std::chrono::nanoseconds ProcessorTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 int RunWork(lua_State* lua) {
   const auto& work = *static_cast<const std::function<void(lua_State*)>*>(lua_touserdata(lua, 1));
@@ -63,10 +73,19 @@ void* State::Allocate(void* state, void* block, std::size_t oldSize, std::size_t
   return resized;
 }
 
-void State::CountInstructions(lua_State* lua, lua_Debug*) {
-  const bool spent = (Of(lua)._instructions += lua_gethookcount(lua)) > MAX_INSTRUCTIONS;
-  // From here on every instruction fails, so that no pcall can carry on.
-  lua_sethook(lua, CountInstructions, LUA_MASKCOUNT, spent ? 1 : INSTRUCTIONS_PER_CHECK);
+// The wall clock is asked first, because it is much cheaper to read.
+bool State::IsOutOfTime() const {
+  return std::chrono::steady_clock::now() > _wallDeadline && ProcessorTime() > _processorDeadline;
+}
+
+// Calls are watched too: a coroutine starts a count of its own, and may end before its first check.
+void State::Watch(lua_State* lua, lua_Debug* event) {
+  State& state = Of(lua);
+  if (event->event == LUA_HOOKCOUNT) state._instructions += lua_gethookcount(lua);
+  const bool spent = state._instructions > MAX_INSTRUCTIONS || state.IsOutOfTime();
+  // Once it is spent every instruction fails, so that no pcall can carry on.
+  const int interval = spent ? 1 : INSTRUCTIONS_PER_CHECK;
+  if (interval != lua_gethookcount(lua)) lua_sethook(lua, Watch, WATCHED_EVENTS, interval);
   if (spent) luaL_error(lua, "the script runs for too long");
 }
 
@@ -75,7 +94,9 @@ void State::Protected(const std::function<void(lua_State*)>& work) {
   if (!lua_checkstack(_lua, LUA_MINSTACK)) throw ScriptError("stack overflow");
   if (_depth++ == 0) {
     _instructions = 0;
-    lua_sethook(_lua, CountInstructions, LUA_MASKCOUNT, INSTRUCTIONS_PER_CHECK);
+    _wallDeadline = std::chrono::steady_clock::now() + MAX_TIME;
+    _processorDeadline = ProcessorTime() + MAX_TIME;
+    lua_sethook(_lua, Watch, WATCHED_EVENTS, INSTRUCTIONS_PER_CHECK);
   }
   std::function<void(lua_State*)> tidyAndWork = [&](lua_State* lua) {
     for (const int reference : std::exchange(_released, {})) luaL_unref(lua, LUA_REGISTRYINDEX, reference);
@@ -98,9 +119,9 @@ std::shared_ptr<ScriptFunction> State::Hold(lua_State* lua, int index) {
 
   lua_pushvalue(lua, index);
   const int reference = luaL_ref(lua, LUA_REGISTRYINDEX);
-  const auto call = [weak = weak_from_this(), reference](std::span<const Json> arguments) {
+  const auto call = [weak = weak_from_this(), generation = _generation, reference](std::span<const Json> arguments) {
     Json result;
-    if (const auto state = weak.lock()) {
+    if (const auto state = weak.lock(); state && state->_generation == generation) {
       state->Protected([&](lua_State* main) {
         lua_rawgeti(main, LUA_REGISTRYINDEX, reference);
         result = scripting::CallTop(main, arguments);
@@ -108,9 +129,10 @@ std::shared_ptr<ScriptFunction> State::Hold(lua_State* lua, int index) {
     }
     return result;
   };
-  const auto release = [weak = weak_from_this(), identity, reference](ScriptFunction* function) {
+  const auto release = [weak = weak_from_this(), generation = _generation, identity,
+                        reference](ScriptFunction* function) {
     if (const auto state = weak.lock()) {
-      state->_functions.erase(identity);
+      if (state->_generation == generation) state->_functions.erase(identity);
       state->_released.push_back(reference);
     }
     delete function;
@@ -118,6 +140,11 @@ std::shared_ptr<ScriptFunction> State::Hold(lua_State* lua, int index) {
   std::shared_ptr<ScriptFunction> function(new ScriptFunction{call}, release);
   _functions[identity] = function;
   return function;
+}
+
+void State::DropCallbacks() {
+  ++_generation;
+  _functions.clear();
 }
 
 LuaInterpreter::LuaInterpreter(Libraries libraries) : _state(std::make_shared<State>()) {
@@ -133,6 +160,8 @@ LuaInterpreter::~LuaInterpreter() { _state->print = nullptr; }
 void LuaInterpreter::SetPrintHandler(std::function<void(const std::string&)> handler) {
   _state->print = std::move(handler);
 }
+
+void LuaInterpreter::DropCallbacks() { _state->DropCallbacks(); }
 
 void LuaInterpreter::Protected(const std::function<void(lua_State*)>& work) { _state->Protected(work); }
 

@@ -32,6 +32,8 @@ class LuaInterpreter {
   Json GetGlobal(const std::string& name);
   bool HasGlobal(const std::string& name);
   JsonObject Globals();
+  /// Every function that the script has handed to the game so far does nothing from now on.
+  void DropCallbacks();
 
   /// For work on the Lua stack itself, which starts empty. Lua's errors inside it become a ScriptError.
   void Protected(const std::function<void(lua_State*)>& work);

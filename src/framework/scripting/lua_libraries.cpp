@@ -39,6 +39,24 @@ function dofile(name) return assert(loadfile(name))() end
 
 os.setlocale = nil
 function os.exit() error("a script cannot end the game", 2) end
+
+-- Lua suspends the watch on a script's time inside a finalizer, and inside a handler of the watch's own error. So a
+-- script gets no finalizers, not even through the files' metatable, and its handlers run once the stack has unwound.
+local setmetatable, rawget, pcall, select = setmetatable, rawget, pcall, select
+function _G.setmetatable(value, meta)
+  if type(meta) == "table" and rawget(meta, "__gc") ~= nil then error("a script cannot have a finalizer", 2) end
+  return setmetatable(value, meta)
+end
+
+local files, methods = getmetatable(stdin), {}
+for name, method in pairs(files) do methods[name] = name:sub(1, 2) ~= "__" and method or nil end
+files.__index, files.__metatable = methods, false
+
+local function handled(handler, succeeded, ...)
+  if succeeded then return true, ... end
+  return false, (select(2, pcall(handler, ...)))
+end
+function xpcall(work, handler, ...) return handled(handler, pcall(work, ...)) end
 )lua";
 
 std::mutex streamsLock;
@@ -124,6 +142,7 @@ void OpenSafeLibraries(lua_State* lua) {
     return true;
   });
   lua_settop(lua, top);
+  LimitPatterns(lua);
 
   if (luaL_loadbuffer(lua, PRELUDE.data(), PRELUDE.size(), "=platform") != LUA_OK) lua_error(lua);
   lua_pushcfunction(lua, Guarded<OpenFile>);

@@ -19,6 +19,7 @@ class LUAScript final : public IScript {
   bool IsMethodPresent(const std::string& methodName) override { return _LUAScript->HasGlobal(methodName); }
   void SetGlobal(const std::string& key, const Json& value) override { _LUAScript->SetGlobal(key, value); }
   Json GetGlobal(const std::string& key) override { return _LUAScript->GetGlobal(key); }
+  void DropCallbacks() override { _LUAScript->DropCallbacks(); }
   JsonObject GetGloabls() { return _LUAScript->Globals(); }
 
   /// Puts a printed line into the script log, and hands it to `DebugPrint`.

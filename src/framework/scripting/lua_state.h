@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <lua.hpp>
 #include <map>
 
@@ -19,14 +20,20 @@ class LuaInterpreter::State : public std::enable_shared_from_this<State> {
   void Protected(const std::function<void(lua_State*)>& work);
   /// The game's handle on the function at that place of the stack.
   std::shared_ptr<ScriptFunction> Hold(lua_State* lua, int index);
+  void DropCallbacks();
 
  private:
   static void* Allocate(void* state, void* block, std::size_t oldSize, std::size_t newSize);
-  static void CountInstructions(lua_State* lua, lua_Debug*);
+  static void Watch(lua_State* lua, lua_Debug* event);
+  bool IsOutOfTime() const;
 
   std::size_t _bytes = 0;
   long _instructions = 0;
+  std::chrono::steady_clock::time_point _wallDeadline;
+  std::chrono::nanoseconds _processorDeadline{};
   int _depth = 0;
+  /// Handles from before the last `DropCallbacks` are dead.
+  int _generation = 0;
   std::map<const void*, std::weak_ptr<ScriptFunction>> _functions;
   /// References that the game has let go of. They are dropped at the next call, where Lua may safely fail.
   std::vector<int> _released;
@@ -46,6 +53,8 @@ std::vector<Json> ToJsonFrom(lua_State* lua, int first);
 Json CallTop(lua_State* lua, std::span<const Json> arguments);
 /// Opens every standard library but debug and package, with the operating system behind VeskLuaPlatform.
 void OpenSafeLibraries(lua_State* lua);
+/// Has the string library's searches fail with an error when they would take too long.
+void LimitPatterns(lua_State* lua);
 
 /// Makes a function fit to be called by Lua, which knows no exceptions but its own.
 template <lua_CFunction Function>

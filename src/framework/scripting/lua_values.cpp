@@ -75,7 +75,7 @@ int IsEqual(lua_State* lua) {
   return Return(lua, a == b || (comparable && Compare(lua) == 0));
 }
 
-// Emptied, not destroyed: another finalizer may still reach it.
+// Emptied, not destroyed, so that a later use is an error.
 int Collect(lua_State* lua) {
   *static_cast<HostObject*>(lua_touserdata(lua, 1)) = {};
   return 0;
@@ -115,9 +115,8 @@ void PushValue(lua_State* lua, const Json& value, int depth) {
   } else if (value.IsNull()) {
     lua_pushnil(lua);
   } else {
-    // Copies, because an allocation may run a script's finalizer, which may change the originals.
     lua_newtable(lua);
-    for (const auto& [key, member] : value.AsObject().ShallowCopy()) {
+    for (const auto& [key, member] : value.AsObject()) {
       lua_pushlstring(lua, key.data(), key.size());
       PushValue(lua, member, depth + 1);
       lua_rawset(lua, -3);
@@ -145,7 +144,7 @@ class Reader {
       case LUA_TSTRING:
         return ReadText(index);
       case LUA_TTABLE:
-        return ReadTable(lua_absindex(_lua, index), depth);
+        return ConvertToDictionary(lua_absindex(_lua, index), depth);
       case LUA_TFUNCTION:
         return LuaInterpreter::State::Of(_lua).Hold(_lua, index);
       default:
@@ -166,7 +165,7 @@ class Reader {
     return {text, length};
   }
 
-  Json ReadTable(int table, int depth) {
+  Json ConvertToDictionary(int table, int depth) {
     JsonObject dictionary = JsonObject::New();
     std::vector<std::pair<double, Json>> list;
     std::optional<bool> isList;

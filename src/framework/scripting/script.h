@@ -29,6 +29,8 @@ class IScript {
   /// object owns the script.
   virtual void SetGlobal(const std::string& key, const Json& value) = 0;
   virtual Json GetGlobal(const std::string& key) = 0;
+  /// Ends what the script's own code has subscribed to or is waiting for, when another script takes its place.
+  virtual void DropCallbacks() = 0;
 
   /// Gets every line that the script prints.
   std::function<void(const std::string&)> DebugPrint;

@@ -72,13 +72,20 @@ template <class T>
 decltype(auto) FromScript(const Json& value);
 
 template <class Result, class... Arguments>
-void WrapFunction(std::function<Result(Arguments...)>& callback, std::shared_ptr<ScriptFunction> function) {
+void ConvertToAction(std::function<Result(Arguments...)>& callback, std::shared_ptr<ScriptFunction> function) {
   if (!function) return;
   callback = [function](Arguments... arguments) -> Result {
     const std::vector<Json> values{ToScript(arguments)...};
     [[maybe_unused]] const Json result = function->Call(values);
     if constexpr (!std::is_void_v<Result>) return FromScript<Result>(result);
   };
+}
+
+template <Map T>
+T ConvertToDictionaryString(const Json& table) {
+  T texts;
+  for (const auto& [key, element] : ExpectDictionary(table)) texts[key] = element.ToString();
+  return texts;
 }
 
 /// Nil gives none for the types that have one, and an error for the others.
@@ -105,21 +112,20 @@ decltype(auto) FromScript(const Json& value) {
     for (const Json& element : ExpectList(value)) list.push_back(FromScript<typename T::value_type>(element));
     return list;
   } else if constexpr (Map<T>) {
-    T map;
-    for (const auto& [key, element] : ExpectDictionary(value)) {
-      if constexpr (std::same_as<typename T::mapped_type, std::string>) {
-        map[key] = element.ToString();
-      } else {
+    if constexpr (std::same_as<typename T::mapped_type, std::string>) {
+      return ConvertToDictionaryString<T>(value);
+    } else {
+      T map;
+      for (const auto& [key, element] : ExpectDictionary(value))
         map[key] = FromScript<typename T::mapped_type>(element);
-      }
+      return map;
     }
-    return map;
   } else if constexpr (IsA<T, std::shared_ptr>) {
     using Object = typename T::element_type;
     return value.IsNull() ? T() : std::static_pointer_cast<Object>(ExpectObject(value, typeid(Object)));
   } else if constexpr (IsA<T, std::function>) {
     T callback;
-    WrapFunction(callback, FromScript<std::shared_ptr<ScriptFunction>>(value));
+    ConvertToAction(callback, FromScript<std::shared_ptr<ScriptFunction>>(value));
     return callback;
   } else if constexpr (std::is_pointer_v<T>) {
     return FromScript<std::shared_ptr<std::remove_pointer_t<T>>>(value).get();
