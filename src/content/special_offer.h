@@ -29,17 +29,17 @@ class SpecialOfferItem : public ContentModel {
   /// Never null: without its record every field reads as empty.
   std::shared_ptr<tollimo::ComposableOfferFields> ComposableOfferFields() const { return _fields; }
 
-  // Read only by scripts
-  std::string Type() const { return TextAt("tp"); }
+  // Read only by scripts. A missing text is nil to them, since Lua takes the empty text for true.
+  std::optional<std::string> Type() const { return GetString("tp"); }
   bool IsActive() const { return GetBool("ia"); }
-  std::string Description() const { return TextAt("dc"); }
+  std::optional<std::string> Description() const { return GetString("dc"); }
   float Priority() const { return GetFloat("pr"); }
   bool IsConsumable() const { return GetBool("ic"); }
   std::int64_t StartTimeStamp() const { return GetLong("st"); }
   std::int64_t EndTimeStamp() const { return GetLong("et"); }
   int Quantity() const { return GetInt("qa"); }
-  std::string DefaultImageURL() const { return TextAt("im"); }
-  std::string DefaultImageURLSHA1Hash() const { return TextAt("sh"); }
+  std::optional<std::string> DefaultImageURL() const { return GetString("im"); }
+  std::optional<std::string> DefaultImageURLSHA1Hash() const { return GetString("sh"); }
   std::vector<std::string> PlayerIdsForOffer() const { return GetStringList("pl"); }
   std::vector<std::string> DeviceTypesForOffer() const { return GetStringList("dt"); }
   std::vector<std::string> UnlockedAfterOfferIds() const { return GetStringList("ua"); }

@@ -178,8 +178,8 @@ TEST_F(DocumentsTest, ANewPlayerLevelsUpSoonAndPlaysForAQuarterOfAnHour) {
   }
   EXPECT_TRUE(PlayerLevelManager::HasLeveledUp(0, experience)) << experience;
 
-  // A toy every 10 s, or a dance or a rhyme every 20 s, without a single meal.
-  const std::pair<const char*, int> pastimes[] = {{"IEP-103", 10}, {"IEP-001", 20}, {"IEP-302", 20}};
+  // Toys, dances or rhymes back to back, each lasting so many seconds, without a single meal.
+  const std::pair<const char*, int> pastimes[] = {{"IEP-102", 6}, {"IEP-103", 8}, {"IEP-001", 20}, {"IEP-302", 29}};
   for (const auto& [id, seconds] : pastimes) {
     EXPECT_GE(PlayerProfile::Energy() + 15 * 60 / seconds * DailyItemManager::GetDailyItem(id)->Energy(), 0) << id;
   }

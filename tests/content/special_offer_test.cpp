@@ -47,6 +47,7 @@ TEST_F(SpecialOfferTest, TheCurrentOfferIsTheFirstThatIsVisibleAndUnseen) {
 TEST_F(SpecialOfferTest, ABrokenScriptHidesOnlyItsOwnOffer) {
   Use<SpecialOfferManager>(R"lua({"_id": "Syntax", "code": "function ("}, {"_id": "Silent"},
       {"_id": "Fails", "code": "function isVisible() error('no such luck') end"},
+      {"_id": "Endless", "code": "function isVisible() return offer.IsVisible end"},
       {"_id": "Vague", "code": "function isVisible() end"},
       {"_id": "Sound", "code": "function isVisible() return true end"})lua");
   EXPECT_THAT(IdsOf(SpecialOfferManager::VisibleSpecialOfferItems()), ElementsAre("Sound"));
@@ -62,6 +63,7 @@ TEST_F(SpecialOfferTest, AScriptReadsItsWholeRecordAndKeepsItsGlobals) {
                   local item = offer.Contents[0].ContentItems[0]
                   return asked == 2 and item.Id == 'IGC-002' and item.Quantity == 3 and offer.GetInt('mine') == 7
                      and offer.ScheduleFilter.Months[1] == 12 and offer.UnlockedAfterOffers[0].Title == 'First'
+                     and offer.Type == nil and offer.DefaultImageURL == nil and offer.ScheduleFilter.DaysOfWeek == nil
                 end"})lua");
   EXPECT_EQ(Current(), "none");
   EXPECT_EQ(Current(), "B");

@@ -5,6 +5,7 @@
 #include "content/daily_item.h"
 #include "content/game_theme.h"
 #include "content/outfit.h"
+#include "content/special_offer.h"
 #include "content/store.h"
 #include "engine/time/clock.h"
 #include "framework/storage/json_local_storage.h"
@@ -87,6 +88,7 @@ TEST_F(LifecycleTest, AFailingWriteNeverTakesThePriceWithoutGivingTheGoods) {
   SetBalances(9000, 90);
   ExpectWholeOrNotAtAll([] { WardRobeManager::GetOutfitById("IGC-002")->PurchaseOutfitWithInGameCurrency(); });
   ExpectWholeOrNotAtAll([] { GameThemeManager::GetGameTheme("IET-003")->PurchaseWithInGameCurrency(); });
+  ExpectWholeOrNotAtAll([] { SpecialOfferManager::AllOffers().front()->Purchase(); });
   Storage().DeleteKey("coins_spent");
   ExpectWholeOrNotAtAll([] { Store::PurchaseDailyItem(DailyItemManager::GetDailyItem("IGF-001")); });
 }
