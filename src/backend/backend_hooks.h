@@ -9,7 +9,7 @@ namespace tollimo {
 struct BackendHooks {
   static inline std::function<std::string()> FacebookUserId = [] { return std::string(); };
   static inline std::function<std::string()> FacebookAccessToken = [] { return std::string(); };
-  /// Whether the launch's own request for the server time is still under way.
+  /// Whether the launch's own request for the server time is still under way. Never, while the launch makes none.
   static inline std::function<bool()> IsFetchingServerTime = [] { return false; };
 };
 

@@ -1,5 +1,7 @@
 // The sync: the player step, then the documents that differ from the backend's, one at a time.
 
+#include <utility>
+
 #include "backend/api_client.h"
 #include "backend/tollimo_api.h"
 #include "engine/resources/log.h"
@@ -19,7 +21,7 @@ struct Document {
   std::string label;
 };
 
-const Document kSyncedDocuments[] = {
+const Document syncDict[] = {
     {"gameelement", ""},           {"spinrewards", "1.0"},   {"levels", "1.0"},       {"actions", "1.0"},
     {"analytics", "1.0"},          {"adsettings", "1.01"},   {"bubbleconfig", "1.0"}, {"videosettings", "1.0"},
     {"localnotifications", "1.0"}, {"gamesettings", "1.01"}, {"faq", "1.0"},          {"gameitems", "1.0"},
@@ -28,32 +30,30 @@ const Document kSyncedDocuments[] = {
 constexpr double kStatusTimeoutSeconds = 20;
 constexpr char kLocale[] = "en-us";
 
+/// The latch. As it lets only one sync run, what follows is the state of that one.
 bool isSyncing = false;
-std::vector<Document> modifiedDocuments;
+bool apiInitJobIsRunning = false;
+/// The documents to download, and how many of their downloads have reported.
+std::vector<Document> ModifiedSyncDict;
+int syncProcessedCount = 0;
+bool syncStatus = true;
 
 std::string FileOf(const std::string& name) { return "jsons/" + name; }
 
 bool StoreDocument(const std::string& name, const APIResponse& response) {
   const bool staysInFolder = name.find_first_of("/\\.") == std::string::npos;
   if (!staysInFolder || !TollimoApi::CheckAPIResponseAndGet<JsonArray>(response, name)) return false;
+  Util::Log("[KaddloApi] DataSync " + name + " Recevied Data");
   const std::filesystem::path path = TollimoApi::GetFilePath(FileOf(name));
   Util::Log("[KaddloApi] DataSync " + name + " Writing File:" + path.string());
   return Util::SerializeJsonDocToFile(path, response.Result());
 }
 
-/// Where a request leaves its outcome. It is shared, as the request may outlive the routine that waits for it.
-using Outcome = std::shared_ptr<std::optional<bool>>;
+void HandleDataStatus() { apiInitJobIsRunning = false; }
 
-Outcome NewOutcome() { return std::make_shared<std::optional<bool>>(); }
-
-std::shared_ptr<Job> StartStatusRequest(const Outcome& outcome) {
-  return TollimoApi::FetchDataStatus([outcome] { *outcome = true; });
-}
-
-Outcome StartDownload(const Document& document) {
-  const Outcome outcome = NewOutcome();
-  TollimoApi::DataSync(document.name, document.label, [outcome](bool stored) { *outcome = stored; });
-  return outcome;
+void HandleDownload(bool stored) {
+  syncStatus = stored;
+  ++syncProcessedCount;
 }
 
 }  // namespace
@@ -64,6 +64,7 @@ void TollimoApi::SyncData(StatusCallback callback) {
 
   // Whatever becomes of the player step, this must run: it alone releases the latch.
   const auto syncDocuments = [callback] {
+    Util::Log("[Sync] Leaderboard Stats");
     Job::Create(SyncGameData([callback](bool status) {
       isSyncing = false;
       if (callback) callback(status);
@@ -74,11 +75,13 @@ void TollimoApi::SyncData(StatusCallback callback) {
     Util::Log(isKnown ? "[Sync] Updating Player" : "[Sync] Registering User");
     if (isKnown) {
       return PlayerUpdate([syncDocuments](bool updated) {
+        Util::Log(Util::Format("[Sync] Updaing Player Response {0}", updated));
         syncDocuments();
         if (updated) SendTutorialName();
       });
     }
     PlayerRegister("", {}, "", "", "", "", "", [syncDocuments](const std::shared_ptr<tollimo::Player>& player) {
+      Util::Log(Util::Format("[Sync] Register Response Player: {0}", player != nullptr));
       syncDocuments();
       if (player) SendTutorialName();
     });
@@ -88,34 +91,40 @@ void TollimoApi::SyncData(StatusCallback callback) {
 }
 
 engine::Routine TollimoApi::SyncGameData(StatusCallback callback) {
-  const Outcome answered = NewOutcome();
-  const std::shared_ptr<Job> statusJob = StartStatusRequest(answered);
+  syncProcessedCount = 0;
+  apiInitJobIsRunning = true;
+  const std::shared_ptr<Job> statusJob = FetchDataStatus(HandleDataStatus);
   const double deadline = engine::Clock::RealTime() + kStatusTimeoutSeconds;
-  while (!answered->has_value() && engine::Clock::RealTime() < deadline) co_await engine::RealSeconds(0);
+  while (apiInitJobIsRunning && engine::Clock::RealTime() < deadline) co_await engine::RealSeconds(0);
 
-  bool status = answered->has_value();
-  if (!status) statusJob->Kill();
+  const bool isGivenUp = std::exchange(apiInitJobIsRunning, false);
+  if (isGivenUp) statusJob->Kill();
+  syncStatus = !isGivenUp;
 
-  const std::vector<Document> queue = modifiedDocuments;
-  for (std::size_t i = 0; status && i < queue.size(); ++i) {
+  const std::vector<Document> queue = ModifiedSyncDict;
+  Util::Log(Util::Format("Done fetching from server. APIInitMethods Count = {0}", queue.size()));
+  for (int i = 0; syncStatus && i < std::ssize(queue); ++i) {
     Util::Log("[KaddloApi] Starting Sync " + queue[i].name);
-    const Outcome stored = StartDownload(queue[i]);
-    while (!stored->has_value()) co_await engine::RealSeconds(0);
-    status = **stored;
+    DataSync(queue[i].name, queue[i].label, HandleDownload);
+    while (syncProcessedCount <= i) co_await engine::RealSeconds(0);
     Util::Log("[KaddloApi] Completed Sync " + queue[i].name);
   }
-  if (callback) callback(status);
+  Util::Log(Util::Format("[KaddloApi] Completed Sync. CALLING FINAL CALLBACK SyncProcessedCallback =  {0}",
+                         syncProcessedCount));
+  if (callback) callback(syncStatus);
 }
 
 std::shared_ptr<Job> TollimoApi::FetchDataStatus(std::function<void()> callback) {
   Util::Log("[API] FetchDataStatus");
-  modifiedDocuments.clear();
+  ModifiedSyncDict.clear();
   return ApiClient::DataStatus(ApiCaller::Current(), [callback](const APIResponse& response) {
-    for (const Document& document : kSyncedDocuments) {
+    Util::Log("[API] FetchDataStatus CALLBACK");
+    for (const Document& document : syncDict) {
       ValidateDataHash(response, FileOf(document.name), document.name, document.label, [&](const std::string& file) {
         return Util::DeSerializeJsonDocFromCacheOrResource(file, document.name);
       });
     }
+    Util::Log("[API] Done with FetchDataStatus. Calling callback");
     if (callback) callback();
   });
 }
@@ -123,14 +132,18 @@ std::shared_ptr<Job> TollimoApi::FetchDataStatus(std::function<void()> callback)
 void TollimoApi::ValidateDataHash(const APIResponse& response, const std::string& file, const std::string& rootKey,
                                   const std::string& label,
                                   const std::function<JsonObject(const std::string&)>& reader) {
+  Util::Log("ValidatingHash -> rootKey = " + rootKey);
   const std::string statusKey = label.empty() ? rootKey : rootKey + ":" + label;
   if (response.Result().Has(statusKey)) {
     const JsonObject local = reader(file);
     if (!local.Has(rootKey)) return;
-    if (Util::SortAndGenerateHash(local[rootKey]) == response.Result()[statusKey].ToString()) return;
+    const std::optional<std::string> clientHash = Util::SortAndGenerateHash(local[rootKey]);
+    const std::string serverHash = response.Result()[statusKey].ToString();
+    Util::Log(statusKey + " -> Hashonclient = " + clientHash.value_or("") + " and hashOnServer -= " + serverHash);
+    if (clientHash == serverHash) return;
     Util::Log(statusKey + "-> Hashonclient does not match the one from the server");
   }
-  modifiedDocuments.push_back({rootKey, label});
+  ModifiedSyncDict.push_back({rootKey, label});
 }
 
 std::shared_ptr<Job> TollimoApi::DataSync(const std::string& name, const std::string& label, StatusCallback callback) {

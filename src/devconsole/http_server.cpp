@@ -96,7 +96,8 @@ struct HttpServer::Listener {
   // The library closes its socket only by stopping a loop that has begun.
   ~Listener() {
     Accept();
-    while (!server.is_running() && accepting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) continue;
+    while (!server.is_running() && accepting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+      continue;
     server.stop();
     accepting.wait();
   }

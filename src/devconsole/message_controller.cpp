@@ -72,7 +72,8 @@ void MessageController::MessageBrokerLogging(bool enable) {
   const std::lock_guard lock(_lock);
   if (_LoggingEnabled.exchange(enable) == enable) return;
   Dispatcher::Instance().ToMainThread([this, enable] {
-    const auto handler = BrokerCallback::Identified(this, std::bind_front(&MessageController::MessageBrokerHandler, this));
+    const auto handler =
+        BrokerCallback::Identified(this, std::bind_front(&MessageController::MessageBrokerHandler, this));
     enable ? MessageBroker::Subscribe("/", handler) : MessageBroker::UnSubscribe("/", handler);
   });
 }

@@ -61,8 +61,11 @@ void RegisterProfileForScripts() {
 
 /// The catalogue entries that the profile's properties hand to a script.
 void RegisterEntriesForScripts() {
-  ScriptClass<PlayerLevelInfo>("PlayerLevelInfo").Extends<BaseModel>().Property("Level", &PlayerLevelInfo::Level)
-      .Property("MinimumXP", &PlayerLevelInfo::MinimumXP).Property("MaximumXP", &PlayerLevelInfo::MaximumXP)
+  ScriptClass<PlayerLevelInfo>("PlayerLevelInfo")
+      .Extends<BaseModel>()
+      .Property("Level", &PlayerLevelInfo::Level)
+      .Property("MinimumXP", &PlayerLevelInfo::MinimumXP)
+      .Property("MaximumXP", &PlayerLevelInfo::MaximumXP)
       .Property("MaximumEnergy", &PlayerLevelInfo::MaximumEnergy);
   ScriptClass<Outfit>("Outfit").Extends<BaseModel>().Property("Name", &Outfit::Name);
   ScriptClass<GameTheme>("GameTheme").Extends<BaseModel>().Property("Name", &GameTheme::Name);

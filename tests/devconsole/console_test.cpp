@@ -185,7 +185,9 @@ TEST_F(ConsoleTest, QuittingDoesNotWaitForARequestInFlight) {
 TEST_F(ConsoleTest, AGetterThatTimedOutStillRunsLater) {
   LaunchWithConsole();
   int runs = 0;
-  EXPECT_FALSE(std::async(std::launch::async, HttpUtil::GetFromMainThread, [&] { return ++runs; }, 0.01).get());
+  EXPECT_FALSE(std::async(
+                   std::launch::async, HttpUtil::GetFromMainThread, [&] { return ++runs; }, 0.01)
+                   .get());
   RunFrames(2);
   EXPECT_EQ(runs, 1);
   EXPECT_THAT(HttpUtil::GetLocalIPv4(), testing::Contains("127.0.0.1"));

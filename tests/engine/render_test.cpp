@@ -72,7 +72,8 @@ TEST_F(RenderTest, TextWrapsAndShrinksToStayInsideItsBox) {
     const Image shot = Renderer::Screenshot();
     int inside = 0, outside = 0;
     for (int y = -200; y < 200; ++y) {
-      for (int x = -280; x < 280; ++x) (std::abs(x) <= 102 && std::abs(y) <= 46 ? inside : outside) += At(shot, x, y) != 0xFFFFFF;
+      for (int x = -280; x < 280; ++x)
+        (std::abs(x) <= 102 && std::abs(y) <= 46 ? inside : outside) += At(shot, x, y) != 0xFFFFFF;
     }
     EXPECT_GT(inside, 300) << text;
     EXPECT_EQ(outside, 0) << text;
@@ -105,6 +106,19 @@ TEST_F(RenderTest, CamerasAgreeWithTheStageAndInvertTheirOwnProjection) {
   ball.LookAt({2, 1, 2});
   ball.Translate({0, 0, 3});
   EXPECT_LT(glm::distance(ball.position, Vec3(2, 1, 2)), 1e-4f);
+}
+
+TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {
+  using namespace std::string_literals;
+  const auto grey_jpeg = [](const std::string& height_and_width) {
+    const std::string one_code = "\x01"s + std::string(16, '\0');
+    return "\xFF\xD8\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01') + "\xFF\xC0\x00\x0B\x08"s + height_and_width +
+           "\x01\x01\x11\x00\xFF\xC4\x00\x26\x00"s + one_code + "\x10" + one_code +
+           "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9"s;
+  };
+  EXPECT_TRUE(Image::Decode(grey_jpeg("\x00\x08\x00\x08"s)));
+  EXPECT_FALSE(Image::Decode(grey_jpeg("\x00\x08\x30\x00"s)));
+  EXPECT_FALSE(Image::Decode(Image::Blank(0x3000, 1).EncodePng()));
 }
 
 TEST_F(EngineTest, EveryEffectEmitsRestartsWhenShownAndDiesAway) {

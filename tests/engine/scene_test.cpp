@@ -199,7 +199,8 @@ TEST_F(SceneTest, EventsMayBeChangedAndRaisedFromTheirOwnHandlers) {
 
 TEST_F(SceneTest, ABackgroundLoadWaitsAtNineTenthsAndKeepsPersistentObjects) {
   int prepared = 0;
-  Scene::Register("Main", [] { Make("house"); }, std::vector<std::function<void()>>(20, [&] { ++prepared; }));
+  Scene::Register(
+      "Main", [] { Make("house"); }, std::vector<std::function<void()>>(20, [&] { ++prepared; }));
   MakeStarted("splash");
   MakeStarted("initialiser").object().persistent = true;
   const auto load = Scene::LoadInBackground("Main");

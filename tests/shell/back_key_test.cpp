@@ -28,7 +28,8 @@ TEST_F(BackKeyTest, EachPressEndsOneThingFromTheTopDown) {
   PopupManager::Instance->ShowLoading("Wait");
 
   const auto stillOpen = [&] {
-    return std::vector{PopupManager::Instance->IsShowingLoading(), House().isPlayingList, last.ActiveSelf(), first.ActiveSelf()};
+    return std::vector{PopupManager::Instance->IsShowingLoading(), House().isPlayingList, last.ActiveSelf(),
+                       first.ActiveSelf()};
   };
   std::vector expected{true, true, true, true};
   for (std::size_t press = 0; press < expected.size(); ++press) {

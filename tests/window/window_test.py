@@ -54,6 +54,10 @@ class WindowTest(unittest.TestCase):
             return self.stored_room() == room
         eventually(attempt, f"a click that reaches the {room}, stored by minimising")
 
+    def lose_and_regain_focus(self):
+        root = xdotool("search", "--maxdepth", 0, "--name", "")
+        xdotool("windowfocus", root, "sleep", 0.5, "windowactivate", "--sync", self.window)
+
     def assert_ends_cleanly(self):
         log = self.game.communicate(timeout=60)[1]
         self.assertEqual(self.game.returncode, 0, log)
@@ -67,13 +71,14 @@ class WindowTest(unittest.TestCase):
         self.game.send_signal(signal.SIGTERM)
         self.assert_ends_cleanly()
 
-    def test_every_way_of_ending_saves(self):
+    def test_every_way_of_ending_saves_and_losing_focus_is_no_pause(self):
         for end in (signal.SIGTERM, signal.SIGINT, "close"):
             with self.subTest(end):
                 self.launch()
                 self.go_and_minimise("Kitchen")
                 for _ in range(3):
                     self.click("Washroom")
+                self.lose_and_regain_focus()
                 self.assertEqual(self.stored_room(), "Kitchen")
                 xdotool("key", "alt+F4") if end == "close" else self.game.send_signal(end)
                 self.assert_ends_cleanly()

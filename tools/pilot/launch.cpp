@@ -18,7 +18,8 @@ void SkipFirstRun() {
   PlayerProfile::Initialize();
   PlayerProfile::SetShouldShowTutorial(false);
   PlayerProfile::SetShowNotificationPopup(false);
-  tollimo::LocalStorage::Instance().SetInt(tollimo::LocalStorageKeys::INSTALLED_DATE, tollimo::Util::CurrentUTCTimestamp());
+  tollimo::LocalStorage::Instance().SetInt(tollimo::LocalStorageKeys::INSTALLED_DATE,
+                                           tollimo::Util::CurrentUTCTimestamp());
   tollimo::Etcetera::RequestAllPermissions();
 }
 

@@ -40,7 +40,8 @@ void AddSprites(Object& stage, const std::vector<std::string>& sprites, int dept
 Animator& AddFigure(Object& stage, const Strip& strip) {
   Object& figure = stage.AddChild("Figure", kFeet);
   Rig& rig = figure.Add<Rig>(strip.rig);
-  if (!strip.outfit.empty() && !rig.Wear("Outfit_" + strip.outfit)) throw std::runtime_error("no outfit " + strip.outfit);
+  if (!strip.outfit.empty() && !rig.Wear("Outfit_" + strip.outfit))
+    throw std::runtime_error("no outfit " + strip.outfit);
   if (strip.dirty) rig.SetSlot("skin", "dirty");
   for (const std::string& prop : strip.props) {
     if (!rig.Prop(prop)) throw std::runtime_error("no prop " + prop);
@@ -112,7 +113,8 @@ void Save(const Strip& strip, const std::filesystem::path& png) {
       sheet.Paste(frames[i], i % columns * width, (film * rows_each + i / columns) * height);
     }
   }
-  if (!ReplaceFile(std::filesystem::absolute(png), sheet.EncodePng())) throw std::runtime_error("cannot write " + png.string());
+  if (!ReplaceFile(std::filesystem::absolute(png), sheet.EncodePng()))
+    throw std::runtime_error("cannot write " + png.string());
 }
 
 }  // namespace strips

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 EffectRecipe::Emitter ReadEmitter(const DataNode& node) {
-  node.AllowOnly({"pictures", "colors", "rate", "burst", "times", "scatter", "at", "area", "direction", "speed",
-                  "gravity", "drag", "life", "size", "grow", "fade", "angle", "spin", "align", "sway"});
+  node.AllowOnly({"pictures", "colors", "rate", "burst", "times", "scatter", "at",    "area", "direction", "speed",
+                  "gravity",  "drag",   "life", "size",  "grow",  "fade",    "angle", "spin", "align",     "sway"});
   EffectRecipe::Emitter emitter{.burst = node["burst"].Integer(0),
                                 .rate = node["rate"].Number(0),
                                 .gravity = node["gravity"].Number(0),

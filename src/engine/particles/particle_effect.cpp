@@ -104,7 +104,8 @@ void ParticleEffect::Draw(Canvas& canvas) {
     const auto& emitter = _recipe->emitters[particle.emitter];
     Texture& picture = *emitter.pictures[particle.picture];
     const float lived = particle.age / particle.life;
-    const float fade = std::min({1.f, (lived + 1e-4f) / (emitter.fade.x + 1e-4f), (1 - lived) / (emitter.fade.y + 1e-4f)});
+    const float fade =
+        std::min({1.f, (lived + 1e-4f) / (emitter.fade.x + 1e-4f), (1 - lived) / (emitter.fade.y + 1e-4f)});
     const float flight = glm::degrees(std::atan2(particle.velocity.y, particle.velocity.x)) - 90;
     const float half_width = particle.size * glm::mix(emitter.grow.x, emitter.grow.y, lived) / 2;
     const Vec2 right = Heading(emitter.align ? flight : particle.angle) * half_width;

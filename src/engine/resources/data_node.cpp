@@ -60,7 +60,8 @@ std::vector<DataNode> DataNode::Items() const {
 std::vector<std::pair<std::string, DataNode>> DataNode::Members() const {
   if (*this && !IsObject()) Fail("expected an object");
   std::vector<std::pair<std::string, DataNode>> members;
-  for (const auto& member : As(_value).items()) members.emplace_back(member.key(), Below(&member.value(), member.key()));
+  for (const auto& member : As(_value).items())
+    members.emplace_back(member.key(), Below(&member.value(), member.key()));
   return members;
 }
 

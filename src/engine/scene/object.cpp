@@ -32,9 +32,7 @@ Object::~Object() {
   for (Object* child : _children) delete child;
 }
 
-void Object::PrepareToAdd() {
-  receiving_object = this;
-}
+void Object::PrepareToAdd() { receiving_object = this; }
 
 Component& Object::Adopt(Component* component) {
   _components.emplace_back(component);

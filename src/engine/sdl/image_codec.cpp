@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/sdl/surface.h"
@@ -15,10 +16,25 @@ std::uint32_t BigEndian(std::string_view bytes) {
   return number;
 }
 
-/// A few bytes from the network can claim to be gigabytes of pixels.
+// A few bytes from the network can claim to be gigabytes of pixels. A file that tells no size counts as oversized.
+
 bool IsOversizedPng(std::string_view bytes) {
   return bytes.size() < 24 || BigEndian(bytes.substr(16, 4)) > kLongestSide ||
          BigEndian(bytes.substr(20, 4)) > kLongestSide;
+}
+
+bool IsOversizedJpeg(std::string_view bytes) {
+  // Each segment is 0xFF, its kind and its length. The one that starts the frame holds the height and the width.
+  for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';) {
+    const auto kind = static_cast<unsigned char>(bytes[at + 1]);
+    const bool starts_frame = (kind & 0xF0) == 0xC0 && kind != 0xC4 && kind != 0xCC;
+    if (starts_frame)
+      return std::max(BigEndian(bytes.substr(at + 5, 2)), BigEndian(bytes.substr(at + 7, 2))) > kLongestSide;
+    // The decoder reads no length after these, so one here could lead past the size that it will use.
+    if (kind <= 0x01 || (kind >= 0xD0 && kind <= 0xD9)) break;
+    at += kind == 0xFF ? 1 : 2 + BigEndian(bytes.substr(at + 2, 2));
+  }
+  return true;
 }
 
 }  // namespace
@@ -38,7 +54,7 @@ Image TakeSurface(SDL_Surface* taken) {
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
   const bool png = bytes.starts_with("\x89PNG"), jpeg = bytes.starts_with("\xFF\xD8");
-  if (png ? IsOversizedPng(bytes) : !jpeg) return std::nullopt;
+  if (png ? IsOversizedPng(bytes) : !jpeg || IsOversizedJpeg(bytes)) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-// The standard's distributions differ between libraries, so a seed would not replay everywhere; only its engine is used.
+// The standard's distributions differ between libraries, so only its engine is used: a seed replays everywhere.
 std::mt19937_64& Generator() {
   static std::mt19937_64 generator = [] {
     std::random_device device;

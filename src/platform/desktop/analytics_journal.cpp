@@ -13,7 +13,7 @@ std::filesystem::path analytics_journal::Path() { return engine::Resources::Data
 std::filesystem::path analytics_journal::PreviousPath() { return Path() += ".1"; }
 
 void analytics_journal::Record(const char* service, const char* call, const std::string& name,
-            const EventProperties& properties) {
+                               const EventProperties& properties) {
   nlohmann::ordered_json entry{{"time", engine::Clock::UtcSeconds()}, {"service", service}, {"call", call}};
   if (!name.empty()) entry["name"] = name;
   for (const auto& [key, value] : properties) entry["properties"][key] = value;

@@ -17,6 +17,7 @@ inline constexpr std::uintmax_t kMaxBytes = 256 * 1024;
 std::filesystem::path Path();
 std::filesystem::path PreviousPath();
 /// A line that cannot be written is dropped: statistics are not worth troubling the game for.
-void Record(const char* service, const char* call, const std::string& name = "", const EventProperties& properties = {});
+void Record(const char* service, const char* call, const std::string& name = "",
+            const EventProperties& properties = {});
 
 }  // namespace platform::analytics_journal

@@ -65,7 +65,8 @@ std::string AssetManager::PictureOf(const BackgroundImage* background) {
 }
 
 engine::Handle<WardRobeOutfit> AssetManager::GetOutfitForSuffix(const std::string& suffix) const {
-  const auto* found = FirstIn(AllWardRobeOutfits, "Outfit_" + suffix, [](const auto& each) { return each->object().name; });
+  const auto* found =
+      FirstIn(AllWardRobeOutfits, "Outfit_" + suffix, [](const auto& each) { return each->object().name; });
   return found ? *found : nullptr;
 }
 

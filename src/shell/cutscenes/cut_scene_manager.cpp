@@ -80,15 +80,16 @@ void CutSceneManager::FindReplaceableAudio() {
     return scene && scene->Prepare() ? scene->audioSourceSet : std::vector<AudioSourceSet>();
   };
   const std::pair<CutSceneType, Handle<engine::AudioSource>&> named[] = {
-      {CutSceneType::CountingEnglish, CountingEnglish},  {CutSceneType::CountingFrench, CountingFrench},
-      {CutSceneType::CountingHindi, CountingHindi},      {CutSceneType::CountingItalian, CountingItalian},
-      {CutSceneType::BlowCandle, BirthdayCheer},         {CutSceneType::NurseryIncy, NurseryIncy},
+      {CutSceneType::CountingEnglish, CountingEnglish},   {CutSceneType::CountingFrench, CountingFrench},
+      {CutSceneType::CountingHindi, CountingHindi},       {CutSceneType::CountingItalian, CountingItalian},
+      {CutSceneType::BlowCandle, BirthdayCheer},          {CutSceneType::NurseryIncy, NurseryIncy},
       {CutSceneType::NurseryBaBaBlackSheep, NurseryBaba},
   };
   for (const auto& [type, source] : named) {
     // A download replaces the scene's voice, or its music if it has no voice.
     for (const AudioSourceSet& set : soundsOf(type)) {
-      if (set.FileName.ends_with("_Voice") || (!source && set.FileName.starts_with("Scene_"))) source = set.audioSource[0];
+      if (set.FileName.ends_with("_Voice") || (!source && set.FileName.starts_with("Scene_")))
+        source = set.audioSource[0];
     }
   }
 

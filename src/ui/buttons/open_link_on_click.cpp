@@ -6,7 +6,9 @@
 
 namespace tollimo {
 
-void OpenLinkOnClick::OnCreate() { object().Get<engine::TouchListener>()->OnClick.Add(this, &OpenLinkOnClick::OnClick); }
+void OpenLinkOnClick::OnCreate() {
+  object().Get<engine::TouchListener>()->OnClick.Add(this, &OpenLinkOnClick::OnClick);
+}
 
 void OpenLinkOnClick::OnClick() {
   if (url.empty()) return;

@@ -10,7 +10,8 @@ namespace tollimo {
 int TweenLabelCounter::Value() const { return Util::ParseInt(object().Get<engine::Label>()->Text()).value_or(0); }
 
 void TweenLabelCounter::SetValue(int value) {
-  object().Get<engine::Label>()->SetText(formatString.empty() ? std::to_string(value) : Util::Format(formatString, value));
+  object().Get<engine::Label>()->SetText(formatString.empty() ? std::to_string(value)
+                                                              : Util::Format(formatString, value));
 }
 
 void TweenLabelCounter::Apply(float factor) {
