@@ -18,7 +18,7 @@ function wander.play(actions)
   end
 end
 
-local ways_out = {"SkipButton", "NamePopup/OkButton", "NotificationPopup/OkButton", "LivingroomButton"}
+local ways_out = {"SkipButton", "NamePopup/NameDoneButton", "NotificationPopup/OkButton", "LivingroomButton", "MusicRoom/CloseButton", "HomeButton"}
 
 local function at_home() return room() == "LivingRoom" and can_tap("KitchenButton") and can_tap("TravelButton") end
 
