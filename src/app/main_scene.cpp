@@ -105,8 +105,8 @@ void BuildRooms(Object& ui, GameSceneManager& manager) {
   manager.RepublicRoom = BuildRepublicRoom(ui).object();
 }
 
-void BuildPopups(Object& ui, [[maybe_unused]] GameSceneManager& manager, [[maybe_unused]] const Hud& hud) {
-  [[maybe_unused]] PopupManager& popups = BuildPopupManager(ui);
+void BuildPopups(Object& ui, GameSceneManager& manager, const Hud& hud) {
+  PopupManager& popups = BuildPopupManager(ui);
   BuildLevelUpPanel(ui);
 
   // Pickers.

@@ -71,8 +71,7 @@ void GameSceneManager::GoToItem(const std::string& itemId, const std::string& ro
   }
 }
 
-void GameSceneManager::UseItem(const std::string& itemId, const std::string& roomName,
-                               [[maybe_unused]] const std::string& itemType) {
+void GameSceneManager::UseItem(const std::string& itemId, const std::string& roomName, const std::string& itemType) {
   if (roomName == "Kitchen") {
     KitchenScene->Get<Kitchen>()->UseItem(itemId);
     MainController::instance->foodItemIndex = 0;

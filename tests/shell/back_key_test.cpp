@@ -39,6 +39,15 @@ TEST_F(BackKeyTest, EachPressEndsOneThingFromTheTopDown) {
   }
 }
 
+TEST_F(BackKeyTest, ARoomWithoutTheRowOfButtonsIsLeftForTheLivingRoom) {
+  for (const char* room : {"Wardrobe", "MusicRoom", "Xmas", "PlayGround"}) {
+    House().GoToRoom(room);
+    pilot::Wait(0.6);
+    pilot::Back();
+    EXPECT_EQ(pilot::Room(), "LivingRoom") << "from " << room;
+  }
+}
+
 TEST_F(BackKeyTest, WithNothingOpenItAsksAndOnlyYesLeaves) {
   pilot::Back();
   pilot::Wait(0.6);

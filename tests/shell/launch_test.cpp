@@ -1,3 +1,4 @@
+#include "backend/tollimo_api.h"
 #include "content/rules/tips.h"
 #include "engine/render/label.h"
 #include "engine/render/quality.h"
@@ -11,6 +12,7 @@
 #include "shell/launch/splash_script.h"
 #include "shell/shell_test.h"
 #include "shell/sound/sound_manager.h"
+#include "ui/app_store/force_update_popup.h"
 
 namespace tollimo {
 namespace {
@@ -102,6 +104,14 @@ TEST_F(LaunchTest, TheStoredRoomOpensAndTheBedroomGetsNoGreeting) {
   pilot::Wait(0.5);
   EXPECT_EQ(pilot::Room(), "Bedroom");
   EXPECT_NE(SoundManager::instance->CurrentClipName, SoundClips::Point);
+}
+
+TEST_F(LaunchTest, NewsOfANewVersionOpensTheUpdatePopupEvenWithoutAText) {
+  LaunchAtHome();
+  TollimoApi::RaiseNewVersionAvailable("", "");
+  const auto popup = PopupManager::Instance->ForceUpdatePanel;
+  EXPECT_TRUE(popup->ActiveInHierarchy());
+  EXPECT_THAT(popup->DescriptionLabel->Text(), HasSubstr("A new version of the game is available"));
 }
 
 TEST_F(LaunchTest, ADeviceWithLittleMemoryKeepsLessInIt) {

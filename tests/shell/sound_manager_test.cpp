@@ -72,6 +72,10 @@ TEST_F(SoundManagerTest, TheMenuMusicAndTheSongsLeaveTheirSharedSourceAsTheOther
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(source.volume, 1);
 
+  sound->StartMenuMusic();
+  RunFor(source.clip->Length() + 0.1);
+  EXPECT_EQ(source.volume, 1) << "after the music has played to its end";
+
   Settings::SetIsBackgroundMusicOn(false);
   sound->StartMenuMusic();
   EXPECT_FALSE(source.IsPlaying());

@@ -5,6 +5,7 @@
 #include "rooms/wardrobe/theme_scroll_switcher.h"
 #include "rooms/wardrobe/theme_switcher.h"
 #include "rooms/wardrobe/wardrobe_switcher.h"
+#include "shell/back_key/back_key_button_handler.h"
 #include "shell/game_scene_manager.h"
 
 namespace tollimo {
@@ -134,6 +135,7 @@ MeStorePanelScript& BuildWardrobe(Object& parent) {
   // The row of room buttons is hidden here, so hiding the panel alone would leave the child with no way out.
   panel.HomeButton = look::RoundButton(room, "HomeButton", "Ui_Home", {-238, kBottom + 1}, 72);
   panel.HomeButton->OnClick.Add([] { GameSceneManager::Instance->GoToLivingRoom(); });
+  room.Add<BackKeyButtonHandler>(panel.HomeButton);
   return panel;
 }
 

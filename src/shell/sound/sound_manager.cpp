@@ -118,6 +118,8 @@ void SoundManager::StopSound() {
 }
 
 void SoundManager::PlayMusic(Clip clip, float volume) {
+  CancelInvoke("ForgetMusic");
+  Invoke("ForgetMusic", clip ? clip->Length() : 0, &SoundManager::ForgetMusic);
   ChangeVolume(volume);
   audiosource->clip = std::move(clip);
   audiosource->Play();
@@ -127,11 +129,12 @@ void SoundManager::PlayMusic(Clip clip, float volume) {
 void SoundManager::ForgetMusic() {
   // The music shares its source with the songs and effects, which must not inherit its volume.
   if (std::exchange(m_bIsMenuMusicPlaying, false)) ChangeVolume(1);
+  CancelInvoke("ForgetMusic");
   StopRoutine("FadeAudio");
 }
 
 void SoundManager::StartMenuMusic() {
-  if (m_bIsMenuMusicPlaying && audiosource->IsPlaying()) return;
+  if (m_bIsMenuMusicPlaying) return;
   if (m_ShouldPlayBGMusic && Settings::IsBackgroundMusicOn()) PlayMusic(_menuMusic, 0.25f);
 }
 

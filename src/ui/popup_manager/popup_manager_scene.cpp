@@ -13,7 +13,7 @@ namespace tollimo {
 namespace {
 
 engine::Label& BuildStatusLabel(engine::Object& parent) {
-  auto& label = look::Title(parent, "StatusLabel", "", {}, 32, {420, 80});
+  auto& label = look::Text(parent, "StatusLabel", "", {}, 32, {420, 80});
   label.object().depth = look::depth::kGate + 100;
   look::Slab(label.object(), "Plate", "Kit_Plate", {}, {480, 110}).object().depth = -1;
   label.Hide();
