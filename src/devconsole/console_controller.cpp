@@ -1,27 +1,37 @@
-#include <lauxlib.h>
-#include <lua.h>
-
 #include <utility>
 
 #include "devconsole/controllers.h"
 #include "devconsole/http_util.h"
-#include "framework/scripting/lua_interpreter.h"
+#include "framework/scripting/lua_state.h"
 
 namespace tollimo {
 namespace {
+
+int Compile(lua_State* lua, const std::string& code) {
+  return luaL_loadbufferx(lua, code.data(), code.size(), "=console", "t");
+}
 
 /// Whether the only thing wrong with the code is that it stops too soon.
 bool IsUnfinished(LuaInterpreter& interpreter, const std::string& code) {
   bool unfinished = false;
   interpreter.Protected([&](lua_State* lua) {
-    unfinished = luaL_loadbufferx(lua, code.data(), code.size(), "=console", "t") == LUA_ERRSYNTAX &&
-                 std::string_view(lua_tostring(lua, -1)).ends_with("<eof>");
+    unfinished = Compile(lua, code) == LUA_ERRSYNTAX && std::string_view(lua_tostring(lua, -1)).ends_with("<eof>");
   });
   return unfinished;
 }
 
-std::string DisplayText(const Json& value) {
-  return value.IsNull() ? "nil" : value.Is<bool>() ? value.Serialize() : value.ToString();
+/// A table's contents as JSON; anything else, and a table that JSON cannot say, as `tostring` gives it.
+std::string DisplayText(lua_State* lua, int index) {
+  const int top = lua_gettop(lua);
+  try {
+    if (lua_istable(lua, index)) return scripting::ToJson(lua, index).Serialize();
+  } catch (const std::runtime_error&) {
+    lua_settop(lua, top);
+  }
+  const char* shown = luaL_tolstring(lua, index, nullptr);
+  std::string text = shown ? shown : "";
+  lua_settop(lua, top);
+  return text;
 }
 
 }  // namespace
@@ -63,7 +73,12 @@ std::optional<std::string> ConsoleController::Evaluate(const std::string& comman
     return std::nullopt;
   }
   std::optional<std::string> shown;
-  for (const Json& value : REPL_SCRIPT->Run(code, "console")) shown = (shown ? *shown + "\t" : "") + DisplayText(value);
+  REPL_SCRIPT->Protected([&](lua_State* lua) {
+    if (Compile(lua, code) != LUA_OK) lua_error(lua);
+    lua_call(lua, 0, LUA_MULTRET);
+    luaL_checkstack(lua, LUA_MINSTACK, nullptr);
+    for (int i = 1; i <= lua_gettop(lua); ++i) shown = (shown ? *shown + "\t" : "") + DisplayText(lua, i);
+  });
   return shown;
 }
 

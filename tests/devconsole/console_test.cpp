@@ -76,7 +76,7 @@ TEST_F(ConsoleTest, ServesEveryPageAtOnceDuringPlay) {
                                                        {"/console/execute?cmd=return+os.time()", "os.time()\n17"},
                                                        {"/missions", "no missions"},
                                                        {"/scripts", "<h2>Log</h2>"},
-                                                       {"/messages?enableLogging=on", "xp_hud_refresh"},
+                                                       {"/messages?enableLogging=on", "<td>//app/xp_hud_refresh</td>"},
                                                        {"/messages?publish=x", "Error parsing request"},
                                                        {"/messages/getlog", "application/json"},
                                                        {"/analytics", "//kitchen/milk_used"},
@@ -120,6 +120,7 @@ TEST_F(ConsoleTest, RunsLuaOverSeveralLinesAndNeverAProcess) {
   EXPECT_EQ(run("for+i%3D1,2+do"), "for i=1,2 do\n\n>>");
   EXPECT_EQ(run("x%3Di+print(i)+end"), "x=i print(i) end\n12\n\n>");
   EXPECT_EQ(run("return+x,playerProfile"), "return x,playerProfile\n2\tnil\n>");
+  EXPECT_THAT(run("return+{a%3D1},_G"), HasSubstr("{\"a\":1}\ttable: "));
   EXPECT_EQ(run(""), "");
   EXPECT_THAT(run("x%3D%3D"), AllOf(StartsWith("ScriptError"), EndsWith("\n\n>")));
   const auto marker = DataFolder() / "marker";
