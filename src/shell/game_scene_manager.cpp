@@ -97,14 +97,17 @@ void GameSceneManager::ListenToButtons() {
 }
 
 void GameSceneManager::OpenFirstRoom() {
+  // Taken in the tutorial too, or some later resume would follow it.
+  const std::string tapped = LocalNotificationManager::GetNotificationData().value_or("");
   if (PlayerProfile::ShouldShowTutorial()) return GoToLivingRoom();
 
   HideTutorial();
   if (Etcetera::IsAnyPermissionDenied(Etcetera::Permissions::POPUP_PERMISSIONS)) ShowNotificationPopup(false);
-  if (const auto tapped = LocalNotificationManager::GetNotificationData(); tapped && !tapped->empty())
-    OpenReminder(*tapped);
-  // A reminder that names no room must not leave the house without one.
-  if (CurrentRoom == RoomNames::NoRoom) HandleSceneChange(GetRoomNameForTutorialRoom(PlayerProfile::CurrentRoom()));
+  const auto reopenStoredRoom = [this] { HandleSceneChange(GetRoomNameForTutorialRoom(PlayerProfile::CurrentRoom())); };
+  // A reminder's screen depends on the room behind it, so one that names no room gets the stored one first.
+  if (tapped.starts_with('|')) reopenStoredRoom();
+  if (!tapped.empty()) OpenReminder(tapped);
+  if (CurrentRoom == RoomNames::NoRoom) reopenStoredRoom();
 }
 
 bool GameSceneManager::isLoading() const {

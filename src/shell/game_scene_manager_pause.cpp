@@ -41,7 +41,9 @@ void GameSceneManager::OnResume() {
   });
   if (auto* analytics = WebAnalytics::Running()) analytics->StartSession();
   AdManager::Video().Refresh();
-  LocalNotificationManager::HandleNotificationMessage(LocalNotificationManager::GetNotificationData().value_or(""));
+  const auto tapped = LocalNotificationManager::GetNotificationData();
+  // The tutorial cannot find its way back from a room that it did not lead to.
+  if (tapped && !PlayerProfile::ShouldShowTutorial()) LocalNotificationManager::HandleNotificationMessage(*tapped);
   PlayerProfile::Save();
 }
 

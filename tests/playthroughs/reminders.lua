@@ -63,6 +63,30 @@ elseif run == 4 then
   resume()
   assert(saved("mysterybox_timestamp") > 0)
   restart()
+elseif run == 5 then
+  -- An offer's time begins in the living room, and until then its screen has no clock.
+  set_saved("nextoffer_timestamp", 0)
+  set_saved("current_room", "Kitchen")
+  notification("|offer|")
+  launch()
+  wait(1)
+  assert(room() == "Kitchen" and visible("PackagePopup") and not visible("PackagePopup/Countdown"))
+  shot("offer")
+  back()
+  pause()
+  notification("Current|offer|")
+  resume()
+  wait(1)
+  assert(room() == "LivingRoom" and visible("PackagePopup/Countdown"))
+  restart()
+elseif run == 6 then
+  -- The stored room opens before the screen, which is then that room's.
+  set_saved("Exp:OFFER-ROYAL", "")
+  notification("|offer|")
+  launch()
+  wait(1)
+  assert(room() == "LivingRoom" and visible("PackagePopup/Countdown") and text("TimerLabel"):match("^11:59:"))
+  restart()
 else
   -- One that names no room leaves the child where the last visit ended.
   notification("|nonsense|\255{0}|more")

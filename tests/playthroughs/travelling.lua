@@ -14,6 +14,19 @@ back()
 wait(0.5)
 assert(not visible("TravelPopup"))
 
+-- Only the close button brings an interstitial, which pays nothing, and ends by itself or is skipped.
+local function close_into_ad()
+  tap("CloseButton")
+  wait(1)
+  assert(text("AdTitle") == "Simulated ad" and not can_tap("KitchenButton"))
+end
+local leave = {
+  TajMahal = function() tap("LivingroomButton") end,
+  Eiffel = function() close_into_ad() shot("interstitial") wait(4) end,
+  Pisa = function() close_into_ad() tap("SkipAdButton") end,
+  Egypt = function() tap("LivingroomButton") end,
+}
+
 local coins = 239
 for _, trip in ipairs({{"IET-101", "TajMahal", 40}, {"IET-102", "Eiffel", 50}, {"IET-103", "Pisa", 50}, {"IET-104", "Egypt", 60}}) do
   local id, place, fare = table.unpack(trip)
@@ -25,8 +38,9 @@ for _, trip in ipairs({{"IET-101", "TajMahal", 40}, {"IET-102", "Eiffel", 50}, {
   assert(room() == "Travel" and picture("BG") == "Bg_" .. place and saved("coins") == coins, place)
   assert(not visible("TravelPopup") and can_tap("LearnButton"))
   shot(place)
-  tap("LivingroomButton")
+  leave[place]()
   wait(1)
+  assert(room() == "LivingRoom" and not visible("AdScreen") and can_tap("KitchenButton"), place)
 end
 
 -- One coin short of the Taj Mahal.

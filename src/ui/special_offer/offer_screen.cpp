@@ -10,6 +10,11 @@ namespace tollimo {
 
 void OfferScreen::OnCreate() { CloseButton->OnClick.Add(this, &OfferScreen::CloseButtonTapped); }
 
+void OfferScreen::OnShow() {
+  Countdown->SetActive(_offer && offer_expiry::IsRecorded(_offer->Id()));
+  ShowTimeLeft();
+}
+
 void OfferScreen::OnFrame() {
   if (showTimerCountdown) ShowTimeLeft();
 }

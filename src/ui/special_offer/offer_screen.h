@@ -19,13 +19,15 @@ class OfferScreen : public engine::Component {
  public:
   engine::Handle<engine::Button> CloseButton;
   engine::Handle<engine::Label> TimerLabel;
+  /// The plate that holds the label. It is hidden for an offer whose time has not begun to run.
+  engine::Handle<engine::Object> Countdown;
   bool showTimerCountdown = false;
 
   void CloseButtonTapped() { Hide(); }
 
  protected:
   void OnCreate() override;
-  void OnShow() override { ShowTimeLeft(); }
+  void OnShow() override;
   void OnFrame() override;
 
   std::shared_ptr<SpecialOfferItem> _offer;

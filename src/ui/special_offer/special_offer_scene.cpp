@@ -16,8 +16,9 @@ look::Popup OfferFrame(Object& parent, const std::string& name) {
 
 void AddClockAndClose(OfferScreen& screen, const look::Popup& frame) {
   Object& clock = look::Slab(frame.panel, "Countdown", "Kit_Plate", {0, -196}, {240, 62}).object();
+  screen.Countdown = clock;
   look::Icon(clock, "Clock", "Ui_Clock", {-104, 2}, 72);
-  screen.TimerLabel = look::Text(clock, "TimerLabel", "--:--:--", {22, -1}, 34, {166, 48});
+  screen.TimerLabel = look::Text(clock, "TimerLabel", "", {22, -1}, 34, {166, 48});
   screen.CloseButton = look::CloseButton(frame.panel, "CloseButton", frame.corner);
   frame.root.Add<BackKeyButtonHandler>(screen.CloseButton);
 }

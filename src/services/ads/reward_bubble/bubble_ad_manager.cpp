@@ -44,7 +44,7 @@ void BubbleAdManager::OnStart() {
 
 void BubbleAdManager::HandleSceneChanged(RoomNames room) {
   const bool due = !PlayerProfile::ShouldShowTutorial() && !PlayerProfile::IsDailyRewardCollected();
-  room == RoomNames::Default&& due ? ShowDailyReward() : HideBubble();
+  (room == RoomNames::Default && due) ? ShowDailyReward() : HideBubble();
 }
 
 void BubbleAdManager::ShowDailyReward() {
