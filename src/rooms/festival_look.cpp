@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
-#include "shell/back_key/back_key_button_handler.h"
 #include "shell/sound/sound_clips.h"
 
 namespace look {
@@ -13,12 +12,6 @@ class PlayWhileShown final : public engine::Component {
 };
 
 }  // namespace
-
-engine::Button& WayOut(Object& room) {
-  engine::Button& close = RoomCloseButton(room);
-  room.Add<tollimo::BackKeyButtonHandler>(close);
-  return close;
-}
 
 Object& Scenery(Object& room) { return Group(room, "Scenery", depth::kBackground + 2 - room.TotalDepth()); }
 

@@ -9,8 +9,6 @@ class AudioSource;
 /// What the scene files of the festival rooms share.
 namespace look {
 
-/// The room's close button, which the back key presses too.
-engine::Button& WayOut(Object& room);
 /// The layer that dresses the background, behind all that a cut-scene brings.
 Object& Scenery(Object& room);
 /// A large knob in the row along the bottom, that answers to the id of its item.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "content/daily_item.h"
+#include "shell/back_key/back_key_button_handler.h"
 
 namespace look {
 
@@ -18,6 +19,12 @@ Object& BackProps(Object& room) { return Group(room, "BackProps", depth::kBackPr
 Object& FrontProps(Object& room) { return Group(room, "FrontProps", depth::kFrontProps - room.TotalDepth()); }
 
 engine::Button& RoomCloseButton(Object& room) { return CloseButton(room, "CloseButton", {240, 320}); }
+
+engine::Button& WayOut(Object& room) {
+  engine::Button& close = RoomCloseButton(room);
+  room.Add<tollimo::BackKeyButtonHandler>(close);
+  return close;
+}
 
 engine::Button& ItemButton(Object& parent, Name name, Name item_id, Vec2 at) {
   const auto item = tollimo::DailyItemManager::GetDailyItem(item_id);

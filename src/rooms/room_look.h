@@ -14,6 +14,8 @@ Object& BackProps(Object& room);
 Object& FrontProps(Object& room);
 /// "CloseButton", in the corner where every room has it.
 engine::Button& RoomCloseButton(Object& room);
+/// The same, pressed by the back key too: for a screen without the row of room buttons.
+engine::Button& WayOut(Object& room);
 /// A thing to tap that shows a daily item, in the item's own picture, and answers to its id.
 engine::Button& ItemButton(Object& parent, Name name, Name item_id, Vec2 at);
 /// The name of the song that is playing, on a plate under the top row. It is made hidden.

@@ -62,6 +62,11 @@ end
 press("ThemeStore/CloseButton")
 assert(room() == "Wardrobe" and can_tap("IGC-003") and text("BuyButton") == "Selected")
 
+-- The back key closes the switcher, and not the wardrobe under it.
+press("ThemeSwitcherButton")
+back()
+assert(room() == "Wardrobe" and not visible("ThemeChangeButton") and visible("ThemeSwitcherButton"))
+
 -- Leaving by a tab does not leave the switcher open for the next time.
 press("ThemeSwitcherButton")
 press("ThemesButton")

@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "rooms/music_room/music_room.h"
 #include "rooms/room_look.h"
-#include "shell/back_key/back_key_button_handler.h"
 
 namespace tollimo {
 namespace {
@@ -39,8 +38,7 @@ MusicRoomScene& BuildMusicRoom(Object& parent) {
 
   music.XylophoneButton = look::RoundButton(room, "XylophoneButton", "BGXylophone", {-226, 310}, 104);
   music.XylophoneButton->sprite = music.XylophoneButton->icon;
-  music.CloseButton = look::RoomCloseButton(room);
-  room.Add<BackKeyButtonHandler>(music.CloseButton);
+  music.CloseButton = look::WayOut(room);
   music.SongNameLabel = look::SongTitle(room, "SongNameLabel");
   return music;
 }

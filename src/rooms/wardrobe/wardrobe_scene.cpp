@@ -94,7 +94,7 @@ ThemeSwitcher& BuildThemeSwitcher(Object& parent) {
   auto& switcher = root.Add<ThemeSwitcher>();
   switcher.ThemeLabel = look::Ribbon(root, "ThemeLabel", "", {-10, kRow.y}, 360, Tone::Purple);
   switcher.ThemeChangeButton = look::ArrowButton(root, "ThemeChangeButton", look::Side::Right, {226, kRow.y});
-  switcher.CloseButton = look::RoomCloseButton(root);
+  switcher.CloseButton = look::WayOut(root);
 
   const SelectPill pill = BuildSelectPill(root);
   switcher.BuyButton = pill.button;

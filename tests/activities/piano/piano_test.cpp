@@ -5,6 +5,8 @@
 #include "activities/piano/music_player.h"
 #include "character/main_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/tones.h"
 #include "engine/ui/button.h"
 #include "profile/settings.h"
 #include "rooms/music_room/music_room.h"
@@ -59,6 +61,24 @@ TEST_F(PianoTest, BothInstrumentsPlayInTuneUnderATapAndASlide) {
     Lift(Front("KeyD"), 1);
     Lift(Front("KeyD"));
     EXPECT_FALSE(tollimo.isPlayingPiano || tollimo.isPlayingXylo);
+    pilot::Tap("XylophoneButton");
+    pilot::Wait(0.5);
+  }
+}
+
+TEST_F(PianoTest, WhatReachesTheSoundCardIsAtConcertPitch) {
+  constexpr double kMiddleC = 261.63;
+  for (const char* instrument : {"piano", "xylophone"}) {
+    for (const auto& [key, semitone] : {std::pair("KeyC", 0), {"KeyFS", 6}, {"KeyA", 9}, {"KeyG2", 19}}) {
+      engine::Mixer mixer;
+      Press(Front(key));
+      std::vector<float> heard(engine::Mixer::kSampleRate / 5);
+      mixer.Render(heard);
+      Lift(Front(key));
+      // In any octave, since a string's first overtone can be louder than its note.
+      const double cents = 1200 * std::log2(tones::LoudestHertz(heard) / kMiddleC);
+      EXPECT_NEAR(std::remainder(cents - 100 * semitone, 1200), 0, 10) << key << " on the " << instrument;
+    }
     pilot::Tap("XylophoneButton");
     pilot::Wait(0.5);
   }

@@ -40,4 +40,25 @@ inline double Hertz(std::span<const float> samples) {
   return static_cast<double>((rises.size() - 1) * kRate) / static_cast<double>(rises.back() - rises.front());
 }
 
+/// The loudest frequency of any sound between 100 and 6400 Hz, to within three cents.
+inline double LoudestHertz(std::span<const float> samples) {
+  double loudest = 0, most = 0;
+  for (int cents = 0; cents < 6 * 1200; cents += 5) {
+    const double hertz = 100 * std::exp2(cents / 1200.), turn = 2 * std::numbers::pi * hertz / kRate;
+    // The Goertzel filter.
+    const double feedback = 2 * std::cos(turn);
+    double last = 0, before = 0;
+    for (const float sample : samples) {
+      const double next = sample + feedback * last - before;
+      before = last;
+      last = next;
+    }
+    const double power = last * last + before * before - feedback * last * before;
+    if (power <= most) continue;
+    most = power;
+    loudest = hertz;
+  }
+  return loudest;
+}
+
 }  // namespace tones
