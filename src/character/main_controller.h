@@ -109,6 +109,7 @@ class MainController final : public engine::Component {
 
   /// Shows the first of hunger, dirt and sleepiness that he feels, at most once in 20 seconds.
   void ShowHungryOrSleepy();
+  bool IsShowingNeed() const;
   void StopSleepyHungryAnimation();
   void ReStartSleepAnimationCheck();
   void CancelShowHungryOrSleepy();

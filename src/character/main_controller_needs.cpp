@@ -35,6 +35,8 @@ std::shared_ptr<DailyItem> ThinkOfNext(const Models<DailyItem>& items, int& inde
 void MainController::ShowHungryOrSleepy() {
   if (!canAnimate || IsPlayingInstrument || isTalking || isDancing || IsSleeping) return;
   if (IsIn(RoomNames::Bedroom) || IsIn(RoomNames::Wardrobe)) return;
+  // Where he is not to be seen, the thought would be nobody's.
+  if (!CharacterMesh->ActiveSelf()) return;
   canAnimate = false;
 
   if (FeedHandler::Instance->FeedPercentage < kNeedyBelow) {
@@ -49,6 +51,11 @@ void MainController::ShowHungryOrSleepy() {
     ShowAnimation(AnimType::Sleepy);
   }
   RestartNeedsCoolDown();
+}
+
+bool MainController::IsShowingNeed() const {
+  const std::string pose = animator->State();
+  return pose == "Hungry" || pose == "Dirty" || pose == "NeedBrushing" || pose == "Sleepy";
 }
 
 void MainController::RestartNeedsCoolDown() {

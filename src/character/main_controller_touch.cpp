@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_effect.h"
 #include "framework/game_config.h"
-#include "framework/messaging/message_bus.h"
 #include "profile/player_profile.h"
+#include "rooms/room_rules.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
 
@@ -69,10 +69,7 @@ void MainController::JumpedInRain() {
   surroundings::PlaySound("Splash");
 
   // A puddle dirties him as much as a meal does.
-  const auto settings = GameSettingsManager::ConfigDetails();
-  const auto kitchen = settings ? settings->GetRoomSettings("Kitchen") : nullptr;
-  MessageBus::Instance().SendMessage(
-      {.Type = GameMessageType::CLEAN, .IntValue = kitchen ? kitchen->CleanAddAmt() : kPuddleCleanAmount});
+  SoilTollimo(kPuddleCleanAmount);
 }
 
 void MainController::PunchBoxShake() { GameSceneManager::Instance->ShakePunchBox(); }

@@ -2,6 +2,9 @@
 
 #include "character/main_controller.h"
 #include "content/daily_item.h"
+#include "content/item_ids.h"
+#include "content/rules/game_settings.h"
+#include "framework/messaging/message_bus.h"
 #include "platform/device.h"
 #include "profile/player_profile.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -34,6 +37,19 @@ void StartNextDance() {
 }
 
 bool IsDanceSong(const std::string& song) { return song.find("Dance_") != std::string::npos; }
+
+std::string MusicPlayerPicture() {
+  const std::string theme = PlayerProfile::CurrentThemeId();
+  if (theme == GameThemeType::CricketTheme) return "CricketSpeaker";
+  return theme == GameThemeType::RoyalTheme ? "RoyalSpeaker" : "Ipod";
+}
+
+void SoilTollimo(int fallbackCleanAmount) {
+  const auto settings = GameSettingsManager::ConfigDetails();
+  const auto kitchen = settings ? settings->GetRoomSettings("Kitchen") : nullptr;
+  const int amount = kitchen ? kitchen->CleanAddAmt() : fallbackCleanAmount;
+  MessageBus::Instance().SendMessage({.Type = GameMessageType::CLEAN, .IntValue = amount, .GameElementId = ""});
+}
 
 void CloseRoom(engine::Component& room) {
   room.Hide();

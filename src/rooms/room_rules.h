@@ -25,6 +25,11 @@ bool PlayFreeScene(CutSceneType scene, void (*count)(int));
 /// Ends Tollimo's dance, if any, and has him begin the next one.
 void StartNextDance();
 bool IsDanceSong(const std::string& song);
+/// The living room's music player, as the current theme dresses it.
+std::string MusicPlayerPicture();
+
+/// Takes from the clean meter what the game settings give for a meal, or else the percentage points given here.
+void SoilTollimo(int fallbackCleanAmount);
 
 /// What a room's close button does.
 void CloseRoom(engine::Component& room);

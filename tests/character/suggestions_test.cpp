@@ -8,6 +8,7 @@
 #include "engine/time/clock.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "ui/popup_manager/popup_manager.h"
+#include "ui/popup_manager/video_offer.h"
 
 namespace tollimo {
 namespace {
@@ -28,6 +29,8 @@ class Suggestions : public CharacterTest {
                                                                                                  : Bubble().type;
   }
   static std::string NextThought() {
+    Boy().ChangeScene();
+    RunFrames(2);
     Bubble().CloseBubble();
     ThoughtBubbleHandler::instance->ResetCanAnimate();
     RunFrames(2);
@@ -95,37 +98,71 @@ TEST_F(Suggestions, ABubbleShownAgainGetsItsWholeTime) {
   EXPECT_EQ(Thought(), "");
 }
 
-TEST_F(Suggestions, ATapLeadsToTheThing) {
+TEST_F(Suggestions, EveryKindShowsItsPictureAndATapLeadsToTheThing) {
   Launch();
+  using Check = std::function<bool()>;
   const auto item = [](const char* id) { return [id] { Bubble().Show(DailyItemManager::GetDailyItem(id)); }; };
+  const auto shows = [](const char* name) { return [name] { return pilot::Visible(name); }; };
+  const auto centres = [](const char* id) { return [id] { return pilot::CanTap(id); }; };
+  const Check playsScene = [] { return CutSceneManager::instance->IsPlaying(); };
+  const Check playsSong = [] { return Pose().ends_with("Song"); };
+  using enum RoomNames;
   const struct {
     std::function<void()> show;
     RoomNames room;
     std::string reported;
-    bool playsScene;
+    Check arrived;
   } cases[] = {
-      {item("IGF-001"), RoomNames::Kitchen, "IGF-001", true},
-      {item("IGF-008"), RoomNames::Washroom, "IGF-008", true},
-      {item("IEP-102"), RoomNames::Default, "IEP-102", true},
-      {item("IEP-201"), RoomNames::MusicRoom, "IEP-201", false},
-      {[] { Bubble().Show(GameThemeManager::GetGameTheme("IET-003")); }, RoomNames::Wardrobe, "IET-003", false},
-      {[] { Bubble().Show(WardRobeManager::GetOutfitById("IGC-002")); }, RoomNames::Wardrobe, "IGC-002", false},
-      {[] { Bubble().Show(TravelLocationManager::GetTravelLocation("IET-102")); }, RoomNames::Travel, "IET-102", false},
-      {[] { Bubble().ShowSleep(); }, RoomNames::Bedroom, "", false},
+      {item("IGF-012"), Kitchen, "IGF-012", playsScene},
+      {item("IGF-008"), Washroom, "IGF-008", playsScene},
+      {item("IEP-004"), Default, "IEP-004", [] { return Boy().isDancing; }},
+      {item("IEP-102"), Default, "IEP-102", playsScene},
+      {item("IEP-108"), Default, "Punchbox", playsScene},
+      {item("IEP-111"), Birthday, "IEP-111", shows("PartyHat")},
+      {item("IEP-112"), PlayGround, "IEP-112", shows("BallGameHUD")},
+      {item("IEP-201"), MusicRoom, "IEP-201", playsSong},
+      {item("IEP-202"), MusicRoom, "IEP-202", playsSong},
+      {item("IEP-302"), Nursery, "IEP-302", playsScene},
+      {item("IEP-305"), Nursery, "IEP-305", playsScene},
+      {[] { Bubble().Show(GameThemeManager::GetGameTheme("IET-003")); }, Wardrobe, "IET-003", centres("IET-003")},
+      {[] { Bubble().Show(WardRobeManager::GetOutfitById("IGC-007")); }, Wardrobe, "IGC-007", centres("IGC-007")},
+      {[] { Bubble().Show(TravelLocationManager::GetTravelLocation("IET-102")); }, Travel, "IET-102",
+       [] { return GameSceneManager::Instance->CurrentLocation->Id() == "IET-102"; }},
+      {[] { Bubble().ShowSleep(); }, Bedroom, "", shows("LampToggle")},
+      {[] { Bubble().ShowMysteryBox(); }, Default, "Mysterybox", shows("MysteryBoxSelectPanel")},
   };
-  for (const auto& [show, room, reported, playsScene] : cases) {
+  for (const auto& [show, room, reported, arrived] : cases) {
     SCOPED_TRACE(reported);
-    GoTo(RoomNames::Default);
+    GameSceneManager::Instance->GoToRoom("LivingRoom");
+    PlayerProfile::SetEnergy(100);
+    pilot::Wait(1);
     published.clear();
     show();
     pilot::Wait(0.6);
+    EXPECT_NE(pilot::Picture(room == Kitchen ? "ThoughtBubble/ItemSprite" : "ThoughtBubble/ToySprite"), "");
     pilot::Tap("ThoughtBubble");
-    pilot::Wait(1);
+    pilot::Wait(1.5);
     EXPECT_EQ(GameSceneManager::Instance->CurrentRoom, room);
-    EXPECT_EQ(CutSceneManager::instance->IsPlaying(), playsScene);
+    EXPECT_TRUE(arrived());
     const auto& taps = published["//app/thoughtbubble_tap"];
     EXPECT_EQ(taps.empty() ? "" : taps[0]["ITEM"].ToString(), reported);
     EXPECT_EQ(Thought(), "");
+  }
+}
+
+TEST_F(Suggestions, TheVideoThoughtPaysInEnergyOrCoins) {
+  Launch();
+  PlayerProfile::SetEnergy(0);
+  const int coins = PlayerProfile::Coins();
+  for (const bool forCoins : {true, false}) {
+    ASSERT_TRUE(RunUntil(video_offer::IsReady));
+    Bubble().ShowVideo(forCoins);
+    pilot::Wait(0.6);
+    pilot::Tap("ThoughtBubble");
+    pilot::Wait(9);
+    EXPECT_EQ(PlayerProfile::Coins(), coins + 500);
+    EXPECT_EQ(PlayerProfile::Energy(), forCoins ? 0 : PlayerProfile::MaxEnergy());
+    EXPECT_TRUE(Boy().IsListenerOn);
   }
 }
 
@@ -150,6 +187,24 @@ TEST_F(NeedsDisplay, HungerComesFirstWithAnotherFoodEachTime) {
   Fill(GameMessageType::CLEAN, 50, "IGF-008");
   ASSERT_TRUE(RunUntil([] { return Pose() == "Sleepy"; }, 45));
   EXPECT_EQ(Thought(), "Sleep");
+}
+
+TEST_F(NeedsDisplay, ASuggestionWaitsUntilTheNeedHasBeenShown) {
+  UseCategories(R"({"sort": 1, "tp": "toy", "shwcnt": 1, "it": ["IEP-102"]}, {"sort": 2, "tp": "sleep"})");
+  StoreMeters(0.6f, 0.9f, 0.9f);
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return Pose() == "Hungry"; }, 40));
+  ThoughtBubbleHandler::instance->ResetCanAnimate();
+  ASSERT_TRUE(RunUntil([] { return Pose() == "Pointing"; }));
+  pilot::Wait(1);
+  EXPECT_EQ(Thought(), "IEP-102");
+}
+
+TEST_F(NeedsDisplay, TheChristmasTreeThinksOfNothing) {
+  StoreMeters(0.1f, 0.1f, 0.1f);
+  Launch();
+  GoTo(RoomNames::Xmas);
+  EXPECT_FALSE(RunUntil([] { return Thought() != ""; }, 40));
 }
 
 }  // namespace

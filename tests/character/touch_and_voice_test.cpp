@@ -1,9 +1,11 @@
 #include "character/character_test.h"
+#include "character/explosion_handler.h"
 #include "character/needs/clean_handler.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/voice_repeater.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
 #include "framework/game_config.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/sound/sound_manager.h"
@@ -68,6 +70,17 @@ TEST_F(Touch, TheRoomDecidesWhichZonesAnswer) {
   pilot::Wait(2.5);
   EXPECT_NEAR(CleanHandler::Instance->CleanPercentage, 0.86f, 1e-4);
   EXPECT_EQ(PlayerProfile::PlayerXP(), experience);
+}
+
+TEST_F(Touch, AnExplosionMakesHimSootyButNotDirty) {
+  Launch();
+  engine::Object& explosion = engine::Scene::World().AddChild("Explosion");
+  explosion.Add<ExplosionHandler>();
+  RunFrames();
+  EXPECT_EQ(Wearing("skin"), "dirty");
+  EXPECT_FALSE(Boy().IsDirty);
+  explosion.Hide();
+  EXPECT_EQ(Wearing("skin"), "clean");
 }
 
 TEST_F(Voice, HeListensThenSaysItBackHigherWithHisMouthMoving) {

@@ -1,5 +1,6 @@
 #include "character/needs/sleep_handler.h"
 
+#include "character/surroundings.h"
 #include "content/rules/actions.h"
 #include "engine/ui/slider.h"
 #include "framework/messaging/message_broker.h"
@@ -27,6 +28,14 @@ void SleepHandler::OnStart() {
   SetUp();
   SleepPercentage = Value();
   m_value = PlayerProfile::IsBedroomLightOff();
+  if (m_value) StartRoutine(GetUpIfElsewhere());
+}
+
+engine::Routine SleepHandler::GetUpIfElsewhere() {
+  // A reminder may open the game in another room, and then no bedroom is left to end the night. It still counts.
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  if (!surroundings::IsIn(RoomNames::Bedroom)) LightToggle(false);
 }
 
 void SleepHandler::OnFrame() {

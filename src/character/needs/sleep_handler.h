@@ -31,6 +31,7 @@ class SleepHandler final : public NeedMeter {
   void RestartClock() override;
   void SaveClocks() const override;
   float Risen(float value);
+  engine::Routine GetUpIfElsewhere();
 
   std::shared_ptr<ActionInfo> actionSleep;
   std::shared_ptr<ActionItem> SleepActionItem;

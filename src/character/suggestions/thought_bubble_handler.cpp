@@ -12,13 +12,14 @@
 #include "content/item_ids.h"
 #include "content/outfit.h"
 #include "content/rules/bubble_config.h"
-#include "content/rules/local_notification_config.h"
 #include "content/travel_location.h"
 #include "profile/player_profile.h"
 #include "profile/session_manager.h"
+#include "rooms/shelf/daily_use_item_script.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
 #include "shell/launch/game_initializer.h"
+#include "ui/mystery_box/mystery_box.h"
 #include "ui/popup_manager/popup_manager.h"
 #include "ui/popup_manager/video_offer.h"
 
@@ -34,21 +35,11 @@ const SessionManager& Session() { return *GameInitializer::Instance->m_SessionMa
 bool IsGoodMoment() {
   const GameSceneManager& scene = *GameSceneManager::Instance;
   if (MainController::instance->isDancing || MainController::instance->isTalking) return false;
+  // The end of that pose would take the new thought with it.
+  if (MainController::instance->IsShowingNeed()) return false;
   if (scene.isPlayingVideo || scene.isPlayingList || PlayerProfile::ShouldShowTutorial()) return false;
   return scene.CurrentRoom == RoomNames::Default || scene.CurrentRoom == RoomNames::Kitchen ||
          scene.CurrentRoom == RoomNames::Washroom || scene.CurrentRoom == RoomNames::Travel;
-}
-
-bool IsMysteryBoxDue() {
-  const std::int64_t since = PlayerProfile::MysteryBoxTime();
-  return since + LocalNotifcationConfig::MysteryBoxSeconds() <= Util::CurrentUTCTimestamp();
-}
-
-bool IsCareItemDownloaded(const std::string& id) {
-  // The sweet things come together.
-  const bool withChocolate =
-      id == DailyItemTypes::Sandwich || id == DailyItemTypes::Donut || id == DailyItemTypes::Cake;
-  return AssetManager::IsFeatureDownloaded(withChocolate ? DailyItemTypes::Chocolate : id);
 }
 
 bool IsRhymeDownloaded(const std::string& id) {
@@ -172,7 +163,7 @@ ThoughtBubbleHandler::Outcome ThoughtBubbleHandler::SuggestCare(const BubbleCate
   if (meter >= category.Percent()) return Outcome::Skip;
   const std::string id = Session().GetLeastUsedItemForCoins(category.Type(), PlayerProfile::Coins());
   const auto item = DailyItemManager::GetDailyItem(id);
-  if (!item || !IsCareItemDownloaded(id)) return Fallback();
+  if (!item || !AssetManager::IsFeatureDownloaded(DailyUseItemScript::AssetFeature(id))) return Fallback();
   if (IsCountReached(category)) return Outcome::Next;
 
   ++numShown;
@@ -201,7 +192,7 @@ ThoughtBubbleHandler::Outcome ThoughtBubbleHandler::SuggestPastime(const BubbleC
 }
 
 ThoughtBubbleHandler::Outcome ThoughtBubbleHandler::Fallback() {
-  if (IsMysteryBoxDue()) {
+  if (mystery_box::SecondsUntilFree() < 1) {
     PopupManager::Instance->ShowThoughtBubbleMyb();
   } else if (Session().HasTimePassedSinceLastVideo(kVideoOfferSeconds) && video_offer::IsReady()) {
     PopupManager::Instance->ShowThoughtBubbleVideo(false);

@@ -16,6 +16,7 @@
 #include "framework/messaging/message_broker.h"
 #include "framework/text/fixed_text.h"
 #include "profile/player_profile.h"
+#include "rooms/room_rules.h"
 #include "shell/game_scene_manager.h"
 #include "ui/popup_manager/video_offer.h"
 
@@ -31,11 +32,8 @@ constexpr char kCoins[] = "coins";
 constexpr int kCoinsForVideo = 500;
 
 /// A dance is pictured by the living room's music player, as the theme dresses it.
-std::string MusicPlayerPicture() {
-  const std::string theme = PlayerProfile::CurrentThemeId();
-  if (theme == GameThemeType::HoliTheme) return "Speaker";
-  if (theme == GameThemeType::RoyalTheme) return "RoyalSpeaker";
-  return theme == GameThemeType::CricketTheme ? "CricketSpeaker" : "Ipod";
+std::string DancePicture() {
+  return PlayerProfile::CurrentThemeId() == GameThemeType::HoliTheme ? "Speaker" : MusicPlayerPicture();
 }
 
 void ReportTap(const std::string& what) { MessageBroker::Publish("//app/thoughtbubble_tap", "ITEM", what); }
@@ -60,7 +58,7 @@ void ThoughtBubbleScript::Show(const std::shared_ptr<DailyItem>& item) {
   Item = item;
   cType = item->CurrencyTypeStr();
   const auto element = item->ItemGameElement();
-  Grow(element ? element->Type() : "", item->ItemType() == ItemTypes::Dance ? MusicPlayerPicture() : item->Image(),
+  Grow(element ? element->Type() : "", item->ItemType() == ItemTypes::Dance ? DancePicture() : item->Image(),
        item->ItemType() == ItemTypes::Food);
 }
 
@@ -159,6 +157,9 @@ void ThoughtBubbleScript::ItemClicked() {
 
   if (type == kItem && Item && Item->Id() == DailyItemTypes::PunchBox) {
     ReportTap("Punchbox");
+    // It takes turns with the mystery box, and the room switch has just ended its turn.
+    scene.boxShwCnt = scene.maxBoxCnt;
+    scene.ShowRewardButton();
     scene.PunchBoxTapped();
   } else if (type == kItem && Item) {
     scene.GoToItem(Item->Id(), room);

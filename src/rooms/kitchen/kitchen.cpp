@@ -5,8 +5,8 @@
 #include "content/item_ids.h"
 #include "content/rules/actions.h"
 #include "content/rules/ftue_steps.h"
-#include "content/rules/game_settings.h"
 #include "engine/ui/scroll_view.h"
+#include "rooms/room_rules.h"
 #include "rooms/shelf/daily_use_item_script.h"
 #include "rooms/tutorial_hints.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -23,13 +23,8 @@ constexpr std::pair<const char*, CutSceneType> kMeals[] = {
     {DailyItemTypes::Cone, CutSceneType::IcecreamCone},
 };
 
-/// What a meal adds to the clean meter, in percent.
-int MealCleanAmount() {
-  constexpr int kDefault = -2;
-  const auto settings = GameSettingsManager::ConfigDetails();
-  const auto kitchen = settings ? settings->GetRoomSettings(FTUERoomValues::Kitchen) : nullptr;
-  return kitchen ? kitchen->CleanAddAmt() : kDefault;
-}
+/// What a meal adds to the clean meter, in percent, when the game settings say nothing.
+constexpr int kMealCleanAmount = -2;
 
 }  // namespace
 
@@ -98,9 +93,7 @@ void Kitchen::HandleUsedItem(const ItemRef& item) {
 }
 
 void Kitchen::HandleCutSceneFinished(CutSceneType, GameMessageType messageType, const std::string&) {
-  if (!ActiveInHierarchy() || messageType != GameMessageType::FEED) return;
-  MessageBus::Instance().SendMessage(
-      {.Type = GameMessageType::CLEAN, .IntValue = MealCleanAmount(), .GameElementId = ""});
+  if (ActiveInHierarchy() && messageType == GameMessageType::FEED) SoilTollimo(kMealCleanAmount);
 }
 
 }  // namespace tollimo

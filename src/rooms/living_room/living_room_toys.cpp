@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "framework/messaging/message_broker.h"
 #include "profile/player_profile.h"
+#include "rooms/cut_scene_listener.h"
 #include "rooms/living_room/bubble_control_script.h"
 #include "rooms/living_room/living_room.h"
 #include "rooms/room_rules.h"
@@ -57,17 +58,11 @@ bool IsOffered(const Toy& toy) {
          (!toy.downloaded || AssetManager::IsFeatureDownloaded(toy.itemId));
 }
 
-const char* PlayerPicture(const std::string& theme) {
-  if (theme == GameThemeType::CricketTheme) return "CricketSpeaker";
-  return theme == GameThemeType::RoyalTheme ? "RoyalSpeaker" : "Ipod";
-}
-
 }  // namespace
 
 void LivingRoomScene::ListenToToys() {
   for (const Toy& toy : kToys) (this->*toy.button)->OnClick.Add(this, &LivingRoomScene::ToyButtonTapped);
-  CutSceneManager::instance->OnCutSceneFinished.Add(
-      this, [this](CutSceneType type, GameMessageType, const std::string&) { HandleCutSceneFinished(type); });
+  ListenToCutScenes(this, &LivingRoomScene::HandleCutSceneFinished);
 }
 
 void LivingRoomScene::ShowToys() {
@@ -75,7 +70,7 @@ void LivingRoomScene::ShowToys() {
   Ipod->SetActive(!IsHoli());
   MusicSpeaker->SetActive(IsHoli());
   MusicPlayer->SetEnabled(!IsPlayerShown());
-  if (IsPlayerShown()) IpodSprite->SetPicture(PlayerPicture(PlayerProfile::CurrentThemeId()));
+  if (IsPlayerShown()) IpodSprite->SetPicture(MusicPlayerPicture());
   PutOutToys();
 }
 
@@ -116,7 +111,6 @@ void LivingRoomScene::ToyButtonTapped(engine::Object& button) {
 }
 
 void LivingRoomScene::HandleCutSceneFinished(CutSceneType type) {
-  if (!IsLive()) return;
   if (const Toy* toy = FindToy([type](const Toy& each) { return each.scene == type; })) (this->*toy->button)->Show();
   if (type == CutSceneType::Punchbox) {
     GameSceneManager::Instance->ResetPunchBox();

@@ -121,7 +121,14 @@ void DailyUseItemScript::ScaleFinished() {
   tweenPosition->to = object().position;
   tweenPosition->from = {object().position.x + window, 0, 0};
   GrowItem();
+  // On its way in it passes the other cells, and their names would run together.
+  if (HeaderLabel) HeaderLabel->Hide();
   SlideInItem();
+}
+
+void DailyUseItemScript::SlideInFinished() {
+  if (HeaderLabel) HeaderLabel->Show();
+  UpdateUI();
 }
 
 void DailyUseItemScript::SlideInItem() {
@@ -133,6 +140,7 @@ void DailyUseItemScript::Settle() {
   if (tweenPosition->Enabled()) tweenPosition->Sample(1);
   tweenPosition->SetEnabled(false);
   tweenScale->SetEnabled(false);
+  if (HeaderLabel) HeaderLabel->Show();
   GrowItem();
 }
 

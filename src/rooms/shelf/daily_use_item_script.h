@@ -61,7 +61,7 @@ class DailyUseItemScript final : public engine::Component {
   void ShowDownloadState();
   engine::Routine CheckIfDownloaded();
   void ScaleFinished();
-  void SlideInFinished() { UpdateUI(); }
+  void SlideInFinished();
   /// Ends the shrink and the slide, with the cell back in its place.
   void Settle();
 

@@ -42,6 +42,10 @@ TEST_F(WashroomTest, TheShowerRunsWhileHeldAndRinsesOffTheDirt) {
   Open(RoomNames::Washroom);
   EXPECT_FALSE(pilot::Visible("ShowerFX"));
   EXPECT_TRUE(pilot::Visible("SoapButton"));
+
+  // And the game can close under it.
+  tollimo.ShowTollimoDirty(true);
+  Press(shower);
 }
 
 TEST_F(WashroomTest, AnUnlistedItemLeavesTheRoomUsable) {
