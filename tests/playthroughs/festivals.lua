@@ -78,11 +78,16 @@ tap("QuizButton")
 wait(2)
 tap("Quiz_Owl")
 wait(2)
-shot("quiz")
+-- A child who cannot read waits for Tollimo to think of the picture, and taps the same.
 for _, answer in ipairs({"Peacock", "Tiger", "Lotus", "Mango", "FlagIndia"}) do
   assert(published("//republic/quiz_done") == 0)
+  wait_until(function() return visible("Clue") end, 4)
+  wait(0.5)
+  shot("quiz")
+  assert(picture("CluePicture") == "Quiz_" .. answer)
   tap("Quiz_" .. answer)
   wait(0.4)
+  assert(not visible("Clue"))
   shot("answer")
   wait(1.6)
 end

@@ -10,6 +10,7 @@ for _, button in ipairs{"KitchenButton", "LivingroomButton"} do
   wait(1)
 end
 assert(visible("Punchbox") and not visible("Mysterybox"))
+shot("waiting")
 
 set_saved("energy", 1)
 tap("Punchbox")

@@ -2,7 +2,7 @@
 -- some experience, runs out.
 local parent = require("parent")
 if run == 1 then skip_first_run() end
-if run == 2 then set_saved("coins", 500) end
+if run == 2 or run == 4 then set_saved("coins", 500) end
 if run == 4 then set_saved("XP", 200) end
 if run == 1 then set_saved("coins", 10) end
 notification("LivingRoom|offer|")
@@ -36,6 +36,10 @@ elseif run == 4 then
   skip_clock(6 * 3600)
   wait(0.1)
   assert(text("TimerLabel") == "OO:OO:00" and not saved("Exp:OFFER-CRICKET"))
+  tap_at(x_of("BuyButton"), y_of("BuyButton"))
+  wait(0.5)
+  shot("too_late")
+  assert(saved("coins") == 500 and visible("PackagePopup"), "it was sold after its time")
   back()
   for _, button in ipairs{"KitchenButton", "LivingroomButton"} do
     tap(button)

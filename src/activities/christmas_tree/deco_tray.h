@@ -33,7 +33,7 @@ class DecoTray final : public TrayRow {
                       const std::string& header);
   void AddItem(std::shared_ptr<TreeItem> item);
   void AdjustGridCellWidth();
-  void ShowFloatingItems() { FloatButtons(); }
+  void ShowFloatingItems() { FloatButtons(0.2f); }
 };
 
 }  // namespace tollimo

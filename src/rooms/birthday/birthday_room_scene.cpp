@@ -75,7 +75,8 @@ BirthdayRoomScene& BuildBirthdayRoom(Object& parent, ThrowSimulation& ballGame) 
   BuildGifts(party);
   party.CakeTray = look::TrayPlace(room, "CakeTray");
   look::Dress(party.CakeTray->Add<Decoration>());
-  party.BubbleControl = BuildSoapBubble(room);
+  // It goes to the finger, which has often just tapped the cake: it must hide neither the cake nor Tollimo's face.
+  party.BubbleControl = BuildSoapBubble(look::BackProps(room));
   party.FootballShooter = ballGame;
   party.CloseButton = look::WayOut(room);
   return party;

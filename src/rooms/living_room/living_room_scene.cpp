@@ -30,10 +30,11 @@ engine::Button& FloorToy(Object& room, const std::string& name, const char* item
 }
 
 void BuildToys(LivingRoomScene& home) {
-  constexpr Vec2 kLeft{-160, -338}, kRight{146, -338};
+  // Those on the right lie in front of where the punch box stands.
+  constexpr Vec2 kLeft{-160, -338}, kRight{128, -362};
   Object& room = home.object();
   home.BubbleButton = FloorToy(room, "BubbleButton", DailyItemTypes::Bubble, {-236, -262});
-  home.WhistleButton = FloorToy(room, "WhistleButton", DailyItemTypes::Whistle, {232, -290});
+  home.WhistleButton = FloorToy(room, "WhistleButton", DailyItemTypes::Whistle, {238, -352});
   home.BallButton = FloorToy(room, "BallButton", DailyItemTypes::Football, kLeft);
   home.BatButton = FloorToy(room, "BatButton", DailyItemTypes::Cricket, kRight);
   home.BalloonButton = FloorToy(room, "BalloonButton", DailyItemTypes::Balloon, kLeft);

@@ -1,3 +1,4 @@
+#include "activities/quiz/quiz_clue.h"
 #include "activities/quiz/quiz_loader.h"
 #include "content/item_ids.h"
 #include "framework/messaging/message_broker.h"
@@ -15,6 +16,7 @@ void BuildQuiz(RepublicScene& parade) {
   Object& room = parade.object();
   parade.QuizLoader = look::TrayPlace(room, "QuizLoader").Add<QuizLoader>();
   look::Dress(*parade.QuizLoader);
+  AddQuizClue(*parade.QuizLoader, {-166, 262});
 
   // The cheer belongs to the room, so that the last one outlasts the quiz.
   auto& cheer = look::Effect(room, "Cheer", "Popper", {0, -330});

@@ -67,7 +67,7 @@ void Tray::ShowItem(TrayItem& button, const Item& item, TrayItemType tType) {
 }
 
 void Tray::ShowFloatingItems() {
-  if (FloatButtons()) EnableItems(true);
+  if (FloatButtons(trayItemType == CakeItemTypes::Cake ? 0.5f : 0.2f)) EnableItems(true);
 }
 
 void Tray::EnableItems(bool value) {

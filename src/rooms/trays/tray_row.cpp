@@ -39,7 +39,7 @@ void TrayRow::FitCells(int capacity) {
   Grid->cell_size.x = (object().Get<engine::Widget>()->size.x - kMargins) / static_cast<float>(std::max(capacity, 1));
 }
 
-bool TrayRow::FloatButtons() {
+bool TrayRow::FloatButtons(float secondsApart) {
   if (std::exchange(hasFloated, true)) return false;
   const bool isSlow = trayItemType == CakeItemTypes::Cake;
   // A bob left over from the last showing would leave its button too high.
@@ -48,7 +48,7 @@ bool TrayRow::FloatButtons() {
   for (engine::Object* button : Grid->object().Children()) {
     engine::Tween::DestroyAllOn(*button);
     engine::Tween::To(*button, isSlow ? 0.8f : 0.3f).PositionBy({0, 10, 0}).PingPong(2).Delay(delay);
-    delay += isSlow ? 0.5f : 0.2f;
+    delay += secondsApart;
   }
   return true;
 }

@@ -31,7 +31,7 @@ class TrayRow : public engine::Component {
   void ShowHeader(const std::string& header);
   void FitCells(int capacity);
   /// False, with nothing done, if the buttons have bobbed already.
-  bool FloatButtons();
+  bool FloatButtons(float secondsApart);
 };
 
 }  // namespace tollimo

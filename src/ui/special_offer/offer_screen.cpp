@@ -24,7 +24,9 @@ void OfferScreen::ShowTimeLeft() {
   if (!left) return;
   TimerLabel->SetText(CountdownText(*left));
   showTimerCountdown = *left > 0;
-  if (!showTimerCountdown) offer_expiry::End(_offer->Id());
+  if (showTimerCountdown) return;
+  offer_expiry::End(_offer->Id());
+  RanOut();
 }
 
 }  // namespace tollimo

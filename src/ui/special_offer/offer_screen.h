@@ -29,6 +29,8 @@ class OfferScreen : public engine::Component {
   void OnCreate() override;
   void OnShow() override;
   void OnFrame() override;
+  /// The offer's time has ended while it is shown, or had ended before.
+  virtual void RanOut() {}
 
   std::shared_ptr<SpecialOfferItem> _offer;
 

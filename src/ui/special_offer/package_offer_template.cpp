@@ -36,8 +36,11 @@ void PackageOfferTemplate::OnCreate() {
 
 void PackageOfferTemplate::OnShow() {
   Util::Log(_offer ? "PackageOfferTemplate showing " + _offer->Id() : "PackageOfferTemplate has no Item");
+  BuyButton->SetEnabled(true);
   OfferScreen::OnShow();
 }
+
+void PackageOfferTemplate::RanOut() { BuyButton->SetEnabled(false); }
 
 void PackageOfferTemplate::SetItem(std::shared_ptr<SpecialOfferItem> item) {
   Util::Log("PackageOfferTemplate setting Item");

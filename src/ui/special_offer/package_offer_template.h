@@ -22,6 +22,7 @@ class PackageOfferTemplate final : public OfferScreen {
  private:
   void OnCreate() override;
   void OnShow() override;
+  void RanOut() override;
   void ShowBackground();
   void PurchaseEnded(PurchaseStatus status);
   void TopUpEnded(bool wentAhead, PurchaseStatus status);

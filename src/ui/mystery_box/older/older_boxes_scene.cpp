@@ -20,6 +20,8 @@ MysteryBoxSelectionScript& BuildMysteryBoxSelection(Object& parent) {
   screen.loopSequence = root.Add<TweenLoopSequence>();
   screen.loopSequence->tweenDuration = 0.6f;
   for (const auto& box : screen.Boxes) {
+    // These boxes do not part for the prize, so they leave it room from the start.
+    box->object().position.y *= 1.36f;
     box->object().Add<engine::TweenRotation>(Vec3(0, 0, -8), Vec3(0, 0, 8), 0.08f).style = Tweener::Style::PingPong;
     auto& swell = box->object().Child(0)->Add<engine::TweenScale>(Vec3(1), Vec3(1.1f), 0.3f, engine::Ease::InOut);
     swell.style = Tweener::Style::PingPong;
