@@ -56,7 +56,7 @@ void ReadBone(Skeleton& skeleton, const std::string& name, const DataNode& node,
 }
 
 void ReadLimb(Skeleton& skeleton, const std::string& name, const DataNode& node, const Side& side) {
-  node.AllowOnly({"on", "at", "tip", "bend", "give", "bow"});
+  node.AllowOnly({"on", "at", "tip", "bend", "give", "bow", "forward"});
   const auto joint = [&](int bone) {
     const Place& place = skeleton.rest.bones[bone].places.front();
     if (place.anchor == kCanvas || place.offset.y >= 0) node.Fail("a limb is three bones that hang one from another");
@@ -72,6 +72,7 @@ void ReadLimb(Skeleton& skeleton, const std::string& name, const DataNode& node,
   limb.bend = glm::normalize(node["bend"].Pair()) * side.sign;
   limb.give = node["give"].Number(1);
   limb.bow = node["bow"].Number(0);
+  limb.forward = node["forward"].Number(0);
   skeleton.limbs.push_back(limb);
   skeleton.rest.bones[limb.end].places = {ReadPlace(skeleton, node, side)};
 }

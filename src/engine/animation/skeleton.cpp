@@ -19,18 +19,21 @@ glm::mat3 Transform(Vec2 at, float degrees, Vec2 scale) {
 float DegreesFromDown(Vec2 direction) { return glm::degrees(std::atan2(direction.x, -direction.y)); }
 
 Vec2 MiddleJoint(const Limb& limb, Vec2 target) {
-  const float distance = glm::length(target);
-  const Vec2 along = target / distance, across{-along.y, along.x};
-  const float upper = limb.upper_length, straight = upper + limb.lower_length;
-  if (distance >= straight + limb.tip) return along * upper * (distance - limb.tip) / straight;
+  const float upper = limb.upper_length, straight = upper + limb.lower_length, natural = straight + limb.tip;
+  const float seen = glm::length(target);
+  if (seen >= natural) return target / seen * upper * (seen - limb.tip) / straight;
 
-  // Close to the shoulder the forearm is seen foreshortened.
+  // A hand that passes its own shoulder does so in front of it. Were all of it flat, the elbow would whip round.
+  const float nearness = std::max(0.f, 1 - std::pow(seen / (0.8f * natural), 2.f));
+  const Vec3 end(target, limb.forward * nearness), bend(limb.bend, 0);
+  const float distance = glm::length(end);
+  const Vec3 along = end / distance, across = bend - along * glm::dot(bend, along);
   const float lower = std::min(limb.lower_length + limb.tip, upper + 0.6f * distance);
   const float foot = (upper * upper - lower * lower + distance * distance) / (2 * distance);
   const float height = std::sqrt(std::max(0.f, upper * upper - foot * foot));
   // Where neither side is clearly the better one the joint slides across, so that it never snaps over.
-  const float side = std::clamp(glm::dot(across, limb.bend) * 6, -1.f, 1.f);
-  return along * foot + across * height * side * limb.give;
+  const Vec3 side = across / std::max(glm::length(across), 0.2f);
+  return along * foot + side * height * limb.give;
 }
 
 Joints Reach(const Limb& limb, Vec2 target) {
@@ -44,7 +47,7 @@ Joints Reach(const Limb& limb, Vec2 target) {
   float upper_turn = DegreesFromDown(middle);
   if (upper_turn * outwards < -145) upper_turn += 360 * outwards;
   return {upper_turn, std::remainder(DegreesFromDown(target - middle) - upper_turn, 360.f), glm::length(middle),
-          std::max(glm::length(target - middle) - limb.tip, limb.lower_length / 5)};
+          glm::length(target - middle) - limb.tip};
 }
 
 /// Works out each bone when it is first asked for, since a hand may follow a prop as well as a prop a hand.
@@ -119,7 +122,7 @@ class Solver {
     _frames[limb.lower] = Below(_frames[limb.upper], limb.lower, {0, -sum.upper_length}, sum.lower_turn);
     _frames[limb.end] = Below(_frames[limb.lower], limb.end, {0, -sum.lower_length});
     _frames[limb.upper].stretch = sum.upper_length / limb.upper_length;
-    _frames[limb.lower].stretch = sum.lower_length / limb.lower_length;
+    _frames[limb.lower].stretch = std::max(sum.lower_length / limb.lower_length, 0.1f);
   }
 
   const Skeleton& _skeleton;

@@ -68,6 +68,8 @@ struct Limb {
   float give = 1;
   /// How far the middle joint goes out of its way, round the head, when it reaches straight up.
   float bow = 0;
+  /// How far towards the viewer its end is when that is seen right over its first joint.
+  float forward = 0;
 };
 
 /// Where a posed bone has ended up on the canvas.

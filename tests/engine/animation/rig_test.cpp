@@ -20,6 +20,23 @@ TEST_F(RigTest, AHandMeetsWhatItReachesForWhileTheBodyMoves) {
   }
 }
 
+TEST_F(RigTest, TheElbowKeepsCalmWhileTheHandPassesItsShoulder) {
+  const Skeleton& skeleton = rig.Data().skeleton;
+  const int hand = *skeleton.Find("handR"), elbow = *skeleton.Find("foreR"), shoulder = *skeleton.Find("armR");
+  Pose pose = skeleton.rest;
+  const Vec2 socket = skeleton.Solve(pose)[shoulder].Point();
+  const auto elbow_for = [&](Vec2 from_shoulder) {
+    pose.bones[hand].places = {{kCanvas, socket + from_shoulder}};
+    return skeleton.Solve(pose)[elbow].Point();
+  };
+  // Where a hand goes on its way to the mouth.
+  for (const float y : {-50.f, -20.f, -3.f, 10.f, 40.f}) {
+    for (float x = -60; x < 60; x += 2) {
+      ASSERT_LT(glm::distance(elbow_for({x, y}), elbow_for({x + 2, y})), 6) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(RigTest, NoClipMakesALimbJump) {
   // A snapping elbow, or a loop whose ends do not meet, covers far more in a moment than the briskest move.
   constexpr float kMoment = 1.f / 120, kFarthest = 50;
