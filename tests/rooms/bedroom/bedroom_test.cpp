@@ -49,5 +49,20 @@ TEST_F(BedroomTest, APotionThatCannotBePaidAsksAGrownUpAndCostsNothing) {
   EXPECT_EQ(PlayerProfile::InstantSleepCount(), 0);
 }
 
+TEST_F(BedroomTest, AVideoForCoinsIsOfferedOnlyForAPriceInCoins) {
+  PlayerProfile::SetCoins(1);
+  PlayerProfile::SetLadoos(0);
+  Enter();
+  for (const std::string currency : {"ladoos", "coins"}) {
+    GameElementManager::GetGameElementById("IEP-401")->Price()->Set("c", currency);
+    pilot::Tap("PotionButton");
+    pilot::Wait(0.6);
+    const std::string answer = PopupManager::Instance->ParentControl->CorrectAnswer();
+    for (const char digit : answer) pilot::Tap(std::string("Digit") + digit);
+    pilot::Wait(1.5);
+    EXPECT_EQ(pilot::Visible("AlertPopup"), currency == "coins");
+  }
+}
+
 }  // namespace
 }  // namespace tollimo
