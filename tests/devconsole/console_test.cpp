@@ -69,19 +69,26 @@ class ConsoleTest : public GameTest {
 
 TEST_F(ConsoleTest, ServesEveryPageAtOnceDuringPlay) {
   LaunchWithConsole();
-  const std::pair<const char*, const char*> pages[] = {{"/", "graphics max texture size"},
-                                                       {"/nosuchpage/x", "&lt;unknown&gt;"},
-                                                       {"/STORAGE/", "<td>coins</td>"},
-                                                       {"/console/other", "Lua console"},
-                                                       {"/console/execute?cmd=return+os.time()", "os.time()\n17"},
-                                                       {"/missions", "no missions"},
-                                                       {"/scripts", "<h2>Log</h2>"},
-                                                       {"/messages?enableLogging=on", "<td>//app/xp_hud_refresh</td>"},
-                                                       {"/messages?publish=x", "Error parsing request"},
-                                                       {"/messages/getlog", "application/json"},
-                                                       {"/analytics", "//kitchen/milk_used"},
-                                                       {"/models", "Choose one"},
-                                                       {"/models?config=jsons/actions", "meter-fill"}};
+  const std::pair<const char*, const char*> pages[] = {
+      {"/", "graphics max texture size"},
+      {"/nosuchpage/x", "&lt;unknown&gt;"},
+      {"/STORAGE/", "<td>coins</td>"},
+      {"/console/other", "Lua console"},
+      {"/console/execute?cmd=return+os.time()", "os.time()\n17"},
+      {"/console/execute?cmd=io.open(os.tmpname(),'w'):write(1)", "\n>"},
+      {"/storage/setint?key=coins&val=9", "<td>coins</td><td>9</td>"},
+      {R"(/messages?publish={"msg":"//a/b","param":{"c":[1]}})", "PUBLISHED"},
+      {"/missions", "no missions"},
+      {"/scripts", "<h2>Log</h2>"},
+      {"/messages?enableLogging=on", "<td>//app/xp_hud_refresh</td>"},
+      {"/messages?publish=x", "Error parsing request"},
+      {"/messages/getlog", "application/json"},
+      {"/analytics", "//kitchen/milk_used"},
+      {"/models", "Choose one"},
+      {"/models?config=jsons/actions", "meter-fill"}};
+  // The HTTP library fills its tables at the first request, behind a guard that ThreadSanitizer cannot see in a
+  // prebuilt library. So one request goes ahead; being refused, it touches no page.
+  Get("/", "Origin: null\r\n");
   std::vector<std::future<std::string>> replies;
   for (int round = 0; round < 3; ++round) {
     for (const auto& page : pages) replies.push_back(Send(page.first));

@@ -16,7 +16,10 @@ EngineTest::EngineTest() : _expected_errors(engine::Log::ErrorCount()) {
   engine::Resources::SetDataFolder(_folder);
   engine::Clock::UseVirtualCalendar(kStartUtc);
   engine::Random::Seed(1);
-  engine::Log::Listen([this](std::string_view line) { _log.append(line).push_back('\n'); });
+  engine::Log::Listen([this](std::string_view line) {
+    const std::lock_guard lock(_log_lock);
+    _log.append(line).push_back('\n');
+  });
 }
 
 EngineTest::~EngineTest() {
@@ -24,6 +27,11 @@ EngineTest::~EngineTest() {
   engine::Log::Listen({});
   std::error_code ignored;
   std::filesystem::remove_all(_folder, ignored);
+}
+
+std::string EngineTest::LogText() const {
+  const std::lock_guard lock(_log_lock);
+  return _log;
 }
 
 void EngineTest::RunFrames(int count) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 
 /// The base of every test that needs the engine: an empty data folder of its own, a virtual calendar, seeded chance and
@@ -29,10 +30,12 @@ class EngineTest : public testing::Test {
   void ExpectErrors(int count) { _expected_errors += count; }
   const std::filesystem::path& DataFolder() const { return _folder; }
   /// Every line so far, debug lines too.
-  const std::string& LogText() const { return _log; }
+  std::string LogText() const;
 
  private:
   std::filesystem::path _folder;
+  /// Other threads write lines too.
+  mutable std::mutex _log_lock;
   std::string _log;
   int _expected_errors;
 };
