@@ -35,6 +35,7 @@ TEST_F(AnimatorTest, WhatTheGameAsksForLeadsToTheRightState) {
       {"InBedroom Sleep=1 ...", "Asleep"},
       {"InBedroom IsAsleep Sleep=1", "Asleep"},
       {"InBedroom Sleep=1 ... Sleep=0 ...", "BedDrowsy"},
+      {"InBedroom Sleep=1 ... Sleep=0 Awake IsAwake=1 ...", "BedAwake"},
       {"PlayPiano ~ PlayXylo ~ PianoPose=4 IsPlayingXylo=1", "Xylo4"},
       {"PlayPiano PlaySong=1 ~ PlaySong=0 ...", "PianoReady"},
       {"PlayBall ~ KickBall FootballAnim=3", "KickLeft"},
