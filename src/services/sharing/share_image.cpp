@@ -53,7 +53,7 @@ engine::Routine ShareImage::ShareScreenshot() {
     Util::LogError(Util::Format("LOG ERROR  File.Exists(destination)  {0}", exists));
     if (!exists) throw std::runtime_error("the picture could not be written");
     platform::Device::Current().ShowShareSheet({
-        .text = std::string(shareText) + gameLink + GameConfig::ScreenshotShareURL(),
+        .text = Util::Format("{0}{1}{2}", shareText, gameLink, GameConfig::ScreenshotShareURL()),
         .subject = subject,
         .picture = MoveToPictures(destination),
         .type = "image/png",

@@ -16,7 +16,7 @@ void ForceUpdatePopup::OnCreate() {
 
 void ForceUpdatePopup::Show(const std::string& buttonText, std::string descText, const std::string& imageURL) {
   if (!buttonText.empty()) ButtonLabel->SetText(buttonText);
-  for (std::size_t at = 0; (at = descText.find("\\n", at)) != std::string::npos;) descText.replace(at, 2, "\n");
+  for (std::size_t at = 0; (at = descText.find("\\n", at)) != std::string::npos;) descText.erase(at, 1)[at] = '\n';
   if (!descText.empty()) DescriptionLabel->SetText(descText);
   SetActive(true);
   // The new version deserves a rating of its own.
