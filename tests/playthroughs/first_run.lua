@@ -22,7 +22,7 @@ assert(table.concat(rooms, " ") == "LivingRoom LivingRoom Kitchen Kitchen Washro
 wait(1)
 shot("name")
 assert(visible("NamePopup"))
-type_text(string.rep("\b", 20) .. "Asha")
+type_text("Asha")
 tap("NamePopup/NameDoneButton")
 wait(1)
 shot("permissions")

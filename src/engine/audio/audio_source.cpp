@@ -99,6 +99,10 @@ float AudioSource::Level() const {
   return std::min(loudest / kFullLevel, 1.0f);
 }
 
+bool AudioSource::IsAnyAudible() {
+  return std::ranges::any_of(Sounding(), [](const AudioSource* source) { return !source->mute && source->volume > 0; });
+}
+
 void AudioSource::Control(Playback& playback) const {
   if (!playback.track) return;
   playback.track->volume = mute ? 0 : std::clamp(volume * playback.volume_scale, 0.0f, 1.0f);

@@ -33,6 +33,8 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   /// How loud the loudest thing it plays is at this moment, from 0 to 1, muted or not. Speech peaks near 1.
   float Level() const;
+  /// Whether anything that the game plays comes out of the speakers at this moment.
+  static bool IsAnyAudible();
 
  protected:
   void OnHide() override { Stop(); }

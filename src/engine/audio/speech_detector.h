@@ -11,11 +11,12 @@ class SpeechDetector {
  public:
   static constexpr float kLongestSpeech = 8;
 
-  enum class State { Waiting, Hearing, Done };
+  /// OnlyNoise: what began like speech has gone on unchanged, as when a fan is switched on.
+  enum class State { Waiting, Hearing, Done, OnlyNoise };
 
   /// Forgets all that it heard but the room's noise.
   void Reset();
-  /// Once it is done, it takes nothing more until the next Reset.
+  /// After Done or OnlyNoise, it takes nothing more until the next Reset.
   void Hear(std::span<const float> samples);
   State GetState() const { return _state; }
   /// The utterance so far, without the silence after it and at an even loudness.
@@ -23,10 +24,11 @@ class SpeechDetector {
 
  private:
   void JudgeWindow();
+  void Finish();
 
   State _state = State::Waiting;
   std::vector<float> _samples;
-  size_t _speech_end = 0;
+  size_t _speech_start = 0, _speech_end = 0;
   int _windows_heard = 0, _loud_run = 0;
   float _noise = 0.004f, _loudest = 0, _offset = 0;
 };

@@ -40,7 +40,10 @@ void VoiceRepeater::Listen() {
 }
 
 void VoiceRepeater::Record() {
-  _detector.Hear(Microphone::Take());
+  const std::vector<float> heard = Microphone::Take();
+  // The microphone hears the speakers too, and would take a button's pop or a tune for the child.
+  if (_stage == Stage::Waiting && AudioSource::IsAnyAudible()) return _detector.Reset();
+  _detector.Hear(heard);
   if (_stage == Stage::Waiting) {
     if (_detector.GetState() == SpeechDetector::State::Waiting) return;
     _stage = Stage::Recording;
@@ -48,6 +51,7 @@ void VoiceRepeater::Record() {
     OnHeard();
     return;
   }
+  if (_detector.GetState() == SpeechDetector::State::OnlyNoise) return Interrupt();
   // A microphone unplugged in mid-sentence never delivers the silence that ends it.
   const bool overdue = Clock::RealTime() - _heard_at > SpeechDetector::kLongestSpeech;
   if (overdue || _detector.GetState() == SpeechDetector::State::Done) Talk();

@@ -8,8 +8,8 @@ namespace engine {
 class AudioSource;
 
 /// Listens to the child, and says it back in a higher voice. What it records lives in memory until it has been said,
-/// and is never stored or sent. It does not listen while it talks, nor while it is disabled, hidden or paused. With
-/// no microphone it simply never hears anything.
+/// and is never stored or sent. It does not listen while it talks or the game sounds, nor while it is disabled, hidden
+/// or paused. With no microphone it simply never hears anything.
 class VoiceRepeater final : public Component {
  public:
   VoiceRepeater();

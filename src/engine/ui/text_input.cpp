@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
@@ -9,6 +10,8 @@
 
 namespace engine {
 namespace {
+
+const Color kHighlight{0.2f, 0.6f, 1, 0.25f};
 
 Handle<TextInput> focused;
 
@@ -29,6 +32,7 @@ void TextInput::SetValue(std::string value) {
   }
   const bool changed = value != _value;
   _value = std::move(value);
+  if (changed) _selected = false;
   ShowValue();
   if (changed) OnChange(_value);
 }
@@ -39,8 +43,15 @@ void TextInput::SetFocus(bool focus) {
   if (focus == HasFocus()) return;
   if (focus && focused) focused->SetFocus(false);
   focused = focus ? this : nullptr;
+  _selected = false;
   ShowValue();
   OnFocusChange(focus);
+}
+
+void TextInput::SelectAll() {
+  SetFocus(true);
+  _selected = !_value.empty();
+  ShowValue();
 }
 
 void TextInput::Submit() {
@@ -66,6 +77,7 @@ void TextInput::Type(std::string_view typed) {
   const auto enter = typed.find('\n');
   std::string text = _value;
   for (const char byte : typed.substr(0, enter)) {
+    if (std::exchange(_selected, false)) text.clear();
     if (byte == '\b') {
       SetValue(text);
       text = _value;
@@ -86,8 +98,14 @@ void TextInput::ShowValue() {
 
   if (!_caret && HasFocus()) {
     _caret = _label->object().AddChild("Caret").Add<Fill>(Vec2(3, _label->font_size * 1.1f), _label->GetColor());
+    _highlight = _label->object().AddChild("Highlight").Add<Fill>(Vec2(), kHighlight);
   }
-  if (!_caret) return;
+  if (!_caret || !_highlight) return;
+  _highlight->object().alpha = _selected ? 1 : 0;
+  if (_selected) {
+    _highlight->size = {_label->TextSize().x + 8, _caret->size.y};
+    _highlight->object().MoveTo({(0.5f - _label->pivot.x) * _label->TextSize().x, 0});
+  }
   _caret->object().alpha = HasFocus() && std::fmod(Clock::RealTime(), 1.0) < 0.6 ? 1 : 0;
   if (HasFocus()) _caret->object().MoveTo({(1 - _label->pivot.x) * _label->TextSize().x + 4, 0});
 }

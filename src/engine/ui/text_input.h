@@ -30,6 +30,8 @@ class TextInput final : public Component {
   void SetValue(std::string value);
   bool HasFocus() const;
   void SetFocus(bool focus);
+  /// Takes the focus and highlights the text, so that the next thing typed replaces it.
+  void SelectAll();
   void Submit();
   Label& label() const { return *_label; }
 
@@ -43,8 +45,9 @@ class TextInput final : public Component {
   void ShowValue();
 
   Handle<Label> _label;
-  Handle<Widget> _caret;
+  Handle<Widget> _caret, _highlight;
   std::string _value;
+  bool _selected = false;
   /// At the last frame step, so that the touch whose handler gave it the focus does not take it away.
   bool _had_focus = false;
 };

@@ -14,7 +14,7 @@ void NamePopupScript::OnCreate() { NameInput->OnSubmit.Add(this, &NamePopupScrip
 
 void NamePopupScript::OnShow() {
   NameInput->SetValue(PlayerProfile::PlayerName());
-  NameInput->SetFocus(true);
+  NameInput->SelectAll();
 }
 
 void NamePopupScript::OnSubmit() {

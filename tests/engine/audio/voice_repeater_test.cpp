@@ -68,13 +68,36 @@ TEST_F(VoiceRepeaterTest, WhatIsNotSpeechIsLetPass) {
   }
 }
 
-TEST_F(VoiceRepeaterTest, AnEndlessNoiseIsCutOffAndThenIgnored) {
-  Microphone::Simulate(Clip(Sine(200, 60, 0.9f)));
-  ASSERT_TRUE(RunUntilTalking());
-  RunFor(25);
-  events.clear();
-  RunFor(20);
-  EXPECT_EQ(events, "");
+TEST_F(VoiceRepeaterTest, ANoiseThatStartsAndGoesOnIsNeverRepeated) {
+  for (const float loudness : {0.05f, 0.9f}) {
+    events.clear();
+    Microphone::Simulate(Clip(Sine(200, 40, loudness)));
+    RunFor(30);
+    EXPECT_EQ(events, "heard ended ") << loudness;
+  }
+}
+
+TEST_F(VoiceRepeaterTest, EndlessChatterIsCutOffAndRepeated) {
+  std::vector<float> chatter;
+  for (int word = 0; word < 60; ++word) {
+    std::ranges::copy(Sine(200, 0.3), std::back_inserter(chatter));
+    chatter.resize(chatter.size() + tones::kRate / 5);
+  }
+  Microphone::Simulate(Clip(chatter));
+  EXPECT_TRUE(RunUntilTalking());
+}
+
+TEST_F(VoiceRepeaterTest, TheGamesOwnSoundIsNotRepeatedEvenFromALateSpeaker) {
+  auto& speaker = Scene::World().AddChild("Speaker").Add<AudioSource>();
+  const auto sound = Clip(Sine(300, 1));
+  for (const bool muted : {false, true}) {
+    speaker.mute = muted;
+    speaker.PlayOneShot(sound);
+    RunFor(0.35);
+    Microphone::Simulate(sound);
+    RunFor(4);
+    EXPECT_EQ(events, muted ? "heard talks ended " : "");
+  }
 }
 
 TEST_F(VoiceRepeaterTest, EveryInterruptionEndsTheTalkAndReleasesTheMicrophone) {
