@@ -3,7 +3,7 @@ local tutorial = require("tutorial")
 
 if run == 2 then
   launch()
-  assert(text("PlayerName") == "Asha")
+  assert(text("PlayerName") == "Asha" and saved("full_name") == "Asha")
   tutorial.assert_at_home()
   return quit()
 end

@@ -101,7 +101,7 @@ void TextInput::ShowValue() {
     _highlight = _label->object().AddChild("Highlight").Add<Fill>(Vec2(), kHighlight);
   }
   if (!_caret || !_highlight) return;
-  _highlight->object().alpha = _selected ? 1 : 0;
+  _highlight->object().alpha = _selected ? kHighlight.a : 0;
   if (_selected) {
     _highlight->size = {_label->TextSize().x + 8, _caret->size.y};
     _highlight->object().MoveTo({(0.5f - _label->pivot.x) * _label->TextSize().x, 0});

@@ -30,6 +30,7 @@ void NamePopupScript::UpdateName(const std::string& name) {
   {
     const LocalStorage::Batch batch;
     PlayerProfile::SetNameAfterTutorial(name);
+    PlayerProfile::SetFullName(name);
     PlayerProfile::SetPlayerName(name);
   }
   TollimoApi::PlayerUpdateName(name, [](bool updated, const std::string& error) {
