@@ -45,6 +45,9 @@ Rect ScrollView::ContentBounds() const {
 float ScrollView::Clamped(float offset) const {
   if (!Content() || Content()->Get<WrapGrid>()) return offset;
   const Rect content = ContentBounds();
+  // A carousel goes on until the end of its content is in the middle.
+  if (const auto centre = Centring(); centre && !centre->keep_window_filled)
+    return std::max(-content.max[Along()], std::min(offset, -content.min[Along()]));
   const float lowest = (Window().max - content.max)[Along()], highest = (Window().min - content.min)[Along()];
   if (lowest <= highest) return std::clamp(offset, lowest, highest);
   return _axis == Axis::Horizontal ? (lowest + highest) / 2 : lowest;

@@ -34,7 +34,8 @@ class ScrollView final : public DragCatcher {
   /// The content's position along the axis.
   float Offset() const;
   void SetOffset(float offset);
-  /// The nearest offset that leaves no gap at the window's ends. Content that fits is centred, or at the top.
+  /// The nearest offset that leaves no gap at the window's ends. Content that fits is centred, or at the top. A
+  /// carousel that centres its end cells may show half a window of gap.
   float Clamped(float offset) const;
   /// Stops, and shows the left or top end of the content.
   void ResetPosition();

@@ -80,6 +80,14 @@ TEST_F(ScrollViewTest, AfterADragTheChosenCellIsKnownAtOnceAndTheWindowStaysFill
   EXPECT_EQ(view.Offset(), -600);
 }
 
+TEST_F(ScrollViewTest, ACarouselFollowsTheFingerFromItsFirstCell) {
+  cells.Add<CenterOnChild>(view).CenterOn(*cells.Child(0));
+  RunFor(2);
+  ASSERT_TRUE(view.CatchDrag({-20, 0}));
+  view.DragBy({-60, 0});
+  EXPECT_FLOAT_EQ(view.Offset(), -60);
+}
+
 TEST_F(ScrollViewTest, AGridSkipsHiddenCellsWrapsLinesAndSortsByNumber) {
   cells.Child(0)->name = "10";
   cells.Child(2)->Hide();
