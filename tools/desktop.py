@@ -34,7 +34,7 @@ def running(command, **options):
 
 @contextlib.contextmanager
 def window_manager():
-    with running(["openbox"], stderr=subprocess.DEVNULL):
+    with running(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
         eventually(lambda: xdotool("get_desktop"), "the window manager's start")
         yield
 

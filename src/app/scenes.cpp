@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include <future>
+
 #include "app/main_scene.h"
 #include "content/daily_item.h"
 #include "content/game_theme.h"
@@ -35,6 +37,14 @@ void BuildSplashScene() {
   BuildNotificationTray(Scene::Interface());
 }
 
+using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
+
+Clips LoadClips(const std::vector<std::string>& names) {
+  Clips clips;
+  for (const std::string& name : names) clips.push_back(engine::AudioClip::Load(name));
+  return clips;
+}
+
 /// The files that the house needs are read while the splash shows, and held until its objects have taken them over.
 void RegisterMainScene() {
   const auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
@@ -48,7 +58,13 @@ void RegisterMainScene() {
   };
   readEach(engine::Resources::Names("rigs", ".json"), engine::RigData::Load);
   readEach(engine::Resources::Names("effects", ".json"), engine::EffectRecipe::Named);
-  if (!Util::IsLowEndDevice()) readEach(NamedSounds(), engine::AudioClip::Load);
+  if (!Util::IsLowEndDevice()) {
+    // Decoding takes longer than all the rest, and has another processor to itself.
+    const auto sounds = std::make_shared<std::future<Clips>>(std::async(std::launch::async, LoadClips, NamedSounds()));
+    preparations.push_back([=] {
+      if (sounds->valid()) held->push_back(std::make_shared<Clips>(sounds->get()));
+    });
+  }
 
   const auto build = [held] {
     BuildMainScene();

@@ -1,5 +1,6 @@
 // Starts the game in its window as main() does, with a finger that taps the kitchen's button in every frame that it
-// can. Prints a line and quits when the tap has been accepted.
+// can. Prints a line and ends when the tap has been accepted.
+#include <cstdlib>
 #include <iostream>
 
 #include "app/application.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   engine::FrameLoop::Each(engine::Phase::End, [] {
     if (pilot::Room() == "Kitchen") {
       std::cout << "accepted" << std::endl;
-      return engine::FrameLoop::RequestQuit();
+      // Quitting would store the kitchen as the room to start in.
+      std::_Exit(0);
     }
     if (!pilot::CanTap("KitchenButton")) return;
     for (const auto phase : {engine::TouchPhase::Down, engine::TouchPhase::Up}) {

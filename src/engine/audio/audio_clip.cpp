@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "engine/audio/ogg_stream.h"
 #include "engine/resources/log.h"
@@ -15,7 +16,10 @@ constexpr float kLongestDecodedAtOnce = 2;
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
-  static std::map<std::string, std::weak_ptr<AudioClip>> loaded;
+  // Never destroyed: a thread may still be loading when the game quits.
+  static auto& loaded = *new std::map<std::string, std::weak_ptr<AudioClip>>;
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
   if (auto clip = loaded[name].lock()) return clip;
 
   auto bytes = ReadFile(Resources::AssetPath("sounds/" + name + ".ogg"));

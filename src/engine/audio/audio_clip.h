@@ -11,6 +11,7 @@ namespace engine {
 class AudioClip {
  public:
   /// Load("Laugh") is assets/sounds/Laugh.ogg; null when there is none. A clip in use is shared, not loaded again.
+  /// Any thread may call it.
   static std::shared_ptr<AudioClip> Load(const std::string& name);
   /// Null when the bytes are not Ogg Vorbis.
   static std::shared_ptr<AudioClip> FromOgg(std::string name, std::string bytes);
