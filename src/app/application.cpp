@@ -1,7 +1,5 @@
 #include "app/application.h"
 
-#include <malloc.h>
-
 #include <stdexcept>
 
 #include "app/scenes.h"
@@ -32,8 +30,6 @@ void StartConsole() {
 }  // namespace
 
 void Configure(const LaunchOptions& options) {
-  // Left to itself the allocator learns to keep the memory of pictures that have been let go.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (!options.settings_file.empty()) engine::Deployment::OverlayFile(options.settings_file);
   if (!options.console.empty()) engine::Deployment::Overlay(R"({"console": true})");
   if (options.console == "lan") engine::Deployment::Overlay(R"({"console_lan": true})");

@@ -62,7 +62,7 @@ using engine::Object;
 /// What stands behind and about Tollimo in every room.
 void BuildSurroundings(Object& ui, GameSceneManager& manager) {
   manager.BG = look::Background(ui, "BG", "");
-  Object& light = look::Icon(ui, "RoomLight", "LightGlow", {0, 40}, 700).object();
+  Object& light = look::Icon(ui, "RoomLight", "LightGlow", {0, 90}, 340).object();
   light.depth = look::depth::kBackground + 1;
   light.alpha = 0.15f;
   manager.LightObject = light;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestDecodedAtOnce = 2;
+constexpr float kLongestDecodedAtOnce = 1;
 
 }  // namespace
 

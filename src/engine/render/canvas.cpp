@@ -6,6 +6,16 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+
+/// Below this many square points a picture costs less in one piece.
+constexpr float kWorthSplitting = 110 * 110;
+
+std::array<Vec2, 4> Corners(const Rect& area) {
+  return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+}
+
+}  // namespace
 
 void Canvas::Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip) {
   if (clip != _clip) Flush();
@@ -23,7 +33,7 @@ Vec2 Canvas::ToScreen(Vec2 local) const {
 }
 
 void Canvas::Quad(Texture* texture, const Rect& area, Color color, const Rect& part) {
-  Quad(texture, {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}, color, part);
+  Quad(texture, Corners(area), color, part);
 }
 
 void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part) {
@@ -42,17 +52,37 @@ void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color co
     const bool sliced = texture->slice != glm::vec4(0);
     uploaded = texture->ForDrawing(_pixels_per_unit * (sliced ? 1 : std::max(stretch.x, stretch.y)));
   }
-  if (uploaded != _texture) Flush();
+  // Only an upright picture is split: the joins of a turned one could show cracks.
+  const Rect area{screen[0], screen[2]};
+  if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
+    return AddPatches(*texture, uploaded, area, color, part);
+  }
+  Add(uploaded, screen, color, part, !texture);
+}
+
+void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& area, Color color,
+                        const Rect& part) {
+  const Rect shown{glm::min(part.min, part.max), glm::max(part.min, part.max)};
+  const auto on_screen = [&](Vec2 uv) { return glm::mix(area.min, area.max, (uv - part.min) / part.Size()); };
+  for (const Patch& patch : texture.Patches()) {
+    const Rect piece = patch.part.Intersection(shown);
+    if (!piece.Empty()) Add(uploaded, Corners({on_screen(piece.min), on_screen(piece.max)}), color, piece, patch.solid);
+  }
+}
+
+void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
+                 bool solid) {
+  solid &= color.a >= 1;
+  if (uploaded != _texture || solid != _solid) Flush();
   _texture = uploaded;
-  _translucent |= color.a < 1;
-  const Vec2 uv[] = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
-  for (int i = 0; i < 4; ++i) _vertices.push_back({screen[i], {uv[i].x, 1 - uv[i].y}, color});
+  _solid = solid;
+  const auto uv = Corners(part);
+  for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], {uv[i].x, 1 - uv[i].y}, color});
 }
 
 void Canvas::Flush() {
-  if (!_vertices.empty()) _display.DrawQuads(_texture, _vertices, _clip, _translucent);
+  if (!_vertices.empty()) _display.DrawQuads(_texture, _vertices, _clip, _solid);
   _vertices.clear();
-  _translucent = false;
 }
 
 }  // namespace engine

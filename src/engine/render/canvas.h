@@ -32,6 +32,9 @@ class Canvas {
 
  private:
   Vec2 ToScreen(Vec2 local) const;
+  /// These two take screen points.
+  void AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& area, Color color, const Rect& part);
+  void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& part, bool solid);
 
   Display& _display;
   const Camera* _camera = nullptr;
@@ -39,7 +42,7 @@ class Canvas {
   float _alpha = 1, _pixels_per_unit = 1;
   Rect _clip;
   DeviceTexture* _texture = nullptr;
-  bool _translucent = false;
+  bool _solid = false;
   std::vector<Vertex> _vertices;
 };
 

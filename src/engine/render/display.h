@@ -33,9 +33,8 @@ class Display {
   virtual float Scale() const = 0;
   virtual std::unique_ptr<DeviceTexture> Upload(const Image& image) = 0;
   virtual void BeginFrame() = 0;
-  /// Four vertices to a quad. `translucent` is false when all of their colours are opaque.
-  virtual void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip,
-                         bool translucent) = 0;
+  /// Four vertices to a quad. `solid` promises that every pixel of them is opaque.
+  virtual void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) = 0;
   /// The canvas as drawn since BeginFrame.
   virtual Image ReadPixels() = 0;
   virtual void Present() = 0;

@@ -91,8 +91,13 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
     if (!image || image->rgba.empty()) image = Image::Blank(1, 1);
     _width = image->width;
   };
-  if (_width == 0) read();
+  if (_width == 0) {
+    read();
+    _patches = Coverage(*image);
+    _plain = std::ranges::all_of(image->rgba, [](std::uint8_t byte) { return byte == 255; });
+  }
 
+  if (_plain) return nullptr;
   const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
   int level = 0;
   while (level + 1 < kLevels && wanted < kSmallestShrink * (_width >> level)) ++level;

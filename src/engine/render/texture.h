@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/coverage.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -39,7 +40,10 @@ class Texture {
   void Repaint(std::function<std::optional<Image>()> source);
 
   /// For the canvas: the uploaded form that suits being drawn at so many window pixels to a canvas unit.
+  /// Null for a picture that is all white, since plain colour is quicker to draw.
   DeviceTexture* ForDrawing(float pixels_per_unit);
+  /// Known once it has been asked for drawing.
+  const std::vector<Patch>& Patches() const { return _patches; }
   /// For the renderer, after each frame.
   static void ReleaseUnused();
   static void ReleaseAll();
@@ -47,7 +51,9 @@ class Texture {
  private:
   std::function<std::optional<Image>()> _source;
   std::vector<std::unique_ptr<DeviceTexture>> _levels;
+  std::vector<Patch> _patches;
   int _width = 0;
+  bool _plain = false;
   double _last_drawn = 0;
 };
 

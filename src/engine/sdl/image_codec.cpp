@@ -1,7 +1,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/sdl/surface.h"
 
@@ -41,14 +40,13 @@ bool IsOversizedJpeg(std::string_view bytes) {
 
 Image TakeSurface(SDL_Surface* taken) {
   Surface surface(taken, &SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (surface && (surface->format->palette || SDL_HasColorKey(taken))) {
+    surface.reset(SDL_ConvertSurfaceFormat(taken, SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return {};
   Image image = Image::Blank(surface->w, surface->h);
-  for (int y = 0; y < image.height && image.width > 0; ++y) {
-    std::memcpy(image.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch, 4 * image.width);
-  }
+  SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, image.rgba.data(), 4 * image.width);
   return image;
 }
 

@@ -16,10 +16,9 @@ std::unique_ptr<SdlDisplay>& Offscreen() {
 }
 
 struct SdlTexture final : DeviceTexture {
-  SdlTexture(SDL_Texture* created, bool is_opaque) : texture(created), opaque(is_opaque) {}
+  explicit SdlTexture(SDL_Texture* created) : texture(created) {}
   ~SdlTexture() override { SDL_DestroyTexture(texture); }
   SDL_Texture* texture;
-  bool opaque;
 };
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>((channel > 0 ? std::min(channel, 1.f) : 0) * 255 + 0.5f); }
@@ -42,6 +41,8 @@ void Display::UseOffscreen(int width) {
 SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 window_flags) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // With no depth buffer to keep up, Mesa drops the drawing that a solid quad covers.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // Even without a graphics card OpenGL is several times faster than SDL's own software renderer.
   for (const char* driver : {"opengl", "software"}) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
@@ -52,7 +53,6 @@ SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 w
     if (_window) SDL_DestroyWindow(_window);
   }
   if (!_renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   MeasureWindow();
   current = this;
 }
@@ -91,7 +91,7 @@ std::unique_ptr<DeviceTexture> SdlDisplay::Upload(const Image& image) {
   SDL_Texture* texture =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture) SDL_UpdateTexture(texture, nullptr, image.rgba.data(), 4 * image.width);
-  return std::make_unique<SdlTexture>(texture, image.IsOpaque());
+  return std::make_unique<SdlTexture>(texture);
 }
 
 void SdlDisplay::BeginFrame() {
@@ -102,13 +102,14 @@ void SdlDisplay::BeginFrame() {
   SDL_RenderClear(_renderer);
 }
 
-void SdlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip,
-                           bool translucent) {
+void SdlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) {
   const auto* picture = static_cast<SdlTexture*>(texture);
   if (picture && !picture->texture) return;
+  const SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (picture) {
-    const bool solid = picture->opaque && !translucent;
-    SDL_SetTextureBlendMode(picture->texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture->texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer, blend);
   }
   if (clip != _clip) {
     _clip = clip;

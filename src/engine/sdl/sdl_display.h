@@ -25,7 +25,7 @@ class SdlDisplay final : public Display {
   float Scale() const override { return _scale; }
   std::unique_ptr<DeviceTexture> Upload(const Image& image) override;
   void BeginFrame() override;
-  void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool translucent) override;
+  void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) override;
   Image ReadPixels() override;
   void Present() override;
 
