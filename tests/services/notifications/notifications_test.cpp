@@ -34,13 +34,21 @@ TEST_F(Notifications, SixRemindersToComeBackReplaceAllOthers) {
     }
     EXPECT_THAT(days, testing::ElementsAre(1, 3, 5, 7, 14, 28));
   };
+  const auto useItems = [this](const std::string& items) {
+    ASSERT_TRUE(
+        engine::ReplaceFile(DataFolder() / "jsons/localnotifications", R"({"localnotifications": [)" + items + "]}"));
+    LocalNotifcationConfig::Instance().Refresh();
+  };
+  // The shipped texts stand for both languages; without them, each language has its own list.
+  const auto shipped = LocalNotifcationConfig::GetConfigItemByType("basic");
+  ASSERT_TRUE(shipped);
+  expectTextsFrom(shipped->TextOptions());
+  useItems(R"({"Id": 1, "tp": "energy", "tx": ["Full"]})");
   PlayerProfile::SetIsLanguageEnglish(true);
   expectTextsFrom(ENGLISH_MESSAGES);
   PlayerProfile::SetIsLanguageEnglish(false);
   expectTextsFrom(HINGLISH_MESSAGE);
-  ASSERT_TRUE(engine::ReplaceFile(DataFolder() / "jsons/localnotifications",
-                                  R"({"localnotifications": [{"Id": 1, "tp": "basic", "tx": ["A", "B"]}]})"));
-  LocalNotifcationConfig::Instance().Refresh();
+  useItems(R"({"Id": 1, "tp": "basic", "tx": ["A", "B"]})");
   expectTextsFrom({"A", "B"});
 }
 
