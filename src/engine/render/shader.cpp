@@ -22,6 +22,13 @@ std::shared_ptr<Texture> Recoloured(std::shared_ptr<Texture> texture, std::funct
 
 }  // namespace
 
+std::optional<Shader> FindShader(std::string_view name) {
+  if (name == "Unlit/Transparent Colored" || name == "Plain") return Shader::Plain;
+  if (name == "Grey") return Shader::Grey;
+  if (name == "Glow") return Shader::Glow;
+  return std::nullopt;
+}
+
 std::shared_ptr<Texture> Shaded(std::shared_ptr<Texture> texture, Shader shader) {
   return Recoloured(std::move(texture), [shader](Vec3 colour) {
     const Vec3 brightness(0.299f, 0.587f, 0.114f), warm_light(0.55f, 0.48f, 0.22f);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/math.h"
 
@@ -12,6 +14,10 @@ class Texture;
 
 /// The looks that a picture can be given. The display runs no programs, so they are worked into a copy of the pixels.
 enum class Shader { Plain, Grey, Glow };
+
+/// The look that goes by a name, as content and older code ask for it: "Unlit/Transparent Colored" is the plain one.
+/// None for a name that the display does not know.
+std::optional<Shader> FindShader(std::string_view name);
 
 /// A copy of a texture in that look. It keeps the original alive.
 std::shared_ptr<Texture> Shaded(std::shared_ptr<Texture> texture, Shader shader);

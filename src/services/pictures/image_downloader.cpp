@@ -1,5 +1,6 @@
 #include "services/pictures/image_downloader.h"
 
+#include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "framework/jobs/job.h"
@@ -63,8 +64,9 @@ std::optional<engine::Routine> ImageDownloader::DownloadOrGetCachedImage(const s
 
 bool ImageDownloader::Apply(std::shared_ptr<engine::Texture> texture) {
   if (!texture) return false;
+  const auto shader = engine::FindShader("Unlit/Transparent Colored");
   Util::Log("[ImageDownloader] - Setting the texture");
-  if (!ImageTexture) return false;
+  if (!ImageTexture || !shader) return false;
   Util::Log("[ImageDownloader] - Texture not null");
   const engine::Vec2 pixels = texture->size;
   ImageTexture->SetColor(engine::Color());
