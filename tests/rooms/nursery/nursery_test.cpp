@@ -1,5 +1,10 @@
 #include "rooms/nursery/nursery.h"
 
+#include <map>
+#include <set>
+
+#include "activities/counting/counting.h"
+#include "engine/render/label.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/shell_test.h"
 
@@ -71,6 +76,48 @@ TEST_F(NurseryTest, TheTutorialOffersOnlyTheStarAndTheMusicBoxForFree) {
   pilot::Tap("MusicBoxButton");
   EXPECT_EQ(PlayerProfile::MusicBoxRhymeCount(), 1);
   EXPECT_EQ(Stop(), "IEP-301");
+}
+
+TEST_F(NurseryTest, EachLessonCountsToFiveInItsOwnWordsAndFont) {
+  Counting& card = *House().CountingObject->Get<Counting>();
+  const std::map<CutSceneType, std::pair<std::string, engine::Font>> lessons = {
+      {CutSceneType::CountingEnglish, {"one two three four five", engine::Font::Latin}},
+      {CutSceneType::CountingHindi, {"एक दो तीन चार पाँच", engine::Font::Devanagari}},
+      {CutSceneType::CountingFrench, {"un deux trois quatre cinq", engine::Font::Latin}},
+      {CutSceneType::CountingItalian, {"uno due tre quattro cinque", engine::Font::Latin}},
+  };
+  Enter();
+  std::set<CutSceneType> heard;
+  for (std::size_t lesson = 0; lesson < lessons.size(); ++lesson) {
+    // Counted in the middle of the previous lesson, which the button's own reset must undo.
+    card.Count = 3;
+    pilot::Tap("Nursery/LearnButton");
+    ASSERT_TRUE(CutSceneManager::instance->IsPlaying());
+    const CutSceneType type = CutSceneManager::instance->CurrentPlayingCutScene->m_cutSceneType;
+    std::string words, digits;
+    for (int shown = 0; shown < 5; ++shown) {
+      ASSERT_TRUE(pilot::WaitUntil([&card] { return card.ActiveInHierarchy(); }, 4)) << shown;
+      words += (shown ? " " : "") + card.NumberTextLabel->Text();
+      digits += card.NumberLabel->Text();
+      EXPECT_EQ(card.NumberTextLabel->font, lessons.at(type).second);
+      ASSERT_TRUE(pilot::WaitUntil([&card] { return !card.ActiveInHierarchy(); }, 4));
+    }
+    EXPECT_EQ(words, lessons.at(type).first);
+    EXPECT_EQ(digits, "12345");
+    EXPECT_EQ(card.Count, 1) << "the next showing starts again at one";
+    heard.insert(type);
+    Stop();
+  }
+  EXPECT_EQ(heard.size(), lessons.size());
+}
+
+TEST_F(NurseryTest, TheCardStandsStillOutsideALesson) {
+  Counting& card = *House().CountingObject->Get<Counting>();
+  CutSceneManager::instance->CurrentPlayingCutScene = nullptr;
+  card.object().Show();
+  card.object().Hide();
+  EXPECT_EQ(card.Count, 1);
+  EXPECT_EQ(card.NumberLabel->Text(), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "activities/christmas_tree/deco_tray.h"
 #include "activities/christmas_tree/tree_decoration.h"
 #include "content/decorations.h"
+#include "engine/time/clock.h"
 #include "profile/player_profile.h"
 #include "rooms/trays/decoration.h"
 #include "rooms/trays/tray_look.h"
@@ -156,6 +157,67 @@ TEST_F(TraysTest, ADecoTrayKeepsItsFirstDecorationsAndBobsOnceAShowing) {
   tray.Hide();
   tray.Show();
   EXPECT_TRUE(bobs());
+}
+
+TEST_F(TraysTest, TheCutBlowsTheFlamesOutOneByOneAndCountsOnlyWhatWasChosen) {
+  cake->ResetCake();
+  Pick("ICD-003");
+  Pick("ICD-018");
+  std::vector<engine::Handle<Object>> flames;
+  for (const auto& candle : cake->Candles) flames.push_back(candle->object().Child(0));
+  MessageBroker::Publish(Messages::BirthdayCakeCut);
+  // The k-th flame waits k tenths of a second longer than the one before, from a second after the cut.
+  std::vector<float> expected;
+  for (float k = 1, out = 1; k <= std::ssize(flames); ++k) expected.push_back(out += k * 0.1f);
+  std::vector<double> out(flames.size(), 0);
+  const double cut = engine::Clock::Time();
+  while (engine::Clock::Time() - cut < expected.back() + 0.5) {
+    pilot::Wait(0.01);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (out[i] == 0 && !flames[i]->ActiveSelf()) out[i] = engine::Clock::Time() - cut;
+    }
+  }
+  ASSERT_EQ(out.size(), 5);
+  for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 0.03) << "flame " << i;
+  EXPECT_EQ(PlayerProfile::GetItemUseCount("ICD-003"), 1);
+  EXPECT_EQ(PlayerProfile::GetItemUseCount("ICD-018"), 1);
+  EXPECT_EQ(PlayerProfile::GetItemUseCount("ICD-001"), 0) << "the plain base of the reset was not chosen";
+
+  // A second cut finds them all out.
+  MessageBroker::Publish(Messages::BirthdayCakeCut);
+  pilot::Wait(3);
+  for (const auto& flame : flames) EXPECT_FALSE(flame->ActiveSelf());
+}
+
+TEST_F(TraysTest, GiftsGoRoundTheThreeSpotsAndEachCountsOnce) {
+  tree->ResetTree();
+  const auto gifts = TreeDecorationManager::GiftItems();
+  ASSERT_GE(gifts.size(), 4);
+  for (const auto& gift : {gifts[0], gifts[1], gifts[0], gifts[2], gifts[3]}) tree->UpdateTree(gift);
+  pilot::Wait(1);
+  EXPECT_EQ(tree->Gift1, gifts[2]);
+  EXPECT_EQ(tree->Gift2, gifts[3]);
+  EXPECT_EQ(tree->Gift3, gifts[0]);
+  EXPECT_EQ(tree->GiftSprites[0]->Picture(), gifts[2]->MainImage());
+  EXPECT_THAT(tree->GiftsUsed, ElementsAre(gifts[0]->Id(), gifts[1]->Id(), gifts[2]->Id(), gifts[3]->Id()));
+
+  const auto balls = TreeDecorationManager::BallItems();
+  tree->UpdateTree(balls[0]);
+  pilot::Wait(1);
+  tree->BallSprites[0]->object().alpha = 0.5f;
+  tree->UpdateTree(balls[0]);
+  pilot::Wait(1);
+  EXPECT_EQ(tree->BallSprites[0]->object().alpha, 0.5f) << "the ball shown already is left as it is";
+
+  MessageBroker::Publish(Messages::ChristmasDecoDone);
+  for (const auto& item : {gifts[0], gifts[1], gifts[2], gifts[3], balls[0]})
+    EXPECT_EQ(PlayerProfile::GetItemUseCount(item->Id()), 1) << item->Id();
+
+  // The next spot is kept across a reset.
+  tree->ResetTree();
+  tree->UpdateTree(gifts[1]);
+  EXPECT_EQ(tree->Gift3, gifts[1]);
+  EXPECT_FALSE(tree->Gift1 || tree->Gift2);
 }
 
 }  // namespace
