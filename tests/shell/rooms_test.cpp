@@ -1,4 +1,5 @@
 #include "character/main_controller.h"
+#include "character/wardrobe_outfit.h"
 #include "content/game_theme.h"
 #include "content/rules/game_settings.h"
 #include "content/travel_location.h"
@@ -163,6 +164,26 @@ TEST_F(RoomsTest, AThemeBorrowsTheRoomsThatItLacks) {
   House().GoToItem("IET-104", "Travel");
   House().LoadNewTheme();
   EXPECT_EQ(House().BG->Picture(), "Bg_Egypt");
+}
+
+TEST_F(RoomsTest, TheRegistryFindsOutfitsBoxesAndPlacesByTheirWholeName) {
+  AssetManager& assets = *AssetManager::instance;
+  ASSERT_FALSE(assets.AllWardRobeOutfits.empty());
+  const auto outfit = assets.AllWardRobeOutfits.back();
+  const std::string name = outfit->object().name;
+  ASSERT_TRUE(name.starts_with("Outfit_"));
+  EXPECT_EQ(assets.GetOutfitForSuffix(name.substr(7)), outfit);
+  EXPECT_FALSE(assets.GetOutfitForSuffix(name)) << "the suffix alone names it";
+  EXPECT_EQ(assets.GetOutfit(outfit->wardRobeId), outfit);
+
+  EXPECT_EQ(assets.GetBackgroundForLocation("TJ")->BackgroundTexture, "Bg_TajMahal");
+  EXPECT_FALSE(assets.GetBackgroundForTheme("IET-999"));
+  EXPECT_EQ(assets.GetBoxMaterialForSpinType("silver"), "MysteryBox_silver");
+  EXPECT_EQ(assets.GetBoxMaterialForSpinType("IET-104"), "MysteryBox") << "a type without a skin gets the plain box";
+
+  std::vector<std::string> trips;
+  for (int turn = 0; turn < 4; ++turn) trips.push_back(assets.GetRandomLocation());
+  EXPECT_THAT(trips, testing::ElementsAre("Egypt", "France", "Italy", "Egypt"));
 }
 
 TEST_F(RoomsTest, APlaylistIsPaidForOnlyAtItsBeginningAndEndsWithTheRoom) {
