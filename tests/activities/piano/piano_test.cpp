@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "profile/settings.h"
 #include "rooms/music_room/music_room.h"
+#include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/shell_test.h"
 #include "shell/sound/sound_clips.h"
 #include "shell/sound/sound_manager.h"
@@ -122,6 +123,29 @@ TEST_F(PianoTest, AnUnknownSongEndsAtOnce) {
   Instrument().PlaySong("IEP-999");
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(Instrument().isPlayingSong || pilot::Visible("PianoFX"));
+}
+
+TEST_F(PianoTest, ItsOwnCloseEndsTheSongAndTheSceneAtOnce) {
+  Piano& piano = Instrument();
+  int closed = 0;
+  piano.OnClosed.Add(this, [&closed] { ++closed; });
+  pilot::Tap("PlaySongButton");
+  CutSceneManager::instance->PlayCutScene(CutSceneType::CountingEnglish);
+  pilot::Wait(1);
+  ASSERT_TRUE(piano.isPlayingSong && CutSceneManager::instance->IsPlaying());
+
+  piano.CloseButtonTapped();
+  EXPECT_FALSE(piano.ActiveSelf() || CutSceneManager::instance->IsPlaying());
+  EXPECT_EQ(closed, 1);
+  const auto sounding = [&piano] {
+    for (const auto& keys : {piano.Sounds1, piano.Sounds2}) {
+      for (const auto& key : keys) {
+        if (key->Get<AudioSource>()->IsPlaying()) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(pilot::WaitUntil(sounding, 5)) << "the rest of the song was dropped";
 }
 
 TEST_F(PianoTest, TheMusicPlayerPlaysOneSongAtATimeOnOneSource) {
