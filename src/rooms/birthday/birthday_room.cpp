@@ -85,10 +85,11 @@ bool BirthdayRoomScene::IsSceneBusy() {
 }
 
 void BirthdayRoomScene::PointAtCake() {
-  // At where the cake will stand once its table is in.
+  // At where the cake will stand once its table is in. The hand rests on the cake's lower half: any lower, it would
+  // hide the title of the tray just under the cake.
   ResetTablePosition();
-  const Vec3 below = CakeButton->object().WorldPosition() + Vec3(0.1f, -0.15f, 0);
-  InGameTutorialManager::Instance->ShowTutorialPointer(below, false, true, 180);
+  const Vec3 onCake = CakeButton->object().WorldPosition() + Vec3(0.1f, -0.02f, 0);
+  InGameTutorialManager::Instance->ShowTutorialPointer(onCake, false, true, 180);
 }
 
 void BirthdayRoomScene::CakeTapped() { MessageBroker::Publish(Messages::BirthdayCakeTap); }

@@ -3,6 +3,7 @@
 #include "activities/quiz/quiz_loader.h"
 #include "character/main_controller.h"
 #include "content/question.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "profile/settings.h"
@@ -67,6 +68,30 @@ TEST_F(FestivalRoomsTest, FireworksObeyTheSoundSwitch) {
   EXPECT_FALSE(IsHeard(newYear));
   SwitchSound(true);
   EXPECT_TRUE(IsHeard(newYear) && !IsHeard(diwali));
+}
+
+TEST_F(FestivalRoomsTest, DiwaliLooksUpOnEntryThenWaitsLongerBeforeTheNextLook) {
+  const engine::Animator& body = *MainController::instance->animator;
+  int looks = 0;
+  bool wasLooking = false;
+  const auto countLooks = [&](double seconds) {
+    // Never true: it only watches every frame.
+    (void)pilot::WaitUntil(
+        [&] {
+          const bool looking = body.State() == "LookAtSky";
+          looks += looking && !wasLooking;
+          wasLooking = looking;
+          return false;
+        },
+        seconds);
+  };
+  Enter(RoomNames::Festival);
+  countLooks(14);
+  EXPECT_EQ(looks, 1);
+  countLooks(2);
+  EXPECT_EQ(looks, 2);
+  countLooks(5.5);
+  EXPECT_EQ(looks, 3);
 }
 
 TEST_F(FestivalRoomsTest, AChildWhoDragsBackToAnAnsweredQuestionCanAnswerItAgain) {
