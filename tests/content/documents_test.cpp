@@ -113,6 +113,9 @@ TEST_F(DocumentsTest, EachListMatchesItsElementsAndIsPricedInWhatItCanCharge) {
   ExpectToBeAllOfType(themes, GameElementType::Theme);
   ExpectToBeAllOfType(places, GameElementType::Travel);
   ExpectToBeAllOfType(CollectibleManager::AllCollectibles(), GameElementType::Collectible);
+  // The save lists the names of owned outfits and themes joined with commas.
+  EXPECT_THAT(Util::Select(outfits, &Outfit::Name), Each(testing::Not(testing::HasSubstr(","))));
+  EXPECT_THAT(Util::Select(themes, &GameTheme::Name), Each(testing::Not(testing::HasSubstr(","))));
 
   EXPECT_THAT(Util::Select(items, &DailyItem::CurrencyTypeStr), Each(AnyOf("coins", "ladoos")));
   EXPECT_THAT(Util::Select(themes, &GameTheme::CurrencyTypeStr), Each(AnyOf("coins", "ladoos")));
