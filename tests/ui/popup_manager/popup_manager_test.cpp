@@ -1,8 +1,10 @@
 #include "ui/popup_manager/popup_manager.h"
 
 #include "character/character_test.h"
+#include "content/rules/local_notification_config.h"
 #include "engine/resources/deployment.h"
 #include "framework/device/etcetera.h"
+#include "support/synced_document.h"
 #include "ui/parental_gate/parental_gate_control.h"
 
 namespace tollimo {
@@ -46,6 +48,21 @@ TEST_F(Popups, OfflineAnEmptyBatteryTellsWhenItRefills) {
   EXPECT_EQ(PlayerProfile::LowEnergyShownCount(), 1);
   ASSERT_EQ(published[Messages::LowEnergyShown].size(), 1u);
   EXPECT_EQ(published[Messages::LowEnergyShown][0]["VID_AVAIL"].Serialize(), "false");
+}
+
+TEST_F(Popups, TheRefillTimeIsInWholeHoursAndPluralOnlyAboveOne) {
+  engine::Deployment::Overlay(R"({"online": false})");
+  Launch();
+  for (const auto& [records, said] : {std::pair{R"({"Id": 1, "tp": "energy", "tm": 7200})", "2 hours"},
+                                      {R"({"Id": 1, "tp": "energy", "tm": 5400})", "1 hour"},
+                                      {R"({"Id": 1, "tp": "energy", "tm": 1800})", "0 hour"},
+                                      {R"({"Id": 1, "tp": "mysterybox", "tm": 7200})", "1 hour"}}) {
+    Deliver<LocalNotifcationConfig>(records);
+    Manager().ShowLowEnergyPopup("Test");
+    EXPECT_EQ(pilot::Text("StartupPopup/TextLabel"),
+              std::string("Your battery will refill in ") + said + ". Please try later!")
+        << records;
+  }
 }
 
 TEST_F(Popups, ANativeAlertIsPositiveOnlyForItsPositiveTextAndMayOpenTheNext) {

@@ -37,6 +37,27 @@ TEST_F(OfferScreensTest, ThePopupSellsTheOfferItShowsAfterAVideoForTheMissingCoi
   EXPECT_EQ(published.size(), 1u);
 }
 
+TEST_F(OfferScreensTest, ALadooOfferThatIsTooDearOffersNoVideoForCoins) {
+  LaunchAtHome();
+  const auto offer = Offer("OFFER-CRICKET");
+  offer->Set("cu", "ladoos");
+  offer->Set("co", 20);
+  PlayerProfile::SetLadoos(5);
+  PlayerProfile::SetCoins(0);
+  Watch("//home/offerpurchase_failed?OFFER=OFFER-CRICKET");
+  House().PackagePopup->Get<PackageOfferTemplate>()->SetItem(offer);
+  House().PackagePopup->Show();
+  Wait(0.5);
+  EXPECT_EQ(pilot::Picture("BuyButton/Icon"), "Laddoo_icon");
+  Tap("BuyButton");
+  PassGate();
+  Wait(1);
+  EXPECT_FALSE(Visible("AlertPopup"));
+  EXPECT_EQ(published.size(), 1u);
+  EXPECT_EQ(PlayerProfile::Ladoos(), 5);
+  EXPECT_FALSE(PlayerProfile::IsPurchased("IET-004"));
+}
+
 TEST_F(OfferScreensTest, AnOfferThatRanOutUnseenComesBackOnlyAfterTheRest) {
   LaunchAtHome();
   const auto leftAfterHours = [](int hours) {
