@@ -41,6 +41,15 @@ TEST_F(HudTest, LadoosCountOnFromTheNumberShown) {
   EXPECT_NEAR(std::stoi(label.Text()), 600, 30);
 }
 
+TEST_F(HudTest, TheLadoosAreShownBesideTheCoinsAndFollowTheirBalance) {
+  LaunchAtHome();
+  EXPECT_TRUE(pilot::Visible("LadooLabel"));
+  EXPECT_EQ(pilot::Text("LadooLabel"), std::to_string(PlayerProfile::Ladoos()));
+  PlayerProfile::UpdateLadoos(20);
+  pilot::Wait(1.1);
+  EXPECT_EQ(pilot::Text("LadooLabel"), std::to_string(PlayerProfile::Ladoos()));
+}
+
 TEST_F(HudTest, TheSavedSoundSwitchHoldsFromLaunchAndTheButtonTurnsIt) {
   pilot::SkipFirstRun();
   Settings::SetIsSoundFxOn(false);

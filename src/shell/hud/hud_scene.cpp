@@ -85,6 +85,13 @@ void BuildTopRow(Hud& hud, Object& root, Object& gauges, GameSceneManager& manag
   spent.hide_when_done = true;
   HUDScript::AddTo(*hud.coinLabel, HUDType::Coin).CoinSpentFX = spent.object();
   manager.CoinStoreButton = look::Hotspot(coins, "CoinStoreButton", {44, 0}, {140, 72});
+
+  // Ladoos buy themes, the sleep potion and offers, so the child sees them too, a size smaller.
+  Object& ladoos = look::Group(top, "Ladoos", 0, {92, kTop - 50});
+  ladoos.SetScale(0.8f);
+  look::Slab(ladoos, "Plate", "Kit_Track", {58, 0}, Vec2(112, 38) * (44.f / 38)).object().SetScale(38.f / 44);
+  look::Icon(ladoos, "Ladoo", "Laddoo_icon", {}, 56);
+  HUDScript::AddTo(look::Text(ladoos, "LadooLabel", "0", {67, -1}, 25, {76, 30}), HUDType::Ladoo);
 }
 
 /// The picture may leave the device, so a grown-up must agree. Meanwhile the fold-out gets out of the picture.
