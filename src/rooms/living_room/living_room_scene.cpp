@@ -1,7 +1,9 @@
 #include "content/item_ids.h"
+#include "engine/tween/tweeners.h"
 #include "rooms/living_room/bubble_control_script.h"
 #include "rooms/living_room/living_room.h"
 #include "rooms/room_look.h"
+#include "ui/buttons/video_button.h"
 
 namespace tollimo {
 namespace {
@@ -54,12 +56,23 @@ BubbleControlScript& BuildSoapBubble(Object& room) {
   return control;
 }
 
+/// The set's screen in the room's picture, which lights up each time the room is shown, and then offers the video.
+engine::Button& BuildTelevision(Object& room) {
+  engine::Button& button = look::Hotspot(room, "VideoButton", {216, -41}, {116, 78});
+  auto& television = button.object().Add<VideoButton>();
+  engine::Sprite& screen = look::Picture(button.object(), "TVSprite", "Ui_TvScreen");
+  television.TVSprite = screen;
+  television.tvTween = screen.object().Add<engine::TweenColor>();
+  television.Icon = look::Icon(button.object(), "Icon", "Ui_Play", {}, 64).object();
+  return button;
+}
+
 LivingRoomScene& BuildLivingRoom(Object& parent) {
   Object& room = look::Room(parent, "LivingRoom");
   auto& home = room.Add<LivingRoomScene>();
   BuildMusicPlayer(home);
   BuildToys(home);
-  home.VideoButton = look::PictureButton(room, "VideoButton", "Ui_Play", {216, -42}, 76);
+  home.VideoButton = BuildTelevision(room);
   home.BubbleControl = BuildSoapBubble(room);
   return home;
 }

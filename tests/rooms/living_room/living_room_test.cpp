@@ -1,6 +1,7 @@
 #include "rooms/living_room/living_room.h"
 
 #include "character/main_controller.h"
+#include "engine/render/sprite.h"
 #include "profile/player_profile.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
@@ -32,6 +33,19 @@ TEST_F(LivingRoomTest, TheThemeChoosesThePlayerAndTheToys) {
   EXPECT_EQ(PlayerProfile::CurrentThemeId(), "IET-001");
   EXPECT_EQ(pilot::Picture("Ipod"), "Ipod");
   EXPECT_TRUE(pilot::Visible("IEP-103") && !pilot::Visible("IEP-105"));
+}
+
+TEST_F(LivingRoomTest, TheTelevisionLightsUpOnEachReturnBeforeItOffersTheVideo) {
+  for (int visit = 0; visit < 2; ++visit) {
+    GameSceneManager::Instance->GoToRoom("Kitchen");
+    pilot::Wait(0.5);
+    GameSceneManager::Instance->GoToLivingRoom();
+    pilot::Wait(0.3);
+    EXPECT_FALSE(pilot::Visible("VideoButton/Icon"));
+    EXPECT_LT(pilot::Find("VideoButton/TVSprite")->Get<engine::Sprite>()->GetColor().a, 1);
+    pilot::Wait(0.6);
+    EXPECT_TRUE(pilot::Visible("VideoButton/Icon"));
+  }
 }
 
 TEST_F(LivingRoomTest, ASuggestionActsAsATapOnWhatIsInTheRoom) {
