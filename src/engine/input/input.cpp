@@ -31,6 +31,8 @@ class InputState {
   TouchRouter router;
   /// Settled at the start of a frame, so that the tap that closes a dialog does not reach the game.
   bool muted = false;
+  /// The back key that a dialog of the device took from the game in this frame.
+  bool modal_back = false;
 
   InputState() {
     FrameLoop::Each(Phase::Input, [this] { BeginFrame(); });
@@ -45,6 +47,7 @@ class InputState {
   void BeginFrame() {
     keyboard = std::exchange(queued_keyboard, {});
     muted = router.modal;
+    modal_back = muted && keyboard.keys.contains(Key::Back);
     if (muted) keyboard = {};
     std::erase_if(touches, [](const Touch& touch) { return touch.ended; });
     for (Touch& touch : touches) touch = {touch.finger, touch.position};
@@ -125,6 +128,7 @@ Handle<Object> Input::LastPressed() { return State().router.last_pressed; }
 Handle<Object> Input::HitAt(Vec2 screen) { return State().router.HitAt(screen); }
 void Input::SetTouchesEnabled(bool enabled) { State().router.enabled = enabled; }
 void Input::SetModal(bool modal) { State().router.modal = modal; }
+bool Input::ModalBackKey() { return State().modal_back; }
 bool Input::TouchesEnabled() { return State().router.enabled; }
 
 }  // namespace engine

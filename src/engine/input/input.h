@@ -56,6 +56,8 @@ class Input {
   /// While a dialog of the device is up, fingers and keys read as absent. Touches still reach the topmost collider,
   /// also when they are turned off.
   static void SetModal(bool modal);
+  /// The back key in this frame, as the dialog in front sees it: only while a dialog of the device is up.
+  static bool ModalBackKey();
 };
 
 }  // namespace engine

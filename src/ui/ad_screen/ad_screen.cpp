@@ -22,6 +22,7 @@ void AdScreen::Play(Kind kind, std::function<void(bool)> done) {
   view.skip.OnClick.Add(this, [this] { End(false); });
   _progress = view.progress;
   _countdown = view.countdown;
+  // As on a phone, the back key does nothing while a video plays: only Skip ends it early.
   _dialog_id = _dialogs->Hold(view.root);
   _done = std::move(done);
   _seconds = 0;

@@ -8,27 +8,37 @@ namespace tollimo {
 
 SystemDialogs::Id SystemDialogs::Show(platform::Dialog dialog) {
   const DialogView view = BuildDialogView(object(), dialog);
-  const Id id = Hold(view.root);
+  const Id id = _last_id + 1;
+  const auto answer = [this, id, on_answer = dialog.on_answer](int index) {
+    Close(id);
+    if (on_answer) on_answer(index);
+  };
   for (int index = 0; const auto& button : view.buttons) {
-    button->OnClick.Add(this, [this, id, index, answer = dialog.on_answer] {
-      Close(id);
-      if (answer) answer(index);
-    });
+    button->OnClick.Add(this, [answer, index] { answer(index); });
     ++index;
   }
-  return id;
+  // As on a phone, the back key cancels: it answers with the last button, which is the negative one. A dialog
+  // without buttons waits to be closed.
+  std::function<void()> on_back;
+  if (const int last = static_cast<int>(view.buttons.size()) - 1; last >= 0) on_back = [answer, last] { answer(last); };
+  return Hold(view.root, std::move(on_back));
 }
 
-SystemDialogs::Id SystemDialogs::Hold(engine::Object& screen) {
-  _open[++_last_id] = screen;
+SystemDialogs::Id SystemDialogs::Hold(engine::Object& screen, std::function<void()> on_back) {
+  _open[++_last_id] = {screen, std::move(on_back)};
   engine::Input::SetModal(true);
   return _last_id;
+}
+
+void SystemDialogs::OnFrame() {
+  if (_open.empty() || !engine::Input::ModalBackKey()) return;
+  if (const auto on_back = _open.rbegin()->second.on_back) on_back();
 }
 
 void SystemDialogs::Close(Id id) {
   const auto entry = _open.extract(id);
   if (!entry) return;
-  if (entry.mapped()) entry.mapped()->Destroy();
+  if (entry.mapped().screen) entry.mapped().screen->Destroy();
   engine::Input::SetModal(!_open.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "engine/scene/object.h"
@@ -17,13 +18,15 @@ class SystemDialogs final : public engine::Component, public platform::DialogHos
  public:
   Id Show(platform::Dialog dialog) override;
   void Close(Id id) override;
-  /// Holds another of the device's screens as modal, like a dialog. Close destroys it.
-  Id Hold(engine::Object& screen);
+  /// Holds another of the device's screens as modal, like a dialog. Close destroys it. The back key runs `on_back`
+  /// while the screen is in front; without it the screen ignores that key.
+  Id Hold(engine::Object& screen, std::function<void()> on_back = {});
   /// They take turns.
   void ShowToast(const platform::DialogRow& toast) override;
 
  protected:
   void OnCreate() override { Install(this); }
+  void OnFrame() override;
   void OnDestroy() override;
 
  private:
@@ -31,7 +34,12 @@ class SystemDialogs final : public engine::Component, public platform::DialogHos
 
   /// The first is on screen.
   std::deque<platform::DialogRow> _toasts;
-  std::map<Id, engine::Handle<engine::Object>> _open;
+  struct Held {
+    engine::Handle<engine::Object> screen;
+    std::function<void()> on_back;
+  };
+  /// The latest is in front.
+  std::map<Id, Held> _open;
   Id _last_id = 0;
 };
 

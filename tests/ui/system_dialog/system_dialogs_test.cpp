@@ -42,9 +42,7 @@ TEST_F(SystemDialogsTest, TheLatestIsInFrontAndAClosedOneNeverAnswers) {
 TEST_F(SystemDialogsTest, ItCanBeAnsweredWhileTheGameSeesNoFingerOrKey) {
   Input::SetTouchesEnabled(false);
   Ask("Alert", {"OK"});
-  Input::QueueKey(Key::Back);
   RunFrames();
-  EXPECT_FALSE(Input::KeyDown(Key::Back));
   Tap(*Scene::Find("DialogButton0"));
   EXPECT_FALSE(Input::PointerUp());
   EXPECT_THAT(answers, ElementsAre("Alert0"));
@@ -52,6 +50,26 @@ TEST_F(SystemDialogsTest, ItCanBeAnsweredWhileTheGameSeesNoFingerOrKey) {
   Input::QueueKey(Key::Back);
   RunFrames();
   EXPECT_TRUE(Input::KeyDown(Key::Back));
+}
+
+TEST_F(SystemDialogsTest, TheBackKeyCancelsTheDialogInFrontAndNeverReachesTheGame) {
+  Ask("Question", {"Yes", "No"});
+  Ask("Alert", {"OK"});
+  const int progress = Ask("Wait", {});
+  RunFrames();
+  Input::QueueKey(Key::Back);
+  RunFrames();
+  EXPECT_FALSE(Input::KeyDown(Key::Back));
+  EXPECT_THAT(answers, ElementsAre()) << "a dialog without buttons waits to be closed";
+
+  host.Close(progress);
+  for (int press = 0; press < 2; ++press) {
+    Input::QueueKey(Key::Back);
+    RunFrames();
+    EXPECT_FALSE(Input::KeyDown(Key::Back)) << "the key that closes a dialog is not the game's too";
+  }
+  EXPECT_THAT(answers, ElementsAre("Alert0", "Question1"));
+  EXPECT_FALSE(Scene::Find("SystemDialog"));
 }
 
 }  // namespace
