@@ -34,7 +34,8 @@ bool WriteAll(int file, std::string_view bytes) {
 }  // namespace
 
 const fs::path& Resources::ProgramFolder() {
-  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  // Never destroyed: a thread may still be reading assets while the game quits.
+  static const fs::path& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
   return folder;
 }
 
