@@ -213,6 +213,8 @@ void GameSceneManager::ResetRoomStates() {
 }
 
 void GameSceneManager::ShowBackground(const BackgroundImage* background) {
+  // A room that is still open when the game closes asks for its background after the picture has gone.
+  if (!BG) return;
   BG->SetPicture(AssetManager::instance->PictureOf(background));
   BG->SetColor(engine::Color::Hex(0xFFFFFF));
 }

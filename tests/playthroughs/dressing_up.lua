@@ -13,6 +13,8 @@ if run == 2 then
   assert(text("BuyButton") == "Selected" and visible("IGC-003/IsSelectedSprite"))
   assert(math.abs(x_of("IGC-003") - 0.5) < 0.01)
   shot("kept")
+  -- Closing the game with the themes on show is as clean as any other end.
+  press("ThemesButton")
   quit()
   return
 end
