@@ -85,6 +85,30 @@ TEST_F(SceneTest, AllAreCreatedBeforeAnyIsShownAndStartInTheirOrder) {
   EXPECT_THAT(TakeSteps(), ElementsAre("hidden start", "hidden hide", "hidden show"));
 }
 
+TEST_F(SceneTest, ADisabledComponentIsCreatedButStepsOnlyOnceEnabled) {
+  Handle<Probe> fill;
+  Scene::Build([&] {
+    fill = Make("fill");
+    fill->SetEnabled(false);
+  });
+  int frames = 0;
+  fill->each_frame = [&] { ++frames; };
+  fill->Later("call", 0);
+  RunFrames();
+  FrameLoop::Pause();
+  FrameLoop::Resume();
+  EXPECT_THAT(TakeSteps(), ElementsAre("fill create", "fill call"));
+
+  fill->SetEnabled(true);
+  fill->SetEnabled(true);
+  RunFrames();
+  fill->SetEnabled(false);
+  fill->SetEnabled(true);
+  RunFrames();
+  EXPECT_THAT(TakeSteps(), ElementsAre("fill show", "fill start", "fill hide", "fill show"));
+  EXPECT_EQ(frames, 2);
+}
+
 TEST_F(SceneTest, PauseResumeAndQuitReachOnlyWhatIsShown) {
   Probe& room = MakeStarted("room");
   Probe& lamp = Make("lamp", room.object());
