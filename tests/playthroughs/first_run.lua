@@ -14,6 +14,8 @@ local rooms = {}
 tutorial.follow(20, function(number)
   shot(string.format("step_%02d", number))
   assert(visible("TutorialBubble") and can_tap("SkipButton"))
+  -- Scrolling the shelf would take the toothpaste from under the pointer.
+  if room() == "Washroom" and number == 5 then assert(not can_tap("Washroom/RightArrow")) end
   rooms[number] = room()
 end)
 assert(table.concat(rooms, " ") == "LivingRoom LivingRoom Kitchen Kitchen Washroom Washroom Bedroom Bedroom " ..
@@ -29,4 +31,9 @@ shot("permissions")
 tap("NotificationPopup/OkButton")
 tutorial.assert_at_home()
 shot("home")
+tap("WashroomButton")
+wait(1)
+assert(can_tap("Washroom/RightArrow"), "the shelf is still held")
+tap("LivingroomButton")
+wait(1)
 restart()

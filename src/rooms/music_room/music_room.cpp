@@ -108,4 +108,11 @@ void MusicRoomScene::PointAt(const engine::Button& button) {
   GameSceneManager::Instance->UpdatePointerForSubStep(beside, false, 0.f);
 }
 
+/// From straight below: above the close button sits the skip button, which a slanting arrow would seem to mean.
+void MusicRoomScene::PointUpAt(const engine::Button& button) {
+  constexpr float kStraightUp = 156;
+  const engine::Vec3 below = button.object().WorldPosition() + engine::Vec3(0, -0.23f, 0);
+  GameSceneManager::Instance->UpdatePointerForSubStep(below, false, kStraightUp);
+}
+
 }  // namespace tollimo

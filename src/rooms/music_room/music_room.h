@@ -63,6 +63,7 @@ class MusicRoomScene final : public engine::Component {
   void ShowInstrument(Piano& instrument, Piano& other, const std::string& otherPicture);
   void HandleCutSceneFinished(CutSceneType type);
   static void PointAt(const engine::Button& button);
+  static void PointUpAt(const engine::Button& button);
 
   void ListenToPlaylist();
   void StartSong(const DailyItem& song);

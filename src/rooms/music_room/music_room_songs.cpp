@@ -91,7 +91,7 @@ void MusicRoomScene::ShowNoSong() {
 void MusicRoomScene::OnSongFinished() {
   ShowNoSong();
   music_tutorial::SongFinished();
-  if (TutorialStep({}, FTUERoomValues::MusicRoom)) PointAt(*CloseButton);
+  if (TutorialStep({}, FTUERoomValues::MusicRoom)) PointUpAt(*CloseButton);
 
   if (!IsPlayingList()) return;
   if (!IsPlaylistEnd()) return Invoke(kPlayPlaylist, 2, &MusicRoomScene::PlayPlaylist);

@@ -1,5 +1,7 @@
 #include "rooms/washroom/washroom.h"
 
+#include <utility>
+
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/item_ids.h"
@@ -42,6 +44,10 @@ void PointAtBedroomButton(float aside) {
 void WashroomScene::OnShow() {
   BathroomRug->Show();
   scrollView->Show();
+  if (std::exchange(shelfHeld, false)) {
+    scrollView->SetEnabled(true);
+    UpdateScrollButtons();
+  }
   MakeReady();
   if (Cells().empty()) {
     PopulateDailyItems();
@@ -79,7 +85,7 @@ void WashroomScene::PopulateDailyItems() {
   const auto subStep = TutorialSubStep({}, FTUERoomValues::Washroom);
   if (!subStep || subStep->Sequence() != 1) return;
   if (const Cell cell = CellOf(subStep->ItemId())) {
-    PointAbove(cell->object());
+    PointAtCell(cell);
   } else {
     PointAtBedroomButton(-0.1f);
   }
@@ -89,7 +95,19 @@ void WashroomScene::ShowTutorialPointer() {
   const auto subStep = TutorialSubStep(kClean, FTUERoomValues::Washroom);
   if (!subStep) return;
   if (subStep->Sequence() != 1) return PointAtBedroomButton(0.1f);
-  if (const Cell cell = CellOf(subStep->ItemId())) PointAbove(cell->object());
+  if (const Cell cell = CellOf(subStep->ItemId())) PointAtCell(cell);
+}
+
+void WashroomScene::PointAtCell(const Cell& cell) {
+  shelfHeld = true;
+  scrollView->SetEnabled(false);
+  ShowArrows(false, false);
+  PointAbove(cell->object());
+}
+
+void WashroomScene::DragFinished() {
+  ShelfRoom::DragFinished();
+  if (shelfHeld) ShowArrows(false, false);
 }
 
 void WashroomScene::MakeReady() {
