@@ -12,8 +12,8 @@ BubbleAdManager& BuildRewardBubble(engine::Object& parent) {
   body.depth = look::depth::kRoomInterface - 100;
   body.Hide();
   auto& bubble = body.Add<BubbleMoveScript>();
-  // A round above Tollimo's head.
-  bubble.FinalBubblePositions = {{0.28f, 0.76f, 0}, {0.44f, 0.82f, 0}, {0.72f, 0.76f, 0}, {0.58f, 0.81f, 0}};
+  // Above Tollimo's head, on the side away from his thought bubble, and clear of the buttons and the HUD.
+  bubble.FinalBubblePositions = {{0.29f, 0.78f, 0}, {0.42f, 0.82f, 0}};
   bubble.speed = 0.12f;
 
   bubble.ItemIcon = look::Icon(body, "ItemIcon", "", {}, 80);
