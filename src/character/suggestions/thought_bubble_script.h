@@ -72,5 +72,7 @@ class ThoughtBubbleScript final : public engine::Component {
 
 /// The bubble, hidden, as "ThoughtBubble", and the ThoughtBubbleHandler that fills it.
 ThoughtBubbleScript& BuildThoughtBubble(engine::Object& parent);
+/// Moves it to the other side of his head, for a room that keeps its own buttons where it usually floats.
+void PlaceThoughtBubble(ThoughtBubbleScript& view, bool onTheLeft);
 
 }  // namespace tollimo

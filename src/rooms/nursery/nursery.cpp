@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/main_controller.h"
+#include "character/suggestions/thought_bubble_script.h"
 #include "content/daily_item.h"
 #include "content/item_ids.h"
 #include "content/rules/ftue_steps.h"
@@ -16,6 +17,7 @@
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
 #include "shell/tutorial/tutorial_handler.h"
+#include "ui/popup_manager/popup_manager.h"
 #include "ui/tween_sequences/tween_loop_sequence.h"
 
 namespace tollimo {
@@ -77,11 +79,14 @@ void NurseryScene::OnShow() {
   tweenSeq->SetEnabled(LearnButton->ActiveSelf());
   MainController::instance->StopListeningAndTalking();
   UpdateMusicBox();
+  // Its usual place is on the shelf of rhymes.
+  PlaceThoughtBubble(*PopupManager::Instance->ThoughtBubble, true);
   Invoke("ShowTutorial", 0.2f, &NurseryScene::ShowTutorial);
 }
 
 void NurseryScene::OnHide() {
   if (IsSceneEnding(*this)) return;
+  PlaceThoughtBubble(*PopupManager::Instance->ThoughtBubble, false);
   CancelInvoke();
   ShowMusicPlayingFX(false);
   NuseryLabel->Hide();
