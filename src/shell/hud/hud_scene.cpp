@@ -86,12 +86,14 @@ void BuildTopRow(Hud& hud, Object& root, Object& gauges, GameSceneManager& manag
   HUDScript::AddTo(*hud.coinLabel, HUDType::Coin).CoinSpentFX = spent.object();
   manager.CoinStoreButton = look::Hotspot(coins, "CoinStoreButton", {44, 0}, {140, 72});
 
-  // Ladoos buy themes, the sleep potion and offers, so the child sees them too, a size smaller.
-  Object& ladoos = look::Group(top, "Ladoos", 0, {92, kTop - 50});
-  ladoos.SetScale(0.8f);
-  look::Slab(ladoos, "Plate", "Kit_Track", {58, 0}, Vec2(112, 38) * (44.f / 38)).object().SetScale(38.f / 44);
-  look::Icon(ladoos, "Ladoo", "Laddoo_icon", {}, 56);
-  HUDScript::AddTo(look::Text(ladoos, "LadooLabel", "0", {67, -1}, 25, {76, 30}), HUDType::Ladoo);
+  // Ladoos buy themes, the sleep potion and offers, so the child sees them too: small, under the coins, in the line of
+  // the player's name, where they cover nothing that a room puts below the top row.
+  Object& ladoos = look::Group(top, "Ladoos", 0, {118, kTop - 32});
+  look::Icon(ladoos, "Ladoo", "Laddoo_icon", {}, 30);
+  auto& ladooLabel = look::Title(ladoos, "LadooLabel", "0", {17, 0}, 17, {60, 22});
+  ladooLabel.pivot.x = 0;
+  ladooLabel.align = engine::Align::Left;
+  HUDScript::AddTo(ladooLabel, HUDType::Ladoo);
 }
 
 /// The picture may leave the device, so a grown-up must agree. Meanwhile the fold-out gets out of the picture.
