@@ -48,9 +48,13 @@ def window_size(window):
     return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
 
+# A stand-in for the desktop's opener of links, so that a link tapped in a test opens no browser.
+NO_BROWSER = Path(__file__).resolve().parent / "no_browser"
+
+
 def audio(driver):
-    """An environment with that driver of SDL's."""
-    return {**os.environ, "SDL_AUDIODRIVER": driver}
+    """An environment with that driver of SDL's, in which links open nothing."""
+    return {**os.environ, "SDL_AUDIODRIVER": driver, "PATH": f"{NO_BROWSER}:{os.environ.get('PATH', '')}"}
 
 
 def skip_first_run(build, data, then=""):
