@@ -42,6 +42,7 @@ void Kitchen::OnShow() {
   } else {
     UpdateAllItems();
   }
+  ReleaseShelf();
   scrollView->SetEnabled(true);
   CenterOnCell(1);
   UpdateScrollButtons();
@@ -77,9 +78,7 @@ void Kitchen::ShowTutorialPointer() {
   const Cell cell = subStep ? CellOf(subStep->ItemId()) : Cell();
   if (!cell) return;
   IsTutorialPointerSet = true;
-  scrollView->SetEnabled(false);
-  ShowArrows(false, false);
-  PointAbove(cell->object());
+  HoldUnderPointer(cell);
 }
 
 void Kitchen::HandleUsedItem(const ItemRef& item) {

@@ -1,6 +1,7 @@
 #include "rooms/shelf/shelf_room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/daily_item.h"
 #include "content/rules/actions.h"
@@ -10,6 +11,7 @@
 #include "profile/player_profile.h"
 #include "rooms/room_rules.h"
 #include "rooms/shelf/daily_use_item_script.h"
+#include "rooms/tutorial_hints.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 
@@ -88,8 +90,21 @@ int ShelfRoom::LastIndex() const { return std::max(_margin, static_cast<int>(_ce
 
 void ShelfRoom::UpdateScrollButtons() {
   index = std::clamp(index, _margin, LastIndex());
-  const bool overflows = grid->CellCount() > 2 * _margin + 1;
+  const bool overflows = !_held && grid->CellCount() > 2 * _margin + 1;
   ShowArrows(overflows && index > _margin, overflows && index < LastIndex());
+}
+
+void ShelfRoom::HoldUnderPointer(const Cell& cell) {
+  _held = true;
+  scrollView->SetEnabled(false);
+  ShowArrows(false, false);
+  PointAbove(cell->object());
+}
+
+void ShelfRoom::ReleaseShelf() {
+  if (!std::exchange(_held, false)) return;
+  scrollView->SetEnabled(true);
+  UpdateScrollButtons();
 }
 
 void ShelfRoom::ShowArrows(bool left, bool right) {

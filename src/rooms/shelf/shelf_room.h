@@ -68,6 +68,10 @@ class ShelfRoom : public engine::Component {
   void ShowArrows(bool left, bool right);
   /// If cells are missing, brings them back as soon as there is a network. The wait ends with the visit.
   void WatchForNetwork();
+  /// Points at the cell and holds the shelf still, its arrows hidden, so that the cell stays under the pointer.
+  void HoldUnderPointer(const Cell& cell);
+  /// Lets the shelf move again, if it was held.
+  void ReleaseShelf();
 
   static bool CanUse(const DailyItem& item);
   /// Plays the scene that ends in the need message, counts the use and announces it.
@@ -75,6 +79,7 @@ class ShelfRoom : public engine::Component {
 
  private:
   int LastIndex() const;
+  bool _held = false;
   void Step(int by);
   void ApplyVisibility(DailyUseItemScript& cell);
   engine::Routine CheckIfInternetOn();

@@ -1,7 +1,5 @@
 #include "rooms/washroom/washroom.h"
 
-#include <utility>
-
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/item_ids.h"
@@ -44,10 +42,7 @@ void PointAtBedroomButton(float aside) {
 void WashroomScene::OnShow() {
   BathroomRug->Show();
   scrollView->Show();
-  if (std::exchange(shelfHeld, false)) {
-    scrollView->SetEnabled(true);
-    UpdateScrollButtons();
-  }
+  ReleaseShelf();
   MakeReady();
   if (Cells().empty()) {
     PopulateDailyItems();
@@ -85,7 +80,7 @@ void WashroomScene::PopulateDailyItems() {
   const auto subStep = TutorialSubStep({}, FTUERoomValues::Washroom);
   if (!subStep || subStep->Sequence() != 1) return;
   if (const Cell cell = CellOf(subStep->ItemId())) {
-    PointAtCell(cell);
+    HoldUnderPointer(cell);
   } else {
     PointAtBedroomButton(-0.1f);
   }
@@ -95,19 +90,7 @@ void WashroomScene::ShowTutorialPointer() {
   const auto subStep = TutorialSubStep(kClean, FTUERoomValues::Washroom);
   if (!subStep) return;
   if (subStep->Sequence() != 1) return PointAtBedroomButton(0.1f);
-  if (const Cell cell = CellOf(subStep->ItemId())) PointAtCell(cell);
-}
-
-void WashroomScene::PointAtCell(const Cell& cell) {
-  shelfHeld = true;
-  scrollView->SetEnabled(false);
-  ShowArrows(false, false);
-  PointAbove(cell->object());
-}
-
-void WashroomScene::DragFinished() {
-  ShelfRoom::DragFinished();
-  if (shelfHeld) ShowArrows(false, false);
+  if (const Cell cell = CellOf(subStep->ItemId())) HoldUnderPointer(cell);
 }
 
 void WashroomScene::MakeReady() {

@@ -20,7 +20,6 @@ class WashroomScene final : public ShelfRoom {
   engine::Handle<engine::Object> ShowerFX, SplashFX;
   /// Draws the eye to each item in turn.
   engine::Handle<TweenLoopSequence> tweenSeq;
-  bool shelfHeld = false;
 
   WashroomScene() : ShelfRoom(1) {}
 
@@ -36,11 +35,8 @@ class WashroomScene final : public ShelfRoom {
   void OnStart() override;
   void OnHide() override;
 
-  void DragFinished() override;
   void PopulateDailyItems();
   void ShowTutorialPointer();
-  /// The shelf holds still while the pointer is on one of its items, so that the item stays under it.
-  void PointAtCell(const Cell& cell);
   /// Brings out the items, and lets the shower be pressed.
   void MakeReady();
   void OfferItems(bool value);
