@@ -6,9 +6,14 @@ find_file(LATIN_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksan
 find_file(DEVANAGARI_FONT Lohit-Devanagari.ttf PATHS /usr/share/fonts/truetype/lohit-devanagari REQUIRED)
 file(COPY ${LATIN_FONT} ${DEVANAGARI_FONT} DESTINATION ${CMAKE_BINARY_DIR}/fonts FOLLOW_SYMLINK_CHAIN)
 
+# Built from the engine's pictures alone, since the engine waits for the art.
+add_executable(tollimo-pack-art tools/pack_art.cpp src/engine/render/image.cpp src/engine/sdl/image_codec.cpp)
+target_link_libraries(tollimo-pack-art PRIVATE PkgConfig::SDL nlohmann_json::nlohmann_json)
+
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/art/*.svg)
 add_custom_command(OUTPUT art/index.json
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/bake_art.py bake art
-  DEPENDS ${sheets} tools/bake_art.py
+  COMMAND tollimo-pack-art art
+  DEPENDS ${sheets} tools/bake_art.py tollimo-pack-art
   COMMENT "Baking the art")
 add_custom_target(assets ALL DEPENDS art/index.json)

@@ -15,11 +15,15 @@ import desktop
 
 BUILD = Path(sys.argv[1]).resolve()
 SPLASH_WAITS = 0.6
+RUNS = 3
+# Both programs draw through the same renderer with as many of Mesa's drawing threads, whatever the machine has.
+DRAWING = {"SDL_RENDER_DRIVER": "opengl", "LP_NUM_THREADS": str(min(4, os.cpu_count() or 1))}
 
 
 def run(command, **options):
     """What it printed, and its peak memory in megabytes."""
-    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, **options) as process:
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env={**os.environ, **DRAWING},
+                          **options) as process:
         printed = process.stdout.read()
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = status
@@ -28,13 +32,26 @@ def run(command, **options):
     return printed, usage.ru_maxrss / 1024
 
 
+def floor():
+    """The median frame of the yardstick, and its peak memory."""
+    printed, memory = run([BUILD / "tollimo-floor"])
+    return {"frame": median(map(float, printed.split())), "memory": memory}
+
+
 def tour(folder):
-    """(room, cut-scene, logic, frame) for each frame in the house, and the peak memory."""
+    """Each figure of one tour of the house, by its name in the table."""
     timings = folder / "timings.csv"
     _, memory = run([BUILD / "tollimo-playtest", ROOT / "tests/playthroughs/tour.lua", "--timings", timings])
     rows = (line.split(",") for line in timings.read_text().splitlines())
     frames = [(room, scene, float(logic), float(frame)) for room, scene, logic, frame in rows]
-    return [frame for frame in frames if frame[0] not in ("", "NoRoom")], memory
+    frames = [frame for frame in frames if frame[0] not in ("", "NoRoom")]
+    figures = {f"Median frame, {room}": figure for room, figure in medians_by(0, frames).items()}
+    scene, figure = max(medians_by(1, frames).items(), key=lambda entry: entry[1])
+    figures["Median frame, the busiest cut-scene"] = figure
+    figures[f"99th percentile of the tour's frames"] = quantiles([frame[3] for frame in frames], n=100)[-1]
+    figures["Logic per frame, mean"] = sum(frame[2] for frame in frames) / len(frames)
+    figures["Peak memory"] = memory
+    return figures, scene
 
 
 def medians_by(column, frames):
@@ -62,32 +79,45 @@ def percent_while_minimised(data, seconds=10):
         return 100 * (used() - before) / seconds
 
 
-def row(name, figure, unit, goal=None):
-    verdict = "" if goal is None else f"{goal:9.2f}  {'ok' if figure <= goal else 'MISSED'}"
-    print(f"{name:52}{figure:9.2f} {unit:3}{verdict}", flush=True)
+def row(name, figure, unit, ratio=None, goal=None):
+    times = "" if ratio is None else f"{ratio:8.2f} x"
+    verdict = "" if goal is None else f"{goal:8.2f} x  {'ok' if ratio <= goal else 'MISSED'}"
+    print(f"{name:46}{figure:9.2f} {unit:3}{times:11}{verdict}", flush=True)
+
+
+def goal_of(name):
+    """How many times the floor's figure it may be: the frame's, or for the memory the floor program's."""
+    if name.startswith("Median frame"):
+        return 1.5
+    return {"Logic per frame, mean": 0.15, "Peak memory": 2}.get(name, 4)
 
 
 def main(folder):
-    printed, floor_memory = run([BUILD / "tollimo-floor"])
-    floor = median(map(float, printed.split()))
-    print(f"{'At 720 x 1280':52}{'measured':>9}{'goal':>13}")
-    row("The floor: a background and 80 sprites, SDL alone", floor, "ms")
-
-    frames, memory = tour(folder)
-    for room, figure in medians_by(0, frames).items():
-        row(f"Median frame, {room}", figure, "ms", 2 * floor)
-    scene, figure = max(medians_by(1, frames).items(), key=lambda entry: entry[1])
-    row(f"Median frame, {scene} (the busiest)", figure, "ms", 2 * floor)
-    row(f"99th percentile of {len(frames)} frames", quantiles([frame[3] for frame in frames], n=100)[-1], "ms", 6 * floor)
-    row("Logic per frame, mean", sum(frame[2] for frame in frames) / len(frames), "ms", 0.15 * floor)
-    row("Peak memory", memory, "MB", 2.5 * floor_memory)
+    # In turn, so that whatever else the machine is doing weighs on both alike.
+    floors, tours, scenes = [], [], []
+    for _ in range(RUNS):
+        floors.append(floor())
+        figures, scene = tour(folder)
+        tours.append(figures)
+        scenes.append(scene)
+    print(f"At 720 x 1280, the median of {RUNS} runs, with {DRAWING['LP_NUM_THREADS']} drawing threads")
+    print(f"{'':46}{'measured':>9}{'of the floor':>15}{'goal':>9}")
+    row("The floor: a background and 80 sprites, SDL alone", median(f["frame"] for f in floors), "ms")
+    row("The floor's peak memory", median(f["memory"] for f in floors), "MB")
+    for name in tours[0]:
+        if not all(name in figures for figures in tours):
+            continue
+        unit, of = ("MB", "memory") if name == "Peak memory" else ("ms", "frame")
+        ratios = [figures[name] / f[of] for figures, f in zip(tours, floors)]
+        row(name, median(figures[name] for figures in tours), unit, median(ratios), goal_of(name))
+    print(f"The busiest cut-scene: {', '.join(sorted(set(scenes)))}")
 
     data = folder / "data"
     desktop.skip_first_run(BUILD, data)
     with desktop.window_manager():
-        row("Start to first accepted tap, median of 5", median(seconds_to_first_tap(data) for _ in range(5)), "s",
-            SPLASH_WAITS + 0.5)
-        row("Processor use while minimised", percent_while_minimised(data), "%", 1)
+        print(f"{'Start to first accepted tap, median of 5':46}"
+              f"{median(seconds_to_first_tap(data) for _ in range(5)):9.2f} s   {'':11}{SPLASH_WAITS + 0.5:8.2f} s")
+        print(f"{'Processor use while minimised':46}{percent_while_minimised(data):9.2f} %   {'':11}{1:8.2f} %")
 
 
 with tempfile.TemporaryDirectory() as scratch:

@@ -57,7 +57,16 @@ void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color co
   if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
     return AddPatches(*texture, uploaded, area, color, part);
   }
-  Add(uploaded, screen, color, part, !texture);
+  Add(uploaded, screen, color, texture ? texture->Window() : Rect{}, part, !texture);
+}
+
+void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color) {
+  color.a = std::min(1.f, color.a * _alpha);
+  std::array<Vec2, 4> screen = Corners(area);
+  for (Vec2& corner : screen) corner = ToScreen(corner);
+  Rect bounds{screen[0], screen[0]};
+  for (Vec2 point : screen) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  if (color.a > 0 && !bounds.Intersection(_clip).Empty()) Add(uploaded, screen, color, window, {{0, 0}, {1, 1}}, false);
 }
 
 void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& area, Color color,
@@ -66,18 +75,23 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
   const auto on_screen = [&](Vec2 uv) { return glm::mix(area.min, area.max, (uv - part.min) / part.Size()); };
   for (const Patch& patch : texture.Patches()) {
     const Rect piece = patch.part.Intersection(shown);
-    if (!piece.Empty()) Add(uploaded, Corners({on_screen(piece.min), on_screen(piece.max)}), color, piece, patch.solid);
+    if (!piece.Empty()) {
+      Add(uploaded, Corners({on_screen(piece.min), on_screen(piece.max)}), color, texture.Window(), piece, patch.solid);
+    }
   }
 }
 
-void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
-                 bool solid) {
+void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
+                 const Rect& part, bool solid) {
   solid &= color.a >= 1;
   if (uploaded != _texture || solid != _solid) Flush();
   _texture = uploaded;
   _solid = solid;
   const auto uv = Corners(part);
-  for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], {uv[i].x, 1 - uv[i].y}, color});
+  const Vec2 window_size = window.Size();
+  for (int i = 0; i < 4; ++i) {
+    _vertices.push_back({corners[i], window.min + Vec2(uv[i].x, 1 - uv[i].y) * window_size, color});
+  }
 }
 
 void Canvas::Flush() {

@@ -21,6 +21,8 @@ class Canvas {
   void Quad(Texture* texture, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
   /// The corners go anticlockwise from the bottom left.
   void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part = {{0, 0}, {1, 1}});
+  /// A part of a texture that is in the display's memory already, as `window` says (from 0 to 1 from the top left).
+  void Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color);
   /// Window pixels for one unit of the object's own space.
   float PixelsPerUnit() const { return _pixels_per_unit; }
   /// Window pixels for one screen point.
@@ -34,7 +36,9 @@ class Canvas {
   Vec2 ToScreen(Vec2 local) const;
   /// These two take screen points.
   void AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& area, Color color, const Rect& part);
-  void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& part, bool solid);
+  /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left.
+  void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
+           const Rect& part, bool solid);
 
   Display& _display;
   const Camera* _camera = nullptr;

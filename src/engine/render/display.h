@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/render/image.h"
@@ -27,11 +29,15 @@ class Display {
   static Display& Current();
   /// Sets the size of the off-screen surface, whose height follows from its width.
   static void UseOffscreen(int width);
+  /// Called as a display closes, while what was uploaded to it can still be let go.
+  static std::vector<std::function<void()>>& Closing();
 
   virtual ~Display() = default;
   /// Pixels for one screen point.
   virtual float Scale() const = 0;
   virtual std::unique_ptr<DeviceTexture> Upload(const Image& image) = 0;
+  /// Replaces a rectangle of an uploaded texture, with its top left corner at that pixel.
+  virtual void Update(DeviceTexture* texture, const Image& image, int left, int top) = 0;
   virtual void BeginFrame() = 0;
   /// Four vertices to a quad. `solid` promises that every pixel of them is opaque.
   virtual void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) = 0;

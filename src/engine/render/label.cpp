@@ -5,14 +5,12 @@
 #include <tuple>
 
 #include "engine/render/canvas.h"
-#include "engine/render/texture.h"
-#include "engine/time/clock.h"
+#include "engine/render/line_pages.h"
 
 namespace engine {
 namespace {
 
 constexpr float kLineHeight = 1.2f, kSmallestFont = 8, kShrinkStep = 0.94f;
-constexpr std::size_t kCachedLines = 300;
 
 bool HasDevanagari(std::string_view text) {
   return text.find("\xE0\xA4") != std::string_view::npos || text.find("\xE0\xA5") != std::string_view::npos;
@@ -35,22 +33,6 @@ std::vector<std::string> Wrap(Font font, std::string_view text, float limit) {
     start = end + 1;
   }
   return lines;
-}
-
-/// One line as a texture whose size is in pixels. Labels share them, and a counter that ticks does not pile them up.
-Texture& LineTexture(Font font, const std::string& line, int pixel_size, int outline) {
-  struct Entry {
-    std::shared_ptr<Texture> texture;
-    long last_frame;
-  };
-  static auto& cache = *new std::map<std::tuple<Font, int, int, std::string>, Entry>;
-  if (cache.size() > kCachedLines) {
-    std::erase_if(cache, [](const auto& entry) { return entry.second.last_frame < Clock::FrameCount() - 1; });
-  }
-  Entry& entry = cache[{font, pixel_size, outline, line}];
-  if (!entry.texture) entry.texture = Texture::FromImage(RasteriseText(font, line, pixel_size, outline));
-  entry.last_frame = Clock::FrameCount();
-  return *entry.texture;
 }
 
 }  // namespace
@@ -103,9 +85,9 @@ void Label::Draw(Canvas& canvas) {
     float y = (1 - pivot.y) * block.y - kLineHeight * layout.size / 2;
     for (const Line& line : layout.lines) {
       if (line.width > 0) {
-        Texture& texture = LineTexture(layout.font, line.text, pixel_size, grown);
+        const auto drawn = LinePages::Find(layout.font, line.text, pixel_size, grown, canvas);
         const float x = -pivot.x * box_width + share * (box_width - line.width) + line.width / 2;
-        canvas.Quad(&texture, Rect::Around({x, y}, texture.size * units_per_pixel), color);
+        canvas.Quad(drawn.texture, drawn.window, Rect::Around({x, y}, drawn.pixels * units_per_pixel), color);
       }
       y -= kLineHeight * layout.size;
     }

@@ -21,9 +21,33 @@ constexpr double kKeepLargeSeconds = 1, kKeepSmallSeconds = 30;
 
 using Catalogue = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
 
+/// Which atlas each baked sprite was packed into.
+std::map<std::string, std::string, std::less<>>& AtlasOf() {
+  static auto& atlas_of = *new std::map<std::string, std::string, std::less<>>;
+  return atlas_of;
+}
+
 std::set<Texture*>& Uploaded() {
   static auto& uploaded = *new std::set<Texture*>;
   return uploaded;
+}
+
+// Baked pictures are as many pixels to a canvas unit as a tall phone's screen has.
+constexpr float kBakedPixelsPerUnit = 1080.f / 576;
+
+std::function<std::optional<Image>()> FileSource(std::filesystem::path file) {
+  return [file = std::move(file)] {
+    auto image = Image::Decode(ReadFile(file).value_or(""));
+    if (!image) Log::Error("[Texture] cannot read " + file.string());
+    return image;
+  };
+}
+
+Image Cut(const Image& image, const Rect& pixels) {
+  const auto whole = [](float pixel) { return static_cast<int>(pixel); };
+  Image part = Image::Blank(whole(pixels.Size().x), whole(pixels.Size().y));
+  part.Paste(image, -whole(pixels.min.x), -whole(pixels.min.y));
+  return part;
 }
 
 Catalogue ReadCatalogue() {
@@ -31,12 +55,22 @@ Catalogue ReadCatalogue() {
   const auto index = ReadFile(folder / "index.json");
   if (!index) throw DataError("the baked art is missing from " + folder.string());
   Catalogue catalogue;
+  std::map<std::string, std::shared_ptr<Texture>> pages;
   for (const auto& [name, entry] : DataNode::Parse(*index, "art/index.json").Members()) {
-    auto texture = std::make_shared<Texture>(entry["size"].Pair(), [file = folder / entry["file"].Text()] {
-      auto image = Image::Decode(ReadFile(file).value_or(""));
-      if (!image) Log::Error("[Texture] cannot read " + file.string());
-      return image;
-    });
+    std::shared_ptr<Texture> texture;
+    if (const DataNode page = entry["page"]; page) {
+      auto& shared = pages[page["file"].Text()];
+      if (!shared) {
+        shared = std::make_shared<Texture>(page["size"].Pair() / kBakedPixelsPerUnit,
+                                           FileSource(folder / page["file"].Text()));
+      }
+      const auto rect = entry["rect"].Items();
+      const Vec2 at(rect.at(0).Number(), rect.at(1).Number()), pixels(rect.at(2).Number(), rect.at(3).Number());
+      texture = std::make_shared<Texture>(entry["size"].Pair(), shared, Rect{at, at + pixels});
+      AtlasOf()[name] = entry["atlas"].Text();
+    } else {
+      texture = std::make_shared<Texture>(entry["size"].Pair(), FileSource(folder / entry["file"].Text()));
+    }
     texture->origin = entry["origin"].Pair();
     const auto borders = entry["slice"].Items();
     for (int side = 0; side < 4; ++side) texture->slice[side] = borders.at(side).Number();
@@ -67,6 +101,16 @@ std::vector<std::string> Texture::Names() {
   return names;
 }
 
+std::vector<std::string> Texture::NamesInAtlas(std::string_view atlas) {
+  TheCatalogue();
+  std::vector<std::string> names;
+  for (const auto& [name, holder] : AtlasOf()) {
+    // A picture that a bundle replaced has left its atlas.
+    if (holder == atlas && Named(name) && Named(name)->Page()) names.push_back(name);
+  }
+  return names;
+}
+
 std::shared_ptr<Texture> Texture::FromImage(Image image) {
   const Vec2 size(image.width, image.height);
   return std::make_shared<Texture>(size, [image = std::move(image)] { return image; });
@@ -75,16 +119,59 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
 Texture::Texture(Vec2 natural_size, std::function<std::optional<Image>()> source)
     : size(natural_size), _source(std::move(source)), _levels(kLevels) {}
 
-Texture::~Texture() { Uploaded().erase(this); }
+Texture::Texture(Vec2 natural_size, std::shared_ptr<Texture> page, Rect pixels)
+    : size(natural_size), _page(std::move(page)), _pixels(pixels) {
+  const Vec2 page_pixels = _page->size * kBakedPixelsPerUnit;
+  _window = {pixels.min / page_pixels, pixels.max / page_pixels};
+  _source = [page = _page.get(), pixels]() -> std::optional<Image> {
+    auto image = page->Pixels();
+    if (!image) return std::nullopt;
+    return Cut(*image, pixels);
+  };
+  _page->_parts.push_back(this);
+  // A page that has been read already is surveyed again, for this part.
+  _page->_width = 0;
+}
+
+Texture::~Texture() {
+  Uploaded().erase(this);
+  if (_page) std::erase(_page->_parts, this);
+}
 
 void Texture::Repaint(std::function<std::optional<Image>()> source) {
+  if (_page) {
+    std::erase(_page->_parts, this);
+    _page.reset();
+    _window = {Vec2(0), Vec2(1)};
+    _levels.resize(kLevels);
+  }
   _source = std::move(source);
   _width = 0;
   for (auto& level : _levels) level.reset();
 }
 
+bool Texture::IsUploaded() const {
+  if (_page) return _page->IsUploaded();
+  return std::ranges::any_of(_levels, [](const auto& level) { return level != nullptr; });
+}
+
+void Texture::Survey(const Image& image) {
+  _width = image.width;
+  if (_parts.empty()) {
+    _patches = Coverage(image);
+    _plain = std::ranges::all_of(image.rgba, [](std::uint8_t byte) { return byte == 255; });
+    return;
+  }
+  for (Texture* part : _parts) part->Survey(Cut(image, part->_pixels));
+}
+
 DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   _last_drawn = Clock::RealTime();
+  if (_page) {
+    // The page is drawn at the sharpness that this part of it needs.
+    DeviceTexture* page = _page->ForDrawing(pixels_per_unit * size.x * kBakedPixelsPerUnit / _pixels.Size().x);
+    return _plain ? nullptr : page;
+  }
   std::optional<Image> image;
   const auto read = [&] {
     image = _source();
@@ -93,8 +180,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   };
   if (_width == 0) {
     read();
-    _patches = Coverage(*image);
-    _plain = std::ranges::all_of(image->rgba, [](std::uint8_t byte) { return byte == 255; });
+    Survey(*image);
   }
 
   if (_plain) return nullptr;
@@ -104,7 +190,8 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   if (!_levels[level]) {
     if (!image) read();
     for (int i = 0; i < level; ++i) image = image->Halved();
-    if (!image->IsOpaque()) image->BleedEdges();
+    // The sprites of a page were bled when they were packed.
+    if ((level > 0 || _parts.empty()) && !image->IsOpaque()) image->BleedEdges();
     _levels[level] = Display::Current().Upload(*image);
     Uploaded().insert(this);
   }

@@ -16,6 +16,7 @@ namespace engine {
 class DeviceTexture;
 
 /// A picture that can be drawn. Its pixels are read when it is first drawn, and let go when it has been out of view.
+/// A baked sprite of an atlas is a part of a larger page, which is read, kept and let go for all its sprites at once.
 class Texture {
  public:
   /// Its natural size in canvas units.
@@ -30,14 +31,26 @@ class Texture {
   /// From now on that name gives another picture.
   static void SetNamed(const std::string& name, std::shared_ptr<Texture> texture);
   static std::vector<std::string> Names();
+  /// The baked sprites that the build packed into that atlas.
+  static std::vector<std::string> NamesInAtlas(std::string_view atlas);
   /// One pixel to a canvas unit.
   static std::shared_ptr<Texture> FromImage(Image image);
 
   Texture(Vec2 natural_size, std::function<std::optional<Image>()> source);
+  /// A part of a page, given in the page's pixels.
+  Texture(Vec2 natural_size, std::shared_ptr<Texture> page, Rect pixels);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   ~Texture();
   std::optional<Image> Pixels() const { return _source(); }
-  /// Takes other pixels, for all who hold it, and keeps its measures.
+  /// Takes other pixels, for all who hold it, and keeps its measures. A part of a page leaves it.
   void Repaint(std::function<std::optional<Image>()> source);
+  /// Where it lies in what ForDrawing gives, from 0 to 1 from the top left.
+  const Rect& Window() const { return _window; }
+  /// The page that it is a part of, or null.
+  const std::shared_ptr<Texture>& Page() const { return _page; }
+  /// The page's texture is in the display's memory (for a picture of its own, its own texture).
+  bool IsUploaded() const;
 
   /// For the canvas: the uploaded form that suits being drawn at so many window pixels to a canvas unit.
   /// Null for a picture that is all white, since plain colour is quicker to draw.
@@ -49,7 +62,14 @@ class Texture {
   static void ReleaseAll();
 
  private:
+  /// Finds what can be left undrawn of it, or of each of its parts.
+  void Survey(const Image& image);
+
   std::function<std::optional<Image>()> _source;
+  std::shared_ptr<Texture> _page;
+  Rect _pixels, _window{Vec2(0), Vec2(1)};
+  /// The parts of a page.
+  std::vector<Texture*> _parts;
   std::vector<std::unique_ptr<DeviceTexture>> _levels;
   std::vector<Patch> _patches;
   int _width = 0;

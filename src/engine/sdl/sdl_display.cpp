@@ -30,6 +30,11 @@ Display& Display::Current() {
   return *current;
 }
 
+std::vector<std::function<void()>>& Display::Closing() {
+  static auto& closing = *new std::vector<std::function<void()>>;
+  return closing;
+}
+
 void Display::UseOffscreen(int width) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -59,6 +64,7 @@ SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 w
 
 SdlDisplay::~SdlDisplay() {
   Texture::ReleaseAll();
+  for (const auto& let_go : Closing()) let_go();
   SDL_DestroyRenderer(_renderer);
   SDL_DestroyWindow(_window);
   current = nullptr;
@@ -92,6 +98,12 @@ std::unique_ptr<DeviceTexture> SdlDisplay::Upload(const Image& image) {
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture) SDL_UpdateTexture(texture, nullptr, image.rgba.data(), 4 * image.width);
   return std::make_unique<SdlTexture>(texture);
+}
+
+void SdlDisplay::Update(DeviceTexture* texture, const Image& image, int left, int top) {
+  auto* picture = static_cast<SdlTexture*>(texture);
+  const SDL_Rect area{left, top, image.width, image.height};
+  if (picture && picture->texture) SDL_UpdateTexture(picture->texture, &area, image.rgba.data(), 4 * image.width);
 }
 
 void SdlDisplay::BeginFrame() {

@@ -24,6 +24,7 @@ class SdlDisplay final : public Display {
 
   float Scale() const override { return _scale; }
   std::unique_ptr<DeviceTexture> Upload(const Image& image) override;
+  void Update(DeviceTexture* texture, const Image& image, int left, int top) override;
   void BeginFrame() override;
   void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) override;
   Image ReadPixels() override;

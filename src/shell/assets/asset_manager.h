@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/atlas.h"
+#include "engine/render/font.h"
 #include "engine/scene/scene.h"
 #include "shell/room_names.h"
 
@@ -68,6 +70,14 @@ class AssetManager final : public engine::Component {
   /// Tollimo's two skins, as his rig names them.
   std::string DefaultTollimoTexture, DirtyTollimoTexture;
   std::string BirthdayTable, GameThumb;
+  /// The sprite sheets. Pictures are asked for by name; these tell which are drawn together.
+  engine::Atlas CharacterAtlas{"CharacterAtlas"}, CommonAtlas{"CommonAtlas"}, ItemAtlas{"ItemAtlas"},
+      TextureAtlas{"TextureAtlas"}, InstrumentAtlas{"InstrumentAtlas"}, BathroomAtlas{"BathroomAtlas"};
+  engine::Atlas BirthdayAtlas{"BirthdayAtlas"}, ChristmasAtlas{"ChristmasAtlas"}, RepublicAtlas{"RepublicAtlas"};
+  /// Of downloadable content, such as the travel suggestion.
+  engine::Atlas DownloadAtlas{"DownloadAtlas"};
+  /// Not a sheet but the Devanagari font.
+  engine::Font HindiAtlas = engine::Font::Devanagari;
   engine::Template StorePackageItemTemplate, CakeTrayTemplate, TrayItemTemplate, DecoTrayItemTemplate;
   // The most buttons on one decorating tray.
   int MaxNumCakesInTray = 4, MaxNumIcingInTray = 6, MaxNumToppingInTray = 6, MaxNumCenterPieceInTray = 4;

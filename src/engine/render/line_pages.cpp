@@ -1,0 +1,114 @@
+#include "engine/render/line_pages.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/display.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 1024, kMostPages = 4, kRowStep = 4;
+
+struct Shelf {
+  int top, height, used;
+};
+
+struct Page {
+  std::unique_ptr<DeviceTexture> texture;
+  std::vector<Shelf> shelves;
+  int bottom = 0;
+  long last_frame = 0;
+};
+
+struct Entry {
+  LinePages::Line line;
+  int page = -1;
+  /// A line too large for a page has a texture of its own.
+  std::unique_ptr<DeviceTexture> own;
+};
+
+using Key = std::tuple<Font, int, int, std::string>;
+
+struct Pages {
+  std::vector<Page> pages;
+  std::map<Key, Entry> lines;
+
+  Pages() {
+    Display::Closing().push_back([this] {
+      lines.clear();
+      pages.clear();
+    });
+  }
+
+  /// A place for so many pixels: the page, and the top left corner.
+  std::tuple<int, int, int> Place(int width, int height, Canvas& canvas) {
+    const int row = (height + kRowStep - 1) / kRowStep * kRowStep;
+    for (int number = 0; number < static_cast<int>(pages.size()); ++number) {
+      Page& page = pages[number];
+      for (Shelf& shelf : page.shelves) {
+        if (shelf.height == row && shelf.used + width <= kSide) {
+          return {number, std::exchange(shelf.used, shelf.used + width), shelf.top};
+        }
+      }
+      if (page.bottom + row <= kSide) {
+        page.shelves.push_back({page.bottom, row, width});
+        return {number, 0, std::exchange(page.bottom, page.bottom + row)};
+      }
+    }
+    if (pages.size() < kMostPages) {
+      pages.push_back({Display::Current().Upload(Image::Blank(kSide, kSide)), {}, 0, 0});
+    } else {
+      // The page that has gone longest undrawn is cleared, once whatever is waiting to be drawn from it is drawn.
+      canvas.Flush();
+      const auto oldest = std::ranges::min_element(pages, {}, &Page::last_frame) - pages.begin();
+      std::erase_if(lines, [&](const auto& entry) { return entry.second.page == oldest; });
+      std::swap(pages[oldest], pages.back());
+      for (auto& [key, entry] : lines) {
+        if (entry.page == static_cast<int>(pages.size()) - 1) entry.page = static_cast<int>(oldest);
+      }
+      pages.back().shelves.clear();
+      pages.back().bottom = 0;
+    }
+    return Place(width, height, canvas);
+  }
+};
+
+}  // namespace
+
+LinePages::Line LinePages::Find(Font font, const std::string& text, int pixel_size, int outline, Canvas& canvas) {
+  static auto& all = *new Pages;
+  auto [found, added] = all.lines.try_emplace({font, pixel_size, outline, text});
+  Entry& entry = found->second;
+  if (added) {
+    const Image line = RasteriseText(font, text, pixel_size, outline);
+    // A clear pixel all round, of the text's colour, so that filtering at the edge reads nothing of a neighbour.
+    Image framed = Image::Blank(line.width + 2, line.height + 2);
+    framed.Paste(line, 1, 1);
+    framed.BleedEdges();
+    entry.line.pixels = Vec2(line.width, line.height);
+    if (framed.width > kSide || framed.height > kSide / 4) {
+      entry.own = Display::Current().Upload(framed);
+      entry.line.texture = entry.own.get();
+      entry.line.window = {Vec2(1) / Vec2(framed.width, framed.height),
+                           Vec2(1) - Vec2(1) / Vec2(framed.width, framed.height)};
+    } else {
+      // Placing may clear a page, and with it this entry's neighbours, but never this entry, which has none yet.
+      const auto [page, left, top] = all.Place(framed.width, framed.height, canvas);
+      entry.page = page;
+      Display::Current().Update(all.pages[page].texture.get(), framed, left, top);
+      entry.line.texture = all.pages[page].texture.get();
+      entry.line.window = {Vec2(left + 1, top + 1) / float(kSide),
+                           Vec2(left + 1 + line.width, top + 1 + line.height) / float(kSide)};
+    }
+  }
+  if (entry.page >= 0) all.pages[entry.page].last_frame = Clock::FrameCount();
+  return entry.line;
+}
+
+}  // namespace engine
