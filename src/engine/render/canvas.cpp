@@ -95,7 +95,9 @@ void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Co
 }
 
 void Canvas::Flush() {
-  if (!_vertices.empty()) _display.DrawQuads(_texture, _vertices, _clip, _solid);
+  if (_vertices.empty()) return;
+  _display.DrawQuads(_texture, _vertices, _clip, _solid);
+  ++_batches;
   _vertices.clear();
 }
 

@@ -31,6 +31,7 @@ class Canvas {
   // For the renderer.
   void Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip);
   void Flush();
+  int Batches() const { return _batches; }
 
  private:
   Vec2 ToScreen(Vec2 local) const;
@@ -47,6 +48,7 @@ class Canvas {
   Rect _clip;
   DeviceTexture* _texture = nullptr;
   bool _solid = false;
+  int _batches = 0;
   std::vector<Vertex> _vertices;
 };
 

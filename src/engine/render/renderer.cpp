@@ -38,7 +38,11 @@ void Gather(const Object& object, Item item, std::vector<Item>& items) {
   }
 }
 
+int last_batches = 0;
+
 }  // namespace
+
+int Renderer::Batches() { return last_batches; }
 
 void Renderer::DrawFrame() {
   std::vector<Item> items;
@@ -55,6 +59,7 @@ void Renderer::DrawFrame() {
     LifeCycle::Guarded(*item.drawable, [&] { item.drawable->Draw(canvas); });
   }
   canvas.Flush();
+  last_batches = canvas.Batches();
   Texture::ReleaseUnused();
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 class Renderer {
  public:
   static void DrawFrame();
+  /// How many batches the last frame sent to the display: the draw calls that a graphics card would see.
+  static int Batches();
   /// The scene as it is now, without the window's borders.
   static Image Screenshot();
   static bool SaveScreenshot(const std::filesystem::path& png);

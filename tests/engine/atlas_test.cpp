@@ -1,0 +1,157 @@
+#include "engine/render/atlas.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/label.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resources/data_node.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kWhite{1, 1, 1}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
+
+class AtlasTest : public EngineTest {
+ protected:
+  AtlasTest() {
+    Display::UseOffscreen(576);
+    Scene::Interface().AddChild("Paper").Add<Fill>(kScreenSize, kWhite).object().depth = -100;
+  }
+
+  static Sprite& Show(const std::string& picture, Vec2 at, Vec2 size) {
+    Sprite& sprite = Scene::Interface().AddChild(picture, at).Add<Sprite>(picture);
+    sprite.size = size;
+    return sprite;
+  }
+
+  /// The sprite as the bake left it, before it was packed.
+  static std::shared_ptr<Texture> Unpacked(const std::string& picture) {
+    const auto folder = Resources::ProgramFolder() / "art";
+    const DataNode entry = DataNode::Parse(*ReadFile(folder / "index.json"), "index.json")[picture];
+    auto texture = Texture::FromImage(*Image::Decode(*ReadFile(folder / entry["file"].Text())));
+    texture->size = Texture::Named(picture)->size;
+    texture->slice = Texture::Named(picture)->slice;
+    return texture;
+  }
+
+  /// The largest difference of a channel between two squares of the screen, given by their top left corners.
+  static int Difference(const Image& shot, Vec2 left, Vec2 right, int side) {
+    int most = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const std::uint8_t *a = shot.At(left.x + x, left.y + y), *b = shot.At(right.x + x, right.y + y);
+        for (int channel = 0; channel < 3; ++channel) most = std::max(most, std::abs(a[channel] - b[channel]));
+      }
+    }
+    return most;
+  }
+};
+
+TEST_F(AtlasTest, EveryNamedAtlasHoldsPagesThatAPhoneCanUpload) {
+  for (const char* name : {"CharacterAtlas", "CommonAtlas", "ItemAtlas", "InstrumentAtlas", "BathroomAtlas",
+                           "BirthdayAtlas", "ChristmasAtlas", "RepublicAtlas", "DownloadAtlas", "TextureAtlas"}) {
+    const Atlas atlas(name);
+    EXPECT_GT(atlas.Pages(), 0) << name;
+    for (const std::string& picture : atlas.Pictures()) {
+      const auto& page = Texture::Named(picture)->Page();
+      ASSERT_TRUE(page) << picture;
+      EXPECT_LE(std::max(page->Pixels()->width, page->Pixels()->height), 2048) << name;
+      break;
+    }
+  }
+  // Backgrounds are as large as the screen, and gain nothing from sharing a page.
+  EXPECT_FALSE(Texture::Named("Bg_Kitchen")->Page());
+  EXPECT_TRUE(Atlas("NoSuchAtlas").Pictures().empty());
+}
+
+TEST_F(AtlasTest, APackedSpriteLooksAsItsOwnPictureDoesUprightTurnedAndSliced) {
+  std::string sliced;
+  for (const std::string& picture : Atlas("CommonAtlas").Pictures()) {
+    if (Texture::Named(picture)->slice != glm::vec4(0)) sliced = picture;
+  }
+  ASSERT_FALSE(sliced.empty());
+  const struct {
+    std::string picture;
+    Vec2 size;
+    float turn;
+  } cases[] = {{"ball_red", {200, 200}, 0}, {"Quiz_Apple", {150, 150}, 30}, {sliced, {240, 120}, 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.picture);
+    Sprite& packed = Show(each.picture, {-140, 0}, each.size);
+    Sprite& own = Scene::Interface().AddChild("Own", {140, 0}).Add<Sprite>();
+    own.SetTexture(Unpacked(each.picture));
+    own.size = each.size;
+    for (Sprite* sprite : {&packed, &own}) sprite->object().angles.z = each.turn;
+    ASSERT_TRUE(packed.GetTexture()->Page());
+
+    const Image shot = Renderer::Screenshot();
+    const int side = 260;
+    EXPECT_LE(Difference(shot, {288 - 140 - side / 2, 512 - side / 2}, {288 + 140 - side / 2, 512 - side / 2}, side),
+              3);
+    packed.object().Destroy();
+    own.object().Destroy();
+  }
+}
+
+TEST_F(AtlasTest, SpritesOfOnePageGoAsOneBatchInDepthOrder) {
+  const auto pictures = Atlas("ChristmasAtlas").Pictures();
+  ASSERT_GE(pictures.size(), 4u);
+  for (int i = 0; i < 4; ++i) Show(pictures[i], {-200 + 120 * i, 0}, {60, 60}).object().depth = i;
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Batches(), 2);
+
+  // A picture of another atlas between them in depth splits them, since what is in front must be drawn later.
+  Show("Quiz_Apple", {0, 300}, {60, 60}).object().depth = 1;
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Batches(), 4);
+}
+
+TEST_F(AtlasTest, APageIsLetGoOnceNoneOfItsSpritesHasBeenShownForAWhile) {
+  Sprite& ball = Show("ball_red", {-100, 0}, {60, 60});
+  Show("Quiz_Apple", {100, 0}, {60, 60});
+  Renderer::DrawFrame();
+  const Atlas christmas("ChristmasAtlas"), republic("RepublicAtlas");
+  EXPECT_EQ(christmas.PagesUploaded(), 1);
+  EXPECT_EQ(republic.PagesUploaded(), 1);
+
+  ball.object().SetActive(false);
+  RunFor(2);
+  Renderer::DrawFrame();
+  EXPECT_EQ(christmas.PagesUploaded(), 0);
+  EXPECT_EQ(republic.PagesUploaded(), 1);
+  ball.object().SetActive(true);
+  Renderer::DrawFrame();
+  EXPECT_TRUE(ball.GetTexture()->IsUploaded());
+}
+
+TEST_F(AtlasTest, LabelsShareAPageAndALineComesBackTheSameAfterItsPageWasCleared) {
+  Object& labels = Scene::Interface().AddChild("Labels");
+  for (int i = 0; i < 3; ++i) {
+    Label& label = labels.AddChild("Label", {0, 200.f * i}).Add<Label>("Tollimo " + std::to_string(i), 40, kBlue);
+    label.outline = 3;
+  }
+  const Image before = Renderer::Screenshot();
+  // The paper, then the outlines and the letters of every label from one page.
+  EXPECT_EQ(Renderer::Batches(), 2);
+
+  // Enough other lines to fill every page many times over, while those of the labels are not drawn.
+  labels.SetActive(false);
+  Label& filler = Scene::Interface().AddChild("Filler", {0, -300}).Add<Label>("", 90, kBlack);
+  for (int i = 0; i < 300; ++i) {
+    filler.SetText("line number " + std::to_string(i));
+    RunFrames(1);
+    Renderer::DrawFrame();
+  }
+  filler.object().Destroy();
+  labels.SetActive(true);
+  const Image after = Renderer::Screenshot();
+  EXPECT_EQ(after.rgba, before.rgba);
+}
+
+}  // namespace
+}  // namespace engine
