@@ -1,6 +1,7 @@
 #include "activities/counting/counting.h"
 
 #include "engine/render/label.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 
 namespace tollimo {
@@ -19,8 +20,8 @@ void Counting::OnShow() {
   if (!CutSceneManager::instance || !CutSceneManager::instance->CurrentPlayingCutScene) return;
   const CutSceneType lesson = CutSceneManager::instance->CurrentPlayingCutScene->m_cutSceneType;
   const Words& words = WordsOf(lesson);
-  NumberLabel->font = NumberTextLabel->font =
-      lesson == CutSceneType::CountingHindi ? engine::Font::Devanagari : EnglishAtlas;
+  const engine::Font hindi = AssetManager::instance ? AssetManager::instance->HindiAtlas : engine::Font::Devanagari;
+  NumberLabel->font = NumberTextLabel->font = lesson == CutSceneType::CountingHindi ? hindi : EnglishAtlas;
   NumberTextLabel->SetText(words.at(Count - 1));
   NumberLabel->SetText(std::to_string(Count));
   Count = Count < std::ssize(words) ? Count + 1 : 1;
