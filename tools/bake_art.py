@@ -5,8 +5,8 @@ A sheet is an SVG file in which every top-level <symbol id="Name" viewBox="x y w
 is one unit of the 576 x 1024 canvas. A sprite may <use> anything with an id in any sheet; its own sheet is searched
 first, then palette.svg. data-slice="N" (or "left top right bottom") keeps that border unstretched.
 
-Sprites that are drawn together share an atlas (ATLASES says which, by sheet), and tools/pack_art puts each atlas onto
-a few large pages, so that the display draws many of them at once. Backgrounds and other large pictures stay alone.
+Sprites that are drawn together share an atlas (ATLASES says which, by sheet), and tools/pack_art.cpp puts each atlas
+onto pages, so that the display draws many of them at once. Backgrounds and other large pictures stay alone.
 
     bake_art.py bake OUT_DIR                   what the build runs
     bake_art.py preview OUT.png SHEET|NAME...  a contact sheet, to look at while drawing
@@ -40,8 +40,6 @@ ATLASES = [
     ("ui/", "CommonAtlas"),
     ("", "TextureAtlas"),
 ]
-# A picture with a longer side than this costs as much alone as packed, and would leave pages half empty.
-LONGEST_PACKED = 1024
 REFERENCE = re.compile(r'url\(#([^)]+)\)|href="#([^"]+)"')
 ET.register_namespace("", SVG)
 
@@ -140,9 +138,8 @@ def bake(out):
         index[name] = {"file": file.name, "size": [width, height], "origin": [-x / width, 1 + y / height],
                        "slice": border * 4 if len(border) == 1 else border}
         sheet = library.sprites[name][0].path.relative_to(ART).as_posix()
-        if max(width, height) * PIXELS_PER_UNIT <= LONGEST_PACKED:
-            index[name]["atlas"] = next(atlas for folder, atlas in ATLASES if sheet.startswith(folder))
-            index[name]["sheet"] = sheet
+        index[name]["atlas"] = next(atlas for folder, atlas in ATLASES if sheet.startswith(folder))
+        index[name]["sheet"] = sheet
     for stale in {path.name for path in out.glob("*.png")} - {entry["file"] for entry in index.values()}:
         (out / stale).unlink()
     (out / "index.json").write_text(json.dumps(index, indent=0))

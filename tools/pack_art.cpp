@@ -1,12 +1,14 @@
-// Packs the baked sprites that bake_art.py gave an atlas onto pages of at most 2048 x 2048 pixels, and writes where
-// each one lies into the index.
+// Packs the baked sprites that bake_art.py gave an atlas onto pages of 512 x 512 pixels, and writes where each one
+// lies into the index.
 //
 //     tollimo-pack-art ART_DIR
 //
-// The display then draws a room's sprites from a few textures rather than from hundreds, which is what costs on a
-// phone's browser. Sprites of one sheet are drawn together, so they are kept together. Each lies on a multiple of 8
-// pixels with 8 pixels of its own edge around it: halved three times for a small drawing, it still bleeds into no
-// neighbour, and filtering at its rim finds its own colour.
+// The display then draws a room's sprites from a few textures rather than from a hundred, which is what costs on a
+// phone's browser. Sprites of one sheet are drawn together, so they are kept together. A page is in memory while any
+// of its sprites is shown, so pages are small: on larger ones a room kept several times the pixels that it drew.
+// A sprite too large for a page stays alone. Each lies on a multiple of 8 pixels with 8 pixels of its
+// own edge around it: halved three times for a small drawing, it still bleeds into no neighbour, and filtering at
+// its rim finds its own colour.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kPageSide = 2048, kBorder = 8;
+constexpr int kPageSide = 512, kBorder = 8, kLongestPacked = kPageSide - 2 * kBorder;
 
 struct Piece {
   std::string name, sheet;
@@ -92,6 +94,11 @@ void Pack(const fs::path& folder) {
     if (!entry.contains("atlas")) continue;
     auto image = Image::Decode(Read(folder / entry["file"].get<std::string>()));
     if (!image) throw std::runtime_error("cannot decode the picture of " + name);
+    if (std::max(image->width, image->height) > kLongestPacked) {
+      entry.erase("atlas");
+      entry.erase("sheet");
+      continue;
+    }
     // What filtering finds beside a clear pixel must be the colour of its neighbours, not black.
     if (!image->IsOpaque()) image->BleedEdges();
     atlases[entry["atlas"]].push_back({name, entry["sheet"], std::move(*image)});

@@ -60,7 +60,7 @@ TEST_F(AtlasTest, EveryNamedAtlasHoldsPagesThatAPhoneCanUpload) {
     for (const std::string& picture : atlas.Pictures()) {
       const auto& page = Texture::Named(picture)->Page();
       ASSERT_TRUE(page) << picture;
-      EXPECT_LE(std::max(page->Pixels()->width, page->Pixels()->height), 2048) << name;
+      EXPECT_LE(std::max(page->Pixels()->width, page->Pixels()->height), 512) << name;
       break;
     }
   }
@@ -99,7 +99,12 @@ TEST_F(AtlasTest, APackedSpriteLooksAsItsOwnPictureDoesUprightTurnedAndSliced) {
 }
 
 TEST_F(AtlasTest, SpritesOfOnePageGoAsOneBatchInDepthOrder) {
-  const auto pictures = Atlas("ChristmasAtlas").Pictures();
+  std::vector<std::string> pictures;
+  for (const std::string& picture : Atlas("ChristmasAtlas").Pictures()) {
+    if (pictures.empty() || Texture::Named(picture)->Page() == Texture::Named(pictures[0])->Page()) {
+      pictures.push_back(picture);
+    }
+  }
   ASSERT_GE(pictures.size(), 4u);
   for (int i = 0; i < 4; ++i) Show(pictures[i], {-200 + 120 * i, 0}, {60, 60}).object().depth = i;
   Renderer::DrawFrame();

@@ -43,7 +43,8 @@ def tour(folder):
     timings = folder / "timings.csv"
     _, memory = run([BUILD / "tollimo-playtest", ROOT / "tests/playthroughs/tour.lua", "--timings", timings])
     rows = (line.split(",") for line in timings.read_text().splitlines())
-    frames = [(room, scene, float(logic), float(frame)) for room, scene, logic, frame in rows]
+    frames = [(room, scene, float(logic), float(frame), int(batches[0]) if batches else 0)
+              for room, scene, logic, frame, *batches in rows]
     frames = [frame for frame in frames if frame[0] not in ("", "NoRoom")]
     figures = {f"Median frame, {room}": figure for room, figure in medians_by(0, frames).items()}
     scene, figure = max(medians_by(1, frames).items(), key=lambda entry: entry[1])
@@ -51,6 +52,7 @@ def tour(folder):
     figures[f"99th percentile of the tour's frames"] = quantiles([frame[3] for frame in frames], n=100)[-1]
     figures["Logic per frame, mean"] = sum(frame[2] for frame in frames) / len(frames)
     figures["Peak memory"] = memory
+    figures["Batches per frame, median"] = median(frame[4] for frame in frames)
     return figures, scene
 
 
@@ -85,6 +87,10 @@ def row(name, figure, unit, ratio=None, goal=None):
     print(f"{name:46}{figure:9.2f} {unit:3}{times:11}{verdict}", flush=True)
 
 
+def absolute(name, figure, unit, goal):
+    print(f"{name:46}{figure:9.2f} {unit:3}{'':11}{goal:8.2f} {unit:1}  {'ok' if figure <= goal else 'MISSED'}", flush=True)
+
+
 def goal_of(name):
     """How many times the floor's figure it may be: the frame's, or for the memory the floor program's."""
     if name.startswith("Median frame"):
@@ -107,6 +113,10 @@ def main(folder):
     for name in tours[0]:
         if not all(name in figures for figures in tours):
             continue
+        if name.startswith("Batches"):
+            # What a browser pays for most: the floor sends one for each sprite.
+            row(name, median(figures[name] for figures in tours), "")
+            continue
         unit, of = ("MB", "memory") if name == "Peak memory" else ("ms", "frame")
         ratios = [figures[name] / f[of] for figures, f in zip(tours, floors)]
         row(name, median(figures[name] for figures in tours), unit, median(ratios), goal_of(name))
@@ -115,10 +125,9 @@ def main(folder):
     data = folder / "data"
     desktop.skip_first_run(BUILD, data)
     with desktop.window_manager():
-        print(f"{'Start to first accepted tap, median of 5':46}"
-              f"{median(seconds_to_first_tap(data) for _ in range(5)):9.2f} s   {'':11}{SPLASH_WAITS + 0.5:8.2f} s")
-        print(f"{'Processor use while minimised':46}{percent_while_minimised(data):9.2f} %   {'':11}{1:8.2f} %")
-
+        absolute("Start to first accepted tap, median of 5", median(seconds_to_first_tap(data) for _ in range(5)), "s",
+                 SPLASH_WAITS + 0.5)
+        absolute("Processor use while minimised", percent_while_minimised(data), "%", 1)
 
 with tempfile.TemporaryDirectory() as scratch:
     main(Path(scratch))

@@ -29,7 +29,8 @@ void TimeEveryFrame(Script& script, const std::filesystem::path& file) {
     engine::Renderer::DrawFrame();
     engine::Display::Current().Present();
     const double frame = stopwatch.MillisecondsWhenDrawn();
-    out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << '\n';
+    out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << ',' << engine::Renderer::Batches()
+        << '\n';
   };
 }
 

@@ -200,7 +200,9 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
 
 void Texture::ReleaseUnused() {
   std::erase_if(Uploaded(), [](Texture* texture) {
-    const double keep = texture->size.x * texture->size.y > kLargeArea ? kKeepLargeSeconds : kKeepSmallSeconds;
+    // A page holds the pictures of other rooms too, so it is let go as soon as a large picture would be.
+    const bool large = texture->size.x * texture->size.y > kLargeArea || !texture->_parts.empty();
+    const double keep = large ? kKeepLargeSeconds : kKeepSmallSeconds;
     if (Clock::RealTime() - texture->_last_drawn <= keep) return false;
     for (auto& level : texture->_levels) level.reset();
     return true;
