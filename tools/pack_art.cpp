@@ -53,7 +53,7 @@ void Write(const fs::path& file, const std::string& bytes) {
 
 /// Shelves, top to bottom, each as high as its first and tallest piece. Returns the pages' sizes.
 std::vector<std::pair<int, int>> Lay(std::vector<Piece>& pieces) {
-  std::ranges::stable_sort(pieces, [](const Piece& a, const Piece& b) {
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
     return std::tie(a.sheet, b.image.height, a.name) < std::tie(b.sheet, a.image.height, b.name);
   });
   std::vector<std::pair<int, int>> pages{{0, 0}};

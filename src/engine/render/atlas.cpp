@@ -20,13 +20,17 @@ std::set<const Texture*> PagesOf(const Atlas& atlas) {
 
 std::vector<std::string> Atlas::Pictures() const { return Texture::NamesInAtlas(_name); }
 
-bool Atlas::Holds(std::string_view picture) const { return std::ranges::count(Pictures(), picture) > 0; }
+bool Atlas::Holds(std::string_view picture) const {
+  const auto pictures = Pictures();
+  return std::find(pictures.begin(), pictures.end(), picture) != pictures.end();
+}
 
 int Atlas::Pages() const { return static_cast<int>(PagesOf(*this).size()); }
 
 int Atlas::PagesUploaded() const {
+  const auto pages = PagesOf(*this);
   return static_cast<int>(
-      std::ranges::count_if(PagesOf(*this), [](const Texture* page) { return page->IsUploaded(); }));
+      std::count_if(pages.begin(), pages.end(), [](const Texture* page) { return page->IsUploaded(); }));
 }
 
 }  // namespace engine

@@ -66,7 +66,9 @@ struct Pages {
     } else {
       // The page that has gone longest undrawn is cleared, once whatever is waiting to be drawn from it is drawn.
       canvas.Flush();
-      const auto oldest = std::ranges::min_element(pages, {}, &Page::last_frame) - pages.begin();
+      const auto oldest = std::min_element(pages.begin(), pages.end(),
+                                           [](const Page& a, const Page& b) { return a.last_frame < b.last_frame; }) -
+                          pages.begin();
       std::erase_if(lines, [&](const auto& entry) { return entry.second.page == oldest; });
       std::swap(pages[oldest], pages.back());
       for (auto& [key, entry] : lines) {

@@ -152,14 +152,14 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
 
 bool Texture::IsUploaded() const {
   if (_page) return _page->IsUploaded();
-  return std::ranges::any_of(_levels, [](const auto& level) { return level != nullptr; });
+  return std::any_of(_levels.begin(), _levels.end(), [](const auto& level) { return level != nullptr; });
 }
 
 void Texture::Survey(const Image& image) {
   _width = image.width;
   if (_parts.empty()) {
     _patches = Coverage(image);
-    _plain = std::ranges::all_of(image.rgba, [](std::uint8_t byte) { return byte == 255; });
+    _plain = std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t byte) { return byte == 255; });
     return;
   }
   for (Texture* part : _parts) part->Survey(Cut(image, part->_pixels));

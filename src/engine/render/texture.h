@@ -37,7 +37,7 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(Image image);
 
   Texture(Vec2 natural_size, std::function<std::optional<Image>()> source);
-  /// A part of a page, given in the page's pixels.
+  /// A part of a baked page (whose size is in canvas units at the baked resolution), given in the page's pixels.
   Texture(Vec2 natural_size, std::shared_ptr<Texture> page, Rect pixels);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
