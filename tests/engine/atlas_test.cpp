@@ -146,7 +146,7 @@ TEST_F(AtlasTest, LabelsShareAPageAndALineComesBackTheSameAfterItsPageWasCleared
 
   // Enough other lines to fill every page many times over, while those of the labels are not drawn.
   labels.SetActive(false);
-  Label& filler = Scene::Interface().AddChild("Filler", {0, -300}).Add<Label>("", 90, kBlack);
+  Label& filler = Scene::Interface().AddChild("Filler", {0, -300}).Add<Label>("", 40, kBlack);
   for (int i = 0; i < 300; ++i) {
     filler.SetText("line number " + std::to_string(i));
     RunFrames(1);

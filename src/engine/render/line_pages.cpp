@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 1024, kMostPages = 4, kRowStep = 4;
+constexpr int kSide = 512, kMostPages = 6, kRowStep = 4;
 
 struct Shelf {
   int top, height, used;
