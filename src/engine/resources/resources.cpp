@@ -55,7 +55,7 @@ std::vector<std::string> Resources::Names(std::string_view folder, std::string_v
   for (const auto& entry : fs::directory_iterator(AssetPath(folder), missing)) {
     if (entry.path().extension() == ending) names.push_back(entry.path().stem());
   }
-  std::ranges::sort(names);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
