@@ -177,11 +177,8 @@ void TollimoApi::SendTutorialName() {
   if (name.empty()) return;
   PlayerProfile::SetPlayerName(name);
   MessageBroker::Publish(Messages::PlayerRegistered);
-  if (registration == Registration::FirstUpdate || registration == Registration::FirstUpdateThenRename) {
-    registration = Registration::FirstUpdateThenRename;
-  } else {
-    RenameToTutorialName();
-  }
+  if (registration == Registration::FirstUpdate) registration = Registration::FirstUpdateThenRename;
+  if (registration != Registration::FirstUpdateThenRename) RenameToTutorialName();
 }
 
 void TollimoApi::PlayerUpdate(StatusCallback callback) {
