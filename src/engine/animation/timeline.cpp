@@ -188,7 +188,10 @@ void Timeline::ShowWords() {
     const BoneFrame& frame = rig.Frame(static_cast<int>(i));
     const bool visible = prop.ShowsText() && frame.shown > 0.01f;
     Handle<Label>& words = _words[static_cast<int>(i)];
-    if (visible && !words) words = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>();
+    if (visible && !words) {
+      words = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>();
+      if (words_depth) words->object().depth = *words_depth - _overlay->TotalDepth();
+    }
     if (words) words->SetActive(visible);
     if (!visible) continue;
 

@@ -48,8 +48,9 @@ BedroomScene& BuildBedroom(Object& parent) {
   bedroom.StarFX->Show();
   bedroom.BedBack = look::Picture(back, "BedBack", "BedBack", {0, -20});
   bedroom.BedPillow = look::Picture(back, "BedPillow", "BedPillow", {0, -5});
-  bedroom.Bed = look::Picture(look::FrontProps(room), "Bed", "BedFront", {0, -262});
-  bedroom.SleepZZFX = look::Effect(room, "SleepZZFX", "SleepingZs", {110, 170}).object();
+  Object& front = look::FrontProps(room);
+  bedroom.Bed = look::Picture(front, "Bed", "BedFront", {0, -262});
+  bedroom.SleepZZFX = look::Effect(front, "SleepZZFX", "SleepingZs", {110, 170}).object();
 
   BuildLights(bedroom, back);
   BuildPotion(bedroom);
