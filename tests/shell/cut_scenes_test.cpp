@@ -109,6 +109,8 @@ TEST_F(CutScenesTest, AScenesWordsReadOverTheBubblesAndWhatPlaysInARoomStaysUnde
   // Things that drift upwards pass under the buttons that they drift across.
   EXPECT_LT(depth("SleepZZFX"), depth("CloseButton", "Bedroom"));
   EXPECT_LT(depth("ShowerBurst"), depth("Shower"));
+  // The rain falls behind his umbrella.
+  EXPECT_LT(depth("RainFX"), depth("Tollimo"));
 }
 
 }  // namespace
