@@ -72,8 +72,17 @@ void Rig::SetSlot(const std::string& slot, std::string value) {
 }
 
 std::string Rig::Slot(std::string_view slot) const {
+  if (_costume) {
+    if (const auto worn = _costume->find(slot); worn != _costume->end()) return worn->second;
+  }
   const auto found = _slots.find(slot);
   return found == _slots.end() ? "" : found->second;
+}
+
+void Rig::PutOn(const Look* costume) {
+  if (costume == _costume) return;
+  _costume = costume;
+  ChoosePictures();
 }
 
 const Rig::Look* Rig::FindLook(std::string_view look) const {

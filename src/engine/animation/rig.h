@@ -41,6 +41,9 @@ class Rig final : public Drawable {
   const Look* FindLook(std::string_view look) const;
   /// False, with nothing changed, for an unknown look.
   bool Wear(std::string_view look);
+  /// Lays a look over his clothes, as a costume, until another one or none is put on. What is worn under it may
+  /// change meanwhile, and shows again when it comes off.
+  void PutOn(const Look* costume);
 
   /// A child object that follows a bone. The prop is seen, and held, while that object is active; it starts hidden.
   /// A prop that is a rig itself has its Rig and Animator on that object. Empty for an unknown name.
@@ -82,6 +85,7 @@ class Rig final : public Drawable {
 
   std::unique_ptr<State> _state;
   Look _slots;
+  const Look* _costume = nullptr;
   std::vector<Zone> _zones;
   std::vector<Handle<Object>> _props;
   float _mouth_level = 0;

@@ -142,6 +142,8 @@ void Timeline::Begin(const Cue& cue) {
     object = _overlay->AddChild(cue.name);
     object->depth = 1;
     object->Add<ParticleEffect>(cue.name);
+  } else if (cue.kind == Cue::Kind::Wear && _character->GetRig().FindLook(cue.name)) {
+    _character->GetRig().PutOn(_character->GetRig().FindLook(cue.name));
   } else if (cue.kind == Cue::Kind::Wear) {
     object = _character->GetRig().Prop(cue.name);
     if (object->ActiveSelf()) return;
@@ -156,6 +158,10 @@ void Timeline::Begin(const Cue& cue) {
 void Timeline::End(const Running& running) {
   const Cue& cue = *running.cue;
   if (IsAudible(cue)) SourceOf(cue.name).Stop();
+  if (cue.kind == Cue::Kind::Wear && !running.object &&
+      std::count(_script->kept.begin(), _script->kept.end(), cue.name) == 0) {
+    _character->GetRig().PutOn(nullptr);
+  }
   if (!running.object) return;
   if (cue.kind == Cue::Kind::Effect) running.object->Get<ParticleEffect>()->Stop();
   if (cue.kind == Cue::Kind::Wear && std::count(_script->kept.begin(), _script->kept.end(), cue.name) == 0)
