@@ -175,6 +175,8 @@ class MainController final : public engine::Component {
   void SingBirthdaySong();
   void ShowAskQuestion();
   void ShowIncorrectAnswer();
+  /// Where his mouth is on the screen, for what is brought to it.
+  engine::Vec2 MouthOnScreen() const;
 
  private:
   void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "character/wardrobe_outfit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
+#include "engine/animation/rig_data.h"
 #include "engine/time/random.h"
 
 namespace tollimo {
@@ -176,5 +177,10 @@ void MainController::SingBirthdaySong() { animator->SetTrigger("SingBirthday"); 
 void MainController::ShowAskQuestion() { animator->Play("Tollimo_Question"); }
 
 void MainController::ShowIncorrectAnswer() { animator->Play("Tollimo_Incorrect"); }
+
+engine::Vec2 MainController::MouthOnScreen() const {
+  const engine::Rig& rig = Body();
+  return rig.object().ScreenPoint(rig.BonePosition("mouth") - rig.Data().origin);
+}
 
 }  // namespace tollimo

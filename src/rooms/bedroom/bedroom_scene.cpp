@@ -34,6 +34,9 @@ void BuildPotion(BedroomScene& bedroom) {
   bedroom.PotionCostLabel = price.label;
   bedroom.PotionCostIcon = price.icon;
   bedroom.PotionFX = look::Effect(room, "PotionFX", "Potion", {0, 0}).object();
+  // In front of the blanket, which he drinks it over.
+  bedroom.PotionBottle = look::Picture(look::FrontProps(room), "PotionBottle", "");
+  bedroom.PotionBottle->Hide();
 }
 
 }  // namespace
