@@ -17,6 +17,8 @@ constexpr float kBlinks[] = {2.1f, 5.6f, 8.2f, 8.55f, 12.4f};
 constexpr float kBlinkCycle = 14, kBlinkSeconds = 0.11f;
 /// The mouth stays closed through a gap between words, rather than flashing the pose's grin.
 constexpr float kPauseSeconds = 0.25f;
+/// How fast a pinned bone closes on its point: nine tenths of the way in a tenth of a second.
+constexpr float kPinPull = 23;
 
 void BlendInto(Pose& pose, const Pose& from, float share) {
   for (std::size_t i = 0; i < from.bones.size(); ++i) {
@@ -77,6 +79,17 @@ std::string Rig::Slot(std::string_view slot) const {
   }
   const auto found = _slots.find(slot);
   return found == _slots.end() ? "" : found->second;
+}
+
+void Rig::Pin(std::string_view bone, std::optional<Vec2> at) {
+  const int pinned = BoneNamed(bone);
+  if (!at) {
+    _pins.erase(pinned);
+  } else if (const auto held = _pins.find(pinned); held != _pins.end()) {
+    held->second.at = *at;
+  } else {
+    _pins[pinned] = {*at, Frame(pinned).Point()};
+  }
 }
 
 void Rig::PutOn(const Look* costume) {
@@ -145,6 +158,11 @@ void Rig::ShowPose(std::shared_ptr<const Skeleton> skeleton, Pose pose, float el
     if (!_props[i]->ActiveSelf()) continue;
     pose.bones[Data().props[i].bone][Channel::Shown] = 1;
     Data().props[i].holding.Apply(0, pose);
+  }
+  for (auto& [bone, pin] : _pins) {
+    pin.now = glm::mix(pin.now, pin.at, 1 - std::exp(-elapsed * kPinPull));
+    pose.bones[bone].places = {{kCanvas, pin.now, 1}};
+    pose.bones[bone][Channel::X] = pose.bones[bone][Channel::Y] = 0;
   }
   AddLife(pose, elapsed);
   state.frames = state.skeleton->Solve(pose);

@@ -45,6 +45,10 @@ class Rig final : public Drawable {
   /// change meanwhile, and shows again when it comes off.
   void PutOn(const Look* costume);
 
+  /// Holds a bone at a point of the space that clips are written in, whatever they say, until it is let go. It glides
+  /// there from where it was, in a tenth of a second or so. Throws for an unknown bone.
+  void Pin(std::string_view bone, std::optional<Vec2> at);
+
   /// A child object that follows a bone. The prop is seen, and held, while that object is active; it starts hidden.
   /// A prop that is a rig itself has its Rig and Animator on that object. Empty for an unknown name.
   Handle<Object> Prop(std::string_view name) const;
@@ -86,6 +90,10 @@ class Rig final : public Drawable {
   std::unique_ptr<State> _state;
   Look _slots;
   const Look* _costume = nullptr;
+  struct Pinned {
+    Vec2 at, now;
+  };
+  std::map<int, Pinned> _pins;
   std::vector<Zone> _zones;
   std::vector<Handle<Object>> _props;
   float _mouth_level = 0;
