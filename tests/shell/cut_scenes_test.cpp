@@ -106,6 +106,9 @@ TEST_F(CutScenesTest, AScenesWordsReadOverTheBubblesAndWhatPlaysInARoomStaysUnde
   for (const char* bubble : {"RewardBubble", "ThoughtBubble", "HUD"})
     EXPECT_GT(depth("cheer"), depth(bubble)) << bubble;
   EXPECT_LT(depth("cheer"), depth("ParentalGate"));
+  // The goal stands in the room, behind the toys that can be tapped there.
+  EXPECT_LT(depth("InTheRoom"), depth("Ipod"));
+  EXPECT_LT(depth("InTheRoom"), depth("MoreSongButton"));
   // Things that drift upwards pass under the buttons that they drift across.
   EXPECT_LT(depth("SleepZZFX"), depth("CloseButton", "Bedroom"));
   EXPECT_LT(depth("ShowerBurst"), depth("Shower"));

@@ -231,9 +231,9 @@ void Rig::Attach(Object& child, int bone, Vec2 offset) const {
   child.scale = {glm::length(right), glm::length(up), 1};
 }
 
-void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, -INFINITY); }
+void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, drawn_from); }
 
-void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
+void Rig::DrawFrom(Canvas& canvas, float least_depth, float below) const {
   const State& state = *_state;
   std::vector<int> order(state.frames.size());
   std::iota(order.begin(), order.end(), 0);
@@ -241,7 +241,8 @@ void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth(a) < depth(b); });
   for (const int bone : order) {
     Texture* texture = state.pictures[bone].texture.get();
-    if (!texture || state.shown.bones[bone][Channel::Depth] < least_depth) continue;
+    const float depth = state.shown.bones[bone][Channel::Depth];
+    if (!texture || depth < least_depth || depth >= below) continue;
     const BoneFrame& frame = state.frames[bone];
     const Vec2 size = texture->size * frame.shown * Vec2(state.skeleton->bones[bone].flipped ? -1 : 1, frame.stretch);
     const auto corner = [&](float x, float y) {

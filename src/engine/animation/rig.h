@@ -76,9 +76,12 @@ class Rig final : public Drawable {
   /// Puts a child object on a point of a bone, or of the canvas for bone -1.
   void Attach(Object& child, int bone, Vec2 offset = Vec2(0)) const;
 
+  /// Bones deeper than this are left to another drawable, which puts them further back in the scene.
+  float drawn_from = -INFINITY;
+
   void Draw(Canvas& canvas) override;
-  /// Only the bones of that depth and nearer.
-  void DrawFrom(Canvas& canvas, float least_depth) const;
+  /// Only the bones of that depth and nearer, and nearer than `below`.
+  void DrawFrom(Canvas& canvas, float least_depth, float below = INFINITY) const;
 
  private:
   struct State;

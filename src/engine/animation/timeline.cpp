@@ -5,6 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/key_reader.h"
+#include "engine/animation/rig_data.h"
+#include "engine/animation/rig_front.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
@@ -93,6 +95,15 @@ void Timeline::Play() {
   _next_cue = 0;
   _overlay = _character->GetRig().object().AddChild(_name);
   _overlay->depth = 1;
+  if (const auto room = _character->GetRig().Data().depths.find("room");
+      room_depth && room != _character->GetRig().Data().depths.end()) {
+    Object& layer = _overlay->AddChild("InTheRoom");
+    layer.depth = *room_depth - layer.TotalDepth();
+    // Anything as deep as the room's depth, or deeper, and nothing of his own.
+    const float below = room->second + 0.5f;
+    layer.Add<RigBack>(_character->GetRig(), below);
+    _character->GetRig().drawn_from = below;
+  }
   _character->HandOver(*this);
   ShowFrame(0);
 }
@@ -101,6 +112,7 @@ void Timeline::Stop() {
   if (!_playing) return;
   _playing = false;
   if (_overlay) _overlay->Destroy();
+  if (_character) _character->GetRig().drawn_from = -INFINITY;
   for (const Sound& sound : _sounds) sound.source->Stop();
   const auto running = std::exchange(_running, {});
   if (_character) {

@@ -32,6 +32,9 @@ class Timeline final : public Component {
   Event<const std::string&> OnCall;
   /// The total depth of its words. Unset, they are drawn just over the character, with its props and effects.
   std::optional<int> words_depth;
+  /// The total depth of its props of the depth "room" or deeper, which stand in the room behind its own things. Unset,
+  /// they are drawn with the character.
+  std::optional<int> room_depth;
 
   /// Timeline("Milk", animator) is assets/cutscenes/Milk.json, which is not read before Prepare.
   Timeline(std::string name, Animator& character);

@@ -79,6 +79,7 @@ CutSceneManager& BuildCutScenes(engine::Object& parent, engine::Handle<engine::A
     auto& scene = holder.Add<PlayCutscene>();
     scene.m_cutscene = holder.Add<engine::Timeline>(entry.file, *character);
     scene.m_cutscene->words_depth = look::depth::kWords;
+    scene.m_cutscene->room_depth = look::depth::kBackProps - 10;
     scene.m_cutSceneType = entry.type;
     scene.CutSceneId = entry.id;
     manager.AllCutScenes.emplace_back(scene);

@@ -10,8 +10,9 @@ namespace look {
 /// Give one to the top object of a group; those below it add small numbers of their own.
 ///
 /// The rule: whatever plays in a room (its scenery, Tollimo, a scene's props and effects, the room's own effects) lies
-/// below kRoomInterface, so that it never covers a button. The bubbles float over the room, and the words of a scene
-/// over the bubbles, so that they read whole. Panels and popups cover all of these.
+/// below kRoomInterface, so that it never covers a button; a scene's props of the depth "room", such as a goal, stand
+/// behind the room's own things too. The bubbles float over the room, and the words of a scene over the bubbles, so
+/// that they read whole. Panels and popups cover all of these.
 namespace depth {
 inline constexpr int kBackground = -2000;
 inline constexpr int kBackProps = -1000;
