@@ -189,8 +189,12 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldSaveAndIsToldOnce) {
   fs::permissions(DataFolder(), fs::perms::owner_all);
   EXPECT_THAT(told, ElementsAre("File too large", "Permission denied"));
   store.SetInt("coins", 9);
+  // What a write that was killed left is cleared away at the next launch.
+  const std::string unfinished = file.string() + ".1234-0-89abcdef.tmp";
+  ASSERT_TRUE(engine::ReplaceFile(unfinished, "half"));
   store.Initialize();
   EXPECT_EQ(store.GetInt("coins"), 9);
+  EXPECT_FALSE(fs::exists(unfinished));
   store.OnTrouble.Clear();
 }
 

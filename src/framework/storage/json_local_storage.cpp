@@ -36,6 +36,18 @@ void AnnounceWrite() {
   if (listener >= 0 && write(listener, "write\n", 6) < 0) return;
 }
 
+// A write that was killed leaves its temporary file, under a name of its own, which nothing would ever remove.
+void RemoveUnfinishedWrites(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".tmp") && entry.is_regular_file(ignored)) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
+}
+
 }  // namespace
 
 std::filesystem::path JSONLocalStorage::FilePath() { return PathHolder::SavePath() / FILE_NAME; }
@@ -45,6 +57,7 @@ void JSONLocalStorage::Initialize() {
   _asRead.clear();
   _leaveTheFile = _lastWriteFailed = false;
   ForgetTroubles();
+  RemoveUnfinishedWrites(FilePath());
   ReadDataFromFile();
   if (!DATA) DATA = JsonObject::New();
 }
