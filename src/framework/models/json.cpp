@@ -19,7 +19,8 @@ struct JsonObject::Members {
 
   JsonMember* Find(std::string_view key) {
     if (list.size() <= kSearched) {
-      const auto found = std::ranges::find(list, key, &JsonMember::first);
+      const auto found =
+          std::find_if(list.begin(), list.end(), [key](const JsonMember& member) { return member.first == key; });
       return found == list.end() ? nullptr : &*found;
     }
     const auto found = places.find(key);

@@ -19,7 +19,7 @@ std::string WithStrictStrings(std::string_view text) {
   bool escaped = false;
   while (!text.empty()) {
     // Plain bytes are copied a run at a time: a synced catalogue may be megabytes long.
-    const auto plain = std::ranges::find_if(text, [inString](unsigned char byte) {
+    const auto plain = std::find_if(text.begin(), text.end(), [inString](unsigned char byte) {
       return byte == '"' || byte == '\\' || (inString && (byte < 0x20 || byte >= 0x80));
     });
     if (plain != text.begin()) {

@@ -67,9 +67,8 @@ void LocalStorage::DeleteFiles() {
 }
 
 void LocalStorage::NoteTrouble(Trouble trouble) {
-  if (std::ranges::any_of(_troubles, [&](const Trouble& seen) { return seen.unreadable == trouble.unreadable; })) {
-    return;
-  }
+  const auto same = [&](const Trouble& seen) { return seen.unreadable == trouble.unreadable; };
+  if (std::any_of(_troubles.begin(), _troubles.end(), same)) return;
   _troubles.push_back(std::move(trouble));
   OnTrouble(_troubles.back());
 }
