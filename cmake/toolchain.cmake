@@ -20,8 +20,8 @@ include_directories(src)
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <string>
-  <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+  <algorithm> <array> <cmath> <engine/scene/coroutine.h> <filesystem> <functional> <map> <memory> <optional> <set>
+  <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
 
 # Links a target to its libraries and gives it the precompiled standard headers.
 function(tollimo_target name)

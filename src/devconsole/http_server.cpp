@@ -45,14 +45,21 @@ std::vector<std::string> ConsolePrefixes() {
   return hosts;
 }
 
-/// A strange Host is a page that had its own name pointed at this machine; the other two headers are a browser's word
-/// that another site made the request.
+/// A strange Host is a page that had its own name pointed at this machine. The other two headers are a browser's word
+/// of who made the request: only the console's own pages, or a person at the address bar, may change anything.
+/// "same-site" is another port of this machine, any program that serves a page there.
 bool IsForeign(const httplib::Request& request, const std::vector<std::string>& authorities) {
   const std::string host = Util::ToLower(request.get_header_value("Host"));
   const std::string authority = host.find(':') == host.npos ? host + ":80" : host;
-  return std::ranges::find(authorities, authority) == authorities.end() ||
-         (request.has_header("Origin") && Util::ToLower(request.get_header_value("Origin")) != "http://" + host) ||
-         request.get_header_value("Sec-Fetch-Site") == "cross-site";
+  if (std::find(authorities.begin(), authorities.end(), authority) == authorities.end()) return true;
+  for (std::size_t n = 0; n < request.get_header_value_count("Origin"); ++n) {
+    if (Util::ToLower(request.get_header_value("Origin", n)) != "http://" + host) return true;
+  }
+  for (std::size_t n = 0; n < request.get_header_value_count("Sec-Fetch-Site"); ++n) {
+    const std::string site = Util::ToLower(request.get_header_value("Sec-Fetch-Site", n));
+    if (site != "same-origin" && site != "none") return true;
+  }
+  return false;
 }
 
 void Answer(const HttpServer::Responder& responder, const httplib::Request& request, httplib::Response& response) {
@@ -126,7 +133,8 @@ void HttpServer::Initialize(const std::vector<std::string>& urls, Responder resp
     const std::string address = parts.at(0) == "localhost" ? LOOPBACK : parts[0];
     const int port = Util::ParseInt(parts.back()).value_or(0);
     const auto is_same = [&](const auto& other) { return other->address == address && other->port == port; };
-    if (std::ranges::none_of(_listeners, is_same)) _listeners.push_back(std::make_unique<Listener>(address, port));
+    if (std::none_of(_listeners.begin(), _listeners.end(), is_same))
+      _listeners.push_back(std::make_unique<Listener>(address, port));
   }
 }
 

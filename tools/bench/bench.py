@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Prints the benchmark's table. ./check bench runs it under xvfb-run, with the build folder."""
+import json
 import os
 import subprocess
 import sys
@@ -12,12 +13,15 @@ from statistics import median, quantiles
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.append(str(ROOT / "tools"))
 import desktop
+from first_picture import Screen, seconds_black
 
 BUILD = Path(sys.argv[1]).resolve()
 SPLASH_WAITS = 0.6
 RUNS = 3
 # Both programs draw through the same renderer with as many of Mesa's drawing threads, whatever the machine has.
 DRAWING = {"SDL_RENDER_DRIVER": "opengl", "LP_NUM_THREADS": str(min(4, os.cpu_count() or 1))}
+# A window that opens black looks broken to a child.
+FIRST_PICTURE_WITHIN = 0.3
 
 
 def run(command, **options):
@@ -56,6 +60,17 @@ def tour(folder):
     return figures, scene
 
 
+def longest_frame_with_many_places(folder, places=20_000):
+    """The longest frame's logic, from the launch to the list of places closing again, with a synced catalogue."""
+    data, timings = folder / "places", folder / "places.csv"
+    (data / "jsons").mkdir(parents=True)
+    rows = [{"id": f"IET-{1000 + n}", "ord": n + 1, "nm": f"Place {n}", "sn": "TJ", "img": "Bg_TajMahal",
+             "thumb": "Thumb_TajMahal", "mybt": "tajmahal", "ds": "White marble by the river"} for n in range(places)]
+    (data / "jsons/TravelLocations").write_text(json.dumps({"locations": rows}))
+    run([BUILD / "tollimo-playtest", ROOT / "tools/bench/long_list.lua", "--data-dir", data, "--timings", timings])
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
 def medians_by(column, frames):
     groups = defaultdict(list)
     for frame in frames:
@@ -68,6 +83,11 @@ def seconds_to_first_tap(data):
     with desktop.running([BUILD / "tollimo-first-tap", data], stdout=subprocess.PIPE, env=desktop.audio("dummy")) as game:
         assert game.stdout.readline(), "no tap was accepted"
         return time.monotonic() - start
+
+
+def seconds_black_after_opening(data, screen):
+    with desktop.running([BUILD / "tollimo", "--data-dir", data], env=desktop.audio("dummy")) as game:
+        return seconds_black(screen, game)
 
 
 def percent_while_minimised(data, seconds=10):
@@ -84,11 +104,11 @@ def percent_while_minimised(data, seconds=10):
 def row(name, figure, unit, ratio=None, goal=None):
     times = "" if ratio is None else f"{ratio:8.2f} x"
     verdict = "" if goal is None else f"{goal:8.2f} x  {'ok' if ratio <= goal else 'MISSED'}"
-    print(f"{name:46}{figure:9.2f} {unit:3}{times:11}{verdict}", flush=True)
+    print(f"{name:60}{figure:9.2f} {unit:3}{times:11}{verdict}", flush=True)
 
 
 def absolute(name, figure, unit, goal):
-    print(f"{name:46}{figure:9.2f} {unit:3}{'':11}{goal:8.2f} {unit:1}  {'ok' if figure <= goal else 'MISSED'}", flush=True)
+    print(f"{name:60}{figure:9.2f} {unit:3}{'':11}{goal:8.2f} {unit:1}  {'ok' if figure <= goal else 'MISSED'}", flush=True)
 
 
 def goal_of(name):
@@ -107,7 +127,7 @@ def main(folder):
         tours.append(figures)
         scenes.append(scene)
     print(f"At 720 x 1280, the median of {RUNS} runs, with {DRAWING['LP_NUM_THREADS']} drawing threads")
-    print(f"{'':46}{'measured':>9}{'of the floor':>15}{'goal':>9}")
+    print(f"{'':60}{'measured':>9}{'of the floor':>15}{'goal':>9}")
     row("The floor: a background and 80 sprites, SDL alone", median(f["frame"] for f in floors), "ms")
     row("The floor's peak memory", median(f["memory"] for f in floors), "MB")
     for name in tours[0]:
@@ -121,13 +141,19 @@ def main(folder):
         ratios = [figures[name] / f[of] for figures, f in zip(tours, floors)]
         row(name, median(figures[name] for figures in tours), unit, median(ratios), goal_of(name))
     print(f"The busiest cut-scene: {', '.join(sorted(set(scenes)))}")
+    absolute("Longest frame's logic, a launch and a list of 20,000 places", longest_frame_with_many_places(folder), "ms",
+             100)
 
     data = folder / "data"
     desktop.skip_first_run(BUILD, data)
     with desktop.window_manager():
         absolute("Start to first accepted tap, median of 5", median(seconds_to_first_tap(data) for _ in range(5)), "s",
                  SPLASH_WAITS + 0.5)
+        screen = Screen()
+        absolute("Window open, black, median of 5", median(seconds_black_after_opening(data, screen) for _ in range(5)),
+                 "s", FIRST_PICTURE_WITHIN)
         absolute("Processor use while minimised", percent_while_minimised(data), "%", 1)
+
 
 with tempfile.TemporaryDirectory() as scratch:
     main(Path(scratch))

@@ -7,6 +7,7 @@
 #include "content/song.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame_animation.h"
 #include "profile/settings.h"
@@ -75,8 +76,9 @@ void Piano::TouchKey(Object& key, int semitone) {
 }
 
 void Piano::OnFrame() {
-  if ((Input::PointerDown() || Input::PointerHeld()) && std::ranges::count(AllKeys(), Input::LastPressed()) > 0) {
-    ShowPlayingPose(true);
+  if (Input::PointerDown() || Input::PointerHeld()) {
+    const auto keys = AllKeys();
+    if (std::count(keys.begin(), keys.end(), Input::LastPressed()) > 0) ShowPlayingPose(true);
   }
   if (Input::PointerUp()) ShowPlayingPose(false);
 }
@@ -125,23 +127,32 @@ void Piano::StopPlaying() {
 }
 
 void Piano::HandleCutSceneFinished(CutSceneType type) {
-  if (ActiveInHierarchy() && std::ranges::count(PianoCutSceneList, type) > 0) isPlayingSong = false;
+  if (ActiveInHierarchy() && std::count(PianoCutSceneList.begin(), PianoCutSceneList.end(), type) > 0)
+    isPlayingSong = false;
 }
 
 void Piano::PlayNote(int semitone) {
   OwnSource().Stop();
   if (semitone == kHighestNote) return SoundNote(object(), semitone);
 
-  const auto white = std::ranges::find(whiteKeyIndex, semitone);
+  const auto white = std::find(whiteKeyIndex.begin(), whiteKeyIndex.end(), semitone);
   const bool isWhite = white != whiteKeyIndex.end();
-  Object& key = isWhite ? *Sounds1.at(white - whiteKeyIndex.begin())
-                        : *Sounds2.at(std::ranges::find(blackKeyIndex, semitone) - blackKeyIndex.begin());
+  Object& key =
+      isWhite ? *Sounds1.at(white - whiteKeyIndex.begin())
+              : *Sounds2.at(std::find(blackKeyIndex.begin(), blackKeyIndex.end(), semitone) - blackKeyIndex.begin());
   LightKey(key, isWhite ? "ResetWhiteKey" : "ResetBlackKey");
   SoundNote(key, semitone);
 }
 
 void Piano::SoundNote(Object& source, int semitone) {
   OctaveOffset = Inst1Offset;
+  // His hand lands on the key that sounds, whoever pressed it.
+  const auto key = source.Get<engine::Sprite>();
+  if (key && MainController::instance) {
+    const engine::Rect box = key->Bounds();
+    MainController::instance->ReachForKey(source.ScreenPoint({box.Centre().x, box.max.y}),
+                                          CurrentType == InstrumentType::Xylophone);
+  }
   if (Settings::IsSoundFxOn()) Strike(*source.Get<AudioSource>(), semitone);
 }
 

@@ -122,8 +122,8 @@ void Animator::Advance(float seconds) {
 
 bool Animator::IsReady(const Transition& transition) const {
   return transition.from.contains(_state) && (!transition.at_end || _time >= _playing->length) &&
-         std::ranges::all_of(transition.conditions,
-                             [this](const auto& wanted) { return GetInteger(wanted.parameter) == wanted.value; });
+         std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                     [this](const auto& wanted) { return GetInteger(wanted.parameter) == wanted.value; });
 }
 
 const Transition* Animator::NextTransition(const std::vector<const Transition*>& taken) const {
@@ -133,7 +133,7 @@ const Transition* Animator::NextTransition(const std::vector<const Transition*>&
   };
   const Transition* best = nullptr;
   for (const Transition& transition : _rig->Data().states.transitions) {
-    if (!IsReady(transition) || std::ranges::count(taken, &transition)) continue;
+    if (!IsReady(transition) || std::count(taken.begin(), taken.end(), &transition)) continue;
     // Of two fresh starts in one frame the later must have the last word.
     if (!best || (transition.afresh && (!best->afresh || asked_at(transition) < asked_at(*best)))) best = &transition;
   }
@@ -163,6 +163,12 @@ void Animator::Enter(const std::string& state, float blend) {
   }
   _playing = ClipOf(state);
   _state = state;
+  // A look that the clip wears is his costume for as long as it plays.
+  const Rig::Look* costume = nullptr;
+  for (const Cue& cue : _playing ? _playing->cues : std::vector<Cue>()) {
+    if (cue.kind == Cue::Kind::Wear && !costume) costume = _rig->FindLook(cue.name);
+  }
+  _rig->PutOn(costume);
   _time = 0;
   _just_entered = true;
   _rig->Fade(blend);

@@ -17,6 +17,8 @@ constexpr float kBlinks[] = {2.1f, 5.6f, 8.2f, 8.55f, 12.4f};
 constexpr float kBlinkCycle = 14, kBlinkSeconds = 0.11f;
 /// The mouth stays closed through a gap between words, rather than flashing the pose's grin.
 constexpr float kPauseSeconds = 0.25f;
+/// How fast a pinned bone closes on its point: nine tenths of the way in a tenth of a second.
+constexpr float kPinPull = 23;
 
 void BlendInto(Pose& pose, const Pose& from, float share) {
   for (std::size_t i = 0; i < from.bones.size(); ++i) {
@@ -72,8 +74,28 @@ void Rig::SetSlot(const std::string& slot, std::string value) {
 }
 
 std::string Rig::Slot(std::string_view slot) const {
+  if (_costume) {
+    if (const auto worn = _costume->find(slot); worn != _costume->end()) return worn->second;
+  }
   const auto found = _slots.find(slot);
   return found == _slots.end() ? "" : found->second;
+}
+
+void Rig::Pin(std::string_view bone, std::optional<Vec2> at) {
+  const int pinned = BoneNamed(bone);
+  if (!at) {
+    _pins.erase(pinned);
+  } else if (const auto held = _pins.find(pinned); held != _pins.end()) {
+    held->second.at = *at;
+  } else {
+    _pins[pinned] = {*at, Frame(pinned).Point()};
+  }
+}
+
+void Rig::PutOn(const Look* costume) {
+  if (costume == _costume) return;
+  _costume = costume;
+  ChoosePictures();
 }
 
 const Rig::Look* Rig::FindLook(std::string_view look) const {
@@ -89,7 +111,9 @@ bool Rig::Wear(std::string_view look) {
 }
 
 Handle<Object> Rig::Prop(std::string_view name) const {
-  const auto found = std::ranges::find(Data().props, name, &RigData::Prop::name);
+  const auto& props = Data().props;
+  const auto found =
+      std::find_if(props.begin(), props.end(), [&](const RigData::Prop& prop) { return prop.name == name; });
   return found == Data().props.end() ? nullptr : _props[found - Data().props.begin()];
 }
 
@@ -135,6 +159,11 @@ void Rig::ShowPose(std::shared_ptr<const Skeleton> skeleton, Pose pose, float el
     pose.bones[Data().props[i].bone][Channel::Shown] = 1;
     Data().props[i].holding.Apply(0, pose);
   }
+  for (auto& [bone, pin] : _pins) {
+    pin.now = glm::mix(pin.now, pin.at, 1 - std::exp(-elapsed * kPinPull));
+    pose.bones[bone].places = {{kCanvas, pin.now, 1}};
+    pose.bones[bone][Channel::X] = pose.bones[bone][Channel::Y] = 0;
+  }
   AddLife(pose, elapsed);
   state.frames = state.skeleton->Solve(pose);
   state.shown = std::move(pose);
@@ -152,9 +181,11 @@ void Rig::AddLife(Pose& pose, float elapsed) {
   if (data.breathing) data.breathing->Apply(_state->age, pose);
 
   const double now = std::fmod(_state->age, kBlinkCycle);
-  if (std::ranges::any_of(kBlinks, [&](float blink) { return now >= blink && now < blink + kBlinkSeconds; })) {
+  if (std::any_of(std::begin(kBlinks), std::end(kBlinks),
+                  [&](float blink) { return now >= blink && now < blink + kBlinkSeconds; })) {
     for (const int eye : data.blink.bones) {
-      if (std::ranges::count(data.blink.open, pose.bones[eye].choice)) pose.bones[eye].choice = data.blink.shut;
+      if (std::count(data.blink.open.begin(), data.blink.open.end(), pose.bones[eye].choice))
+        pose.bones[eye].choice = data.blink.shut;
     }
   }
 
@@ -200,16 +231,18 @@ void Rig::Attach(Object& child, int bone, Vec2 offset) const {
   child.scale = {glm::length(right), glm::length(up), 1};
 }
 
-void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, -INFINITY); }
+void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, drawn_from); }
 
-void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
+void Rig::DrawFrom(Canvas& canvas, float least_depth, float below) const {
   const State& state = *_state;
   std::vector<int> order(state.frames.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, {}, [&](int bone) { return state.shown.bones[bone][Channel::Depth]; });
+  const auto depth = [&](int bone) { return state.shown.bones[bone][Channel::Depth]; };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth(a) < depth(b); });
   for (const int bone : order) {
     Texture* texture = state.pictures[bone].texture.get();
-    if (!texture || state.shown.bones[bone][Channel::Depth] < least_depth) continue;
+    const float depth = state.shown.bones[bone][Channel::Depth];
+    if (!texture || depth < least_depth || depth >= below) continue;
     const BoneFrame& frame = state.frames[bone];
     const Vec2 size = texture->size * frame.shown * Vec2(state.skeleton->bones[bone].flipped ? -1 : 1, frame.stretch);
     const auto corner = [&](float x, float y) {

@@ -8,11 +8,15 @@
 namespace engine {
 namespace {
 
+// Never destroyed: the scene's objects may be hidden after the statics have gone.
 std::vector<Collider*>& LiveColliders() {
-  // Never destroyed: the scene's objects may be hidden after the statics have gone.
   static auto& colliders = *new std::vector<Collider*>;
   return colliders;
 }
+
+// A hidden collider leaves a gap, closed at the next reading, so that hiding a list of twenty thousand rows does not
+// search the list once for each. The order is kept, since it settles ties.
+std::size_t gaps = 0;
 
 float Smallest(Vec3 v) { return std::min({v.x, v.y, v.z}); }
 
@@ -22,12 +26,22 @@ Vec3 AxisLengths(const Matrix& matrix) {
 
 }  // namespace
 
-const std::vector<Collider*>& Collider::Live() { return LiveColliders(); }
+const std::vector<Collider*>& Collider::Live() {
+  std::vector<Collider*>& colliders = LiveColliders();
+  if (std::exchange(gaps, 0) == 0) return colliders;
+  std::erase(colliders, nullptr);
+  for (std::size_t place = 0; place < colliders.size(); ++place) colliders[place]->_live_place = place;
+  return colliders;
+}
 
-void Collider::OnShow() { LiveColliders().push_back(this); }
+void Collider::OnShow() {
+  _live_place = LiveColliders().size();
+  LiveColliders().push_back(this);
+}
 
 void Collider::OnHide() {
-  std::erase(LiveColliders(), this);
+  LiveColliders()[_live_place] = nullptr;
+  ++gaps;
   _last_centre.reset();
   _inside.clear();
 }
@@ -65,11 +79,12 @@ void Collider::OnLateFrame() {
     if (trigger == this || !trigger->is_trigger) continue;
     if (trigger->Sweep({to, Vec3(0)}, radius)) _inside.emplace_back(trigger);
     const auto share_of_way = trigger->Sweep({from, to - from}, radius);
-    if (share_of_way && *share_of_way <= 1 && std::ranges::count(was_inside, Handle<Collider>(trigger)) == 0) {
+    if (share_of_way && *share_of_way <= 1 &&
+        std::count(was_inside.begin(), was_inside.end(), Handle<Collider>(trigger)) == 0) {
       entered.emplace_back(*share_of_way, trigger);
     }
   }
-  std::ranges::stable_sort(entered, {}, [](const auto& entry) { return entry.first; });
+  std::stable_sort(entered.begin(), entered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [share_of_way, trigger] : entered) {
     // A handler that has hidden or teleported it has ended its way there.
     if (_last_centre != to) return;

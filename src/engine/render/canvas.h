@@ -23,6 +23,9 @@ class Canvas {
   void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part = {{0, 0}, {1, 1}});
   /// A part of a texture that is in the display's memory already, as `window` says (from 0 to 1 from the top left).
   void Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color);
+  /// Whether any of an area of the object's own space is left by the clip, so that what would not show can be
+  /// skipped before it is made.
+  bool Shows(const Rect& area) const;
   /// Window pixels for one unit of the object's own space.
   float PixelsPerUnit() const { return _pixels_per_unit; }
   /// Window pixels for one screen point.

@@ -80,6 +80,11 @@ void Label::Draw(Canvas& canvas) {
   const int pixel_size = std::clamp(static_cast<int>(std::lround(layout.size * sharpness)), 4, 512);
   const float units_per_pixel = layout.size / pixel_size;
   const int outline_pixels = static_cast<int>(std::ceil(outline * layout.size / font_size / units_per_pixel));
+  // A label scrolled out of its list is not even rasterised.
+  // The test is generous: a line may be wider than its box, and its letters and outline reach past its height.
+  const Vec2 corner(-pivot.x * box_width, (1 - pivot.y) * block.y);
+  const Vec2 margin(layout.width, layout.size + outline * layout.size / font_size);
+  if (!canvas.Shows({corner - Vec2(0, block.y) - margin, corner + Vec2(box_width, 0) + margin})) return;
 
   const auto draw_lines = [&](int grown, Color color) {
     float y = (1 - pivot.y) * block.y - kLineHeight * layout.size / 2;
