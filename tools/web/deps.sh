@@ -223,6 +223,9 @@ _web_build_lua5.2() {
   # As Debian builds liblua5.2-c++: Lua's C compiled as C++, so that an error unwinds C++ frames as an exception,
   # with Debian's defines less the dynamic loading of C modules, which a page has no use for.
   local file objects=() lib=$web_deps_prefix/lib include=$web_deps_prefix/include/lua5.2
+  # luaconf.h includes the header that Debian's rules write, naming the platform in the default module paths.
+  printf '#ifndef _LUA_DEB_MULTIARCH_\n#define _LUA_DEB_MULTIARCH_\n#define DEB_HOST_MULTIARCH "%s"\n#endif\n' \
+    wasm32-emscripten >"$1/src/lua5.2-deb-multiarch.h"
   for file in "$1"/src/l*.c; do
     [[ $file == */lua.c || $file == */luac.c ]] && continue
     objects+=("${file%.c}.o")
@@ -233,7 +236,7 @@ _web_build_lua5.2() {
   mkdir -p "$lib" "$include"
   rm -f "$lib/liblua5.2-c++.a"
   emar rcs "$lib/liblua5.2-c++.a" "${objects[@]}"
-  cp "$1"/src/{lua.h,luaconf.h,lualib.h,lauxlib.h,lua.hpp} "$include/"
+  cp "$1"/src/{lua.h,luaconf.h,lualib.h,lauxlib.h,lua.hpp,lua5.2-deb-multiarch.h} "$include/"
   _web_pc lua5.2-c++ 5.2.4 -llua5.2-c++ /lua5.2
 }
 
@@ -248,10 +251,12 @@ _web_build_libzip() {
 }
 
 _web_build_openssl() {
-  # libcrypto alone, in portable C for a generic 32-bit machine, as WebAssembly is.
+  # libcrypto alone, in portable C for a generic 32-bit machine, as WebAssembly is. Configure takes the "em" that
+  # emcc and emar share for a cross-compiler's prefix, so the build is told there is none.
   (cd "$1" && emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
     no-afalgeng no-async no-secure-memory --prefix="$web_deps_prefix" --libdir=lib $web_deps_cflags &&
-    emmake make -j "$web_deps_jobs" build_generated && emmake make -j "$web_deps_jobs" libcrypto.a)
+    emmake make -j "$web_deps_jobs" CROSS_COMPILE= build_generated &&
+    emmake make -j "$web_deps_jobs" CROSS_COMPILE= libcrypto.a)
   mkdir -p "$web_deps_prefix/include/openssl" "$web_deps_prefix/lib"
   cp "$1"/include/openssl/*.h "$web_deps_prefix/include/openssl/"
   cp "$1/libcrypto.a" "$web_deps_prefix/lib/"
@@ -267,6 +272,16 @@ _web_copy_headers() {
     mkdir -p "$web_deps_prefix/$(dirname "$file")"
     cp "/usr/$file" "$web_deps_prefix/$file"
   done
+}
+
+# _web_smoke DIR ROOT: builds tools/web/smoke.cpp against the prefix, as the game links, and runs it under Node.js.
+_web_smoke() {
+  local modules=(sdl2 SDL2_image SDL2_ttf vorbisfile lua5.2-c++ fmt libzip libcrypto zlib libwebp)
+  mkdir -p "$1/smoke"
+  # shellcheck disable=SC2046 # pkg-config prints one flag a word
+  em++ -std=c++20 -O1 -fexceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
+    $(pkg-config --static --libs "${modules[@]}") -fexceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
+  node "$1/smoke/smoke.js" /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$2/assets/sounds/Sparkle.ogg"
 }
 
 # _web_resolve [--offline]: finds each source package's version, downloading what is missing unless offline, and sets
@@ -344,7 +359,7 @@ web_deps_build() {
       start=$(date +%s)
       _web_unpack "$source" "$version" "$dir/src/$source"
       # In the background, so that set -e holds inside the recipe, as it would not in a condition.
-      (set -e && "_web_build_$source" "$dir/src/$source" "$version") >"$dir/logs/$source.log" 2>&1 &
+      (set -e; "_web_build_$source" "$dir/src/$source" "$version") >"$dir/logs/$source.log" 2>&1 &
       if ! wait $!; then
         tail -n 30 "$dir/logs/$source.log" >&2
         _web_log "building $source failed: its log is $dir/logs/$source.log"
@@ -353,6 +368,12 @@ web_deps_build() {
       rm -rf "$dir/src/$source"
       echo "$version $(($(date +%s) - start)) s" >"$dir/stamps/$source"
     done
+    _web_log "trying every library under Node.js"
+    if ! _web_smoke "$dir" "$root" >"$dir/logs/smoke.log" 2>&1; then
+      cat "$dir/logs/smoke.log" >&2
+      _web_log "the libraries built, but do not all work: the prefix is left incomplete"
+      exit 1
+    fi
     printf '%s\n' "${web_deps_versions[@]}" >"$web_deps_prefix/versions.txt"
     dpkg-query -W -f '${Package}=${Version}\n' "${web_deps_headers[@]}" >>"$web_deps_prefix/versions.txt"
     touch "$web_deps_prefix/.complete"
