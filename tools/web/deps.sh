@@ -148,7 +148,10 @@ _web_unpack() {
 web_deps_cflags="-O2"
 web_deps_cxxflags="-O2 -fexceptions"
 
-# _web_cmake SOURCE_DIR [OPTION...]: configures, builds and installs a CMake project into the prefix.
+# _web_cmake SOURCE_DIR [OPTION...]: configures, builds and installs a CMake project into the prefix. The checks that
+# run a test program (type sizes, for one) run it in Node.js, and each would silently take a wrong answer from the
+# exit code of a failure: emcmake's default gives node a flag that Node.js 20 rejects, and this Emscripten's output
+# loads its WebAssembly with fetch() wherever fetch exists, which in Node.js cannot read a file.
 _web_cmake() {
   local source=$1
   shift
@@ -156,7 +159,8 @@ _web_cmake() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$web_deps_prefix" -DCMAKE_INSTALL_LIBDIR=lib \
     -DCMAKE_PREFIX_PATH="$web_deps_prefix" -DCMAKE_FIND_ROOT_PATH="$web_deps_prefix" \
     -DCMAKE_C_FLAGS_RELEASE="$web_deps_cflags" -DCMAKE_CXX_FLAGS_RELEASE="$web_deps_cxxflags" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@"
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" "$@"
   ninja -C "$source/build.web" -j "$web_deps_jobs"
   ninja -C "$source/build.web" install
 }
@@ -263,6 +267,30 @@ _web_build_openssl() {
   _web_pc libcrypto "${2%%-*}" -lcrypto ""
 }
 
+# _web_static_pc: every library here is static, so what a pkg-config file keeps private (the libraries it links
+# itself) is needed by whatever links it: folds Requires.private and Libs.private into Requires and Libs, so that a
+# plain `pkg-config --libs`, as CMake's pkg_check_modules asks, links everything.
+_web_static_pc() {
+  local file
+  for file in "$web_deps_prefix"/lib/pkgconfig/*.pc; do
+    awk '
+      /^(Requires|Libs)(\.private)?:/ {
+        key = $0; sub(/:.*/, "", key); value = $0; sub(/^[^:]*:[ \t]*/, "", value); base = key; sub(/\.private$/, "", base)
+        if (!(base in seen)) { order[++n] = base; seen[base] = 1; line[NR] = base }
+        values[base] = values[base] " " value
+        next
+      }
+      { line[NR] = ""; text[NR] = $0 }
+      END {
+        for (i = 1; i <= NR; i++) {
+          if (line[i] != "") { v = values[line[i]]; gsub(/[ \t]+/, " ", v); sub(/^ /, "", v); sub(/ $/, "", v); print line[i] ": " v }
+          else if (i in text) print text[i]
+        }
+      }' "$file" >"$file.new"
+    mv "$file.new" "$file"
+  done
+}
+
 # _web_copy_headers PACKAGE: copies a header-only library's headers and CMake package from its installed Debian package.
 _web_copy_headers() {
   local file
@@ -280,8 +308,8 @@ _web_smoke() {
   mkdir -p "$1/smoke"
   # shellcheck disable=SC2046 # pkg-config prints one flag a word
   em++ -std=c++20 -O1 -fexceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
-    $(pkg-config --static --libs "${modules[@]}") -fexceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
-  node "$1/smoke/smoke.js" /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$2/assets/sounds/Sparkle.ogg"
+    $(pkg-config --libs "${modules[@]}") -fexceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
+  node --no-experimental-fetch "$1/smoke/smoke.js" /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$2/assets/sounds/Sparkle.ogg"
 }
 
 # _web_resolve [--offline]: finds each source package's version, downloading what is missing unless offline, and sets
@@ -303,7 +331,7 @@ _web_resolve() {
       dpkg-query -W -f '${Package}=${Version}\n' "${web_deps_headers[@]}" emscripten clang-14 binaryen
       emcc --version | head -1
       echo "$web_deps_cflags|$web_deps_cxxflags"
-      declare -f _web_cmake _web_pc _web_copy_headers $(compgen -A function _web_build_)
+      declare -f _web_cmake _web_pc _web_copy_headers _web_static_pc $(compgen -A function _web_build_)
     } | sha256sum | cut -c1-12
   )
   web_deps_prefix=$web_deps_cache/$web_deps_key/prefix
@@ -368,6 +396,7 @@ web_deps_build() {
       rm -rf "$dir/src/$source"
       echo "$version $(($(date +%s) - start)) s" >"$dir/stamps/$source"
     done
+    _web_static_pc
     _web_log "trying every library under Node.js"
     if ! _web_smoke "$dir" "$root" >"$dir/logs/smoke.log" 2>&1; then
       cat "$dir/logs/smoke.log" >&2
