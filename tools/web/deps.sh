@@ -204,15 +204,19 @@ _web_build_libsdl2-image() {
   _web_cmake "$1" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_WEBP_SHARED=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF
+  # Its CMake project writes a pkg-config file for a shared library only.
+  _web_pc SDL2_image "${2%%+*}" -lSDL2_image /SDL2 "sdl2 libwebp"
 }
 
 _web_build_freetype() {
+  # With the zlib built before: without it, freetype compiles in its own copy, whose symbols clash with zlib's.
   _web_cmake "$1" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_ZLIB=ON
+    -DFT_REQUIRE_ZLIB=ON
 }
 
 _web_build_libsdl2-ttf() {
   _web_cmake "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  _web_pc SDL2_ttf "${2%%+*}" -lSDL2_ttf /SDL2 "sdl2 freetype2"
 }
 
 _web_build_libogg() {
@@ -307,7 +311,7 @@ _web_smoke() {
   local modules=(sdl2 SDL2_image SDL2_ttf vorbisfile lua5.2-c++ fmt libzip libcrypto zlib libwebp)
   mkdir -p "$1/smoke"
   # shellcheck disable=SC2046 # pkg-config prints one flag a word
-  em++ -std=c++20 -O1 -fexceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
+  em++ -std=c++20 -O1 -w -fexceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
     $(pkg-config --libs "${modules[@]}") -fexceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
   node --no-experimental-fetch "$1/smoke/smoke.js" /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$2/assets/sounds/Sparkle.ogg"
 }
@@ -376,7 +380,8 @@ web_deps_build() {
     set -eo pipefail
     # Debian's Emscripten needs Debian's Node.js modules, which another Node.js does not look for.
     export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
-    export EM_PKG_CONFIG_PATH=$web_deps_prefix/lib/pkgconfig PKG_CONFIG_PATH=$web_deps_prefix/lib/pkgconfig
+    # Only the prefix's pkg-config files: the desktop's would hand the host's headers to Emscripten.
+    export EM_PKG_CONFIG_PATH=$web_deps_prefix/lib/pkgconfig PKG_CONFIG_LIBDIR=$web_deps_prefix/lib/pkgconfig
     for source in "${web_deps_headers[@]}"; do
       _web_copy_headers "$source"
     done
