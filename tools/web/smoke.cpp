@@ -1,11 +1,10 @@
 // Proves a freshly built prefix whole before it is taken: links every library the way the game does, through their
-// pkg-config files, and uses each once under Node.js. Prints one line per library and exits non-zero on the first
-// that does not work. tools/web/deps.sh builds and runs it; it needs no window, so SDL's video stays shut.
+// pkg-config files, and uses each once under Node.js. Prints one line per library and exits non-zero if any of them
+// does not work. tools/web/deps.sh builds and runs it; it needs no window, so SDL's video stays shut.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
-#include <lua.hpp>
 #include <openssl/evp.h>
 #include <vorbis/vorbisfile.h>
 #include <webp/encode.h>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <glm/glm.hpp>
+#include <lua.hpp>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -45,7 +45,8 @@ void check_lua() {
   luaL_openlibs(lua);
   lua_pushcfunction(lua, raise_inside);
   bool caught = lua_pcall(lua, 0, 0, 0) == LUA_ERRRUN;
-  bool ran = luaL_dostring(lua, "return string.format('%d', 6 * 7)") == LUA_OK && std::strcmp(lua_tostring(lua, -1), "42") == 0;
+  bool ran = luaL_dostring(lua, "return string.format('%d', 6 * 7)") == LUA_OK &&
+             std::strcmp(lua_tostring(lua, -1), "42") == 0;
   check("lua", caught && destructors_run == 1 && ran, fmt::format("{} destructor(s) run", destructors_run));
   lua_close(lua);
 }
