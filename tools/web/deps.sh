@@ -100,7 +100,7 @@ _web_candidates() {
   local source=$1 binary=$2 installed served
   installed=$(dpkg-query -W -f '${source:Version}' "$binary" 2>/dev/null || true)
   served=$(apt-cache showsrc --only-source "$source" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
-  grep -qxF -- "$installed" <<<"$served" && echo "$installed"
+  [[ -n $installed ]] && grep -qxF -- "$installed" <<<"$served" && echo "$installed"
   # Newest first by Debian's ordering: an insertion sort, the lists being a few versions long.
   local sorted=() version i
   for version in $served; do
@@ -310,7 +310,6 @@ _web_copy_headers() {
 _web_smoke() {
   local modules=(sdl2 SDL2_image SDL2_ttf vorbisfile lua5.2-c++ fmt libzip libcrypto zlib libwebp)
   mkdir -p "$1/smoke"
-  # shellcheck disable=SC2046 # pkg-config prints one flag a word
   em++ -std=c++20 -O1 -w -fexceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
     $(pkg-config --libs "${modules[@]}") -fexceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
   node --no-experimental-fetch "$1/smoke/smoke.js" /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$2/assets/sounds/Sparkle.ogg"
