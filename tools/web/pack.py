@@ -4,10 +4,13 @@ the page's file system (BUILD/tollimo.data.js). The desktop's files are left as 
 
 The baked pictures go in as lossless WebP, which keeps every pixel (and the colour under a clear one) in about half
 the bytes of their PNG. The pictures' names are digests of their pixels, so a picture once converted is kept in
-BUILD/webp/ and not converted again.
+BUILD/webp/ and not converted again. The sounds are encoded again one step lower in Vorbis's scale of quality, which a
+phone's speaker does not tell from the desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest
+of the desktop's file.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
 """
+import hashlib
 import json
 import os
 import shutil
@@ -20,6 +23,8 @@ from pathlib import Path
 LEFT_OUT = {"assets/art", "assets/console", "assets/sounds/sources", "assets/sounds/README.md"}
 # -exact keeps the colour of clear pixels, which the drawing blends into the edges of a scaled picture.
 WEBP = ["-quiet", "-lossless", "-exact", "-z", "7", "-metadata", "none"]
+# The desktop's sounds are baked at 3 (tools/sound/dsp.py).
+VORBIS_QUALITY = "2"
 
 
 def packager():
@@ -46,16 +51,39 @@ def convert(png, webp):
     return webp
 
 
-def pack_art(build, staging):
+def encode_sound(ogg, cache):
+    kept = cache / (hashlib.sha1(ogg.read_bytes()).hexdigest()[:16] + ".ogg")
+    if not kept.exists():
+        unfinished = kept.with_suffix(".part")
+        decoded = subprocess.run(["oggdec", "-Q", "-o", "-", str(ogg)], check=True, capture_output=True).stdout
+        subprocess.run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "--serial", "1", "-o", str(unfinished), "-"],
+                       input=decoded, check=True)
+        unfinished.rename(kept)
+    return kept
+
+
+def pack_sounds(build, staging, pool):
+    if not shutil.which("oggenc") or not shutil.which("oggdec"):
+        sys.exit("pack.py: oggenc and oggdec are missing (Debian's package vorbis-tools)")
+    cache = build / "ogg"
+    cache.mkdir(exist_ok=True)
+    sounds = sorted((staging / "assets" / "sounds").glob("*.ogg"))
+    for sound, encoded in zip(sounds, pool.map(lambda sound: encode_sound(sound, cache), sounds)):
+        # Only where the new encoding is smaller, as it nearly always is.
+        if encoded.stat().st_size < sound.stat().st_size:
+            shutil.copyfile(encoded, sound)
+    return len(sounds)
+
+
+def pack_art(build, staging, pool):
     if not shutil.which("cwebp"):
         sys.exit("pack.py: cwebp is missing (Debian's package webp)")
     index = json.loads((build / "art" / "index.json").read_text())
     cache = build / "webp"
     cache.mkdir(exist_ok=True)
     pictures = sorted({entry["file"] for entry in index.values()})
-    with ThreadPoolExecutor(int(os.environ.get("JOBS", os.cpu_count()))) as pool:
-        converted = dict(zip(pictures, pool.map(
-            lambda name: convert(build / "art" / name, cache / (Path(name).stem + ".webp")), pictures)))
+    converted = dict(zip(pictures, pool.map(
+        lambda name: convert(build / "art" / name, cache / (Path(name).stem + ".webp")), pictures)))
     (staging / "art").mkdir(parents=True)
     for name, webp in converted.items():
         shutil.copyfile(webp, staging / "art" / webp.name)
@@ -74,12 +102,15 @@ def main():
         shutil.rmtree(staging)
     copy_tree(build / "assets", staging)
     copy_tree(build / "fonts", staging)
-    pictures = pack_art(build, staging)
+    with ThreadPoolExecutor(int(os.environ.get("JOBS", os.cpu_count()))) as pool:
+        pictures = pack_art(build, staging, pool)
+        sounds = pack_sounds(build, staging, pool)
     data = build / "tollimo.data"
     subprocess.run([sys.executable, packager(), data.name, "--preload", f"{staging}@{folder}",
                     "--js-output=tollimo.data.js"], cwd=build, check=True, stdout=subprocess.DEVNULL)
     files = sum(1 for path in staging.rglob("*") if path.is_file())
-    print(f"Packed {files} files ({pictures} pictures as WebP) into {data.name}: {data.stat().st_size:,} bytes")
+    print(f"Packed {files} files ({pictures} pictures as WebP, {sounds} sounds) into {data.name}: "
+          f"{data.stat().st_size:,} bytes")
 
 
 if __name__ == "__main__":
