@@ -10,11 +10,21 @@ file(COPY ${LATIN_FONT} ${DEVANAGARI_FONT} DESTINATION ${CMAKE_BINARY_DIR}/fonts
 # Built from the engine's pictures alone, since the engine waits for the art.
 add_executable(tollimo-pack-art tools/pack_art.cpp src/engine/render/image.cpp src/engine/sdl/image_codec.cpp)
 target_link_libraries(tollimo-pack-art PRIVATE PkgConfig::SDL nlohmann_json::nlohmann_json)
+if(EMSCRIPTEN)
+  # The browser build packs with the same source, compiled for Node.js and given the build machine's files. Not
+  # through Emscripten's emulator: it passes a flag that Node.js 20 rejects, and this Node.js loads the runtime of
+  # this Emscripten only without its own fetch.
+  find_program(TOLLIMO_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  target_link_options(tollimo-pack-art PRIVATE -fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+  set(pack_art ${TOLLIMO_NODE} --no-experimental-fetch $<TARGET_FILE:tollimo-pack-art>)
+else()
+  set(pack_art tollimo-pack-art)
+endif()
 
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/art/*.svg)
 add_custom_command(OUTPUT art/index.json
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/bake_art.py bake art
-  COMMAND tollimo-pack-art art
+  COMMAND ${pack_art} art
   DEPENDS ${sheets} tools/bake_art.py tollimo-pack-art
   COMMENT "Baking the art")
 add_custom_target(assets ALL DEPENDS art/index.json)

@@ -3,10 +3,10 @@
 the page's file system (BUILD/tollimo.data.js). The desktop's files are left as they are.
 
 The baked pictures go in as lossless WebP, which keeps every pixel (and the colour under a clear one) in about half
-the bytes of their PNG. The pictures' names are digests of their pixels, so a picture once converted is kept in
-BUILD/webp/ and not converted again. The sounds are encoded again one step lower in Vorbis's scale of quality, which a
-phone's speaker does not tell from the desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest
-of the desktop's file.
+the bytes of their PNG: the atlases' pages, and the pictures too large for a page, but not the sprites that the pages
+hold. A picture once converted is kept in BUILD/webp/ by the digest of its PNG, and not converted again. The sounds
+are encoded again one step lower in Vorbis's scale of quality, which a phone's speaker does not tell from the
+desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest of the desktop's file.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
 """
@@ -43,7 +43,8 @@ def copy_tree(source, target):
         shutil.copyfile(path, target / relative)
 
 
-def convert(png, webp):
+def convert(png, cache):
+    webp = cache / (hashlib.sha1(png.read_bytes()).hexdigest()[:16] + ".webp")
     if not webp.exists():
         unfinished = webp.with_suffix(".part")
         subprocess.run(["cwebp", *WEBP, str(png), "-o", str(unfinished)], check=True)
@@ -81,14 +82,19 @@ def pack_art(build, staging, pool):
     index = json.loads((build / "art" / "index.json").read_text())
     cache = build / "webp"
     cache.mkdir(exist_ok=True)
-    pictures = sorted({entry["file"] for entry in index.values()})
-    converted = dict(zip(pictures, pool.map(
-        lambda name: convert(build / "art" / name, cache / (Path(name).stem + ".webp")), pictures)))
-    (staging / "art").mkdir(parents=True)
-    for name, webp in converted.items():
-        shutil.copyfile(webp, staging / "art" / webp.name)
+    # A sprite on a page is read from the page alone: its own picture stays behind, as the bake's cache.
     for entry in index.values():
-        entry["file"] = converted[entry["file"]].name
+        if "page" in entry:
+            del entry["file"]
+    pictures = sorted({entry["page"]["file"] if "page" in entry else entry["file"] for entry in index.values()})
+    converted = dict(zip(pictures, pool.map(lambda name: convert(build / "art" / name, cache), pictures)))
+    for name, webp in converted.items():
+        shipped = staging / "art" / Path(name).with_suffix(".webp")
+        shipped.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(webp, shipped)
+    for entry in index.values():
+        held = entry["page"] if "page" in entry else entry
+        held["file"] = Path(held["file"]).with_suffix(".webp").as_posix()
     (staging / "art" / "index.json").write_text(json.dumps(index, separators=(",", ":")))
     return len(pictures)
 

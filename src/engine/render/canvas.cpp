@@ -10,6 +10,13 @@ namespace {
 
 /// Below this many square points a picture costs less in one piece.
 constexpr float kWorthSplitting = 110 * 110;
+#ifdef __EMSCRIPTEN__
+// WebGL pays for every draw call far more than for blending pixels that are opaque anyway, so the solid parts of a
+// picture join the see-through ones in one batch. The clear parts are still left out.
+constexpr bool kSolidIsCheaper = false;
+#else
+constexpr bool kSolidIsCheaper = true;
+#endif
 
 Rect Bounds(const std::array<Vec2, 4>& points) {
   Rect bounds{points[0], points[0]};
@@ -94,7 +101,7 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
 
 void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
                  const Rect& part, bool solid) {
-  solid &= color.a >= 1;
+  solid &= kSolidIsCheaper && color.a >= 1;
   if (uploaded != _texture || solid != _solid) Flush();
   _texture = uploaded;
   _solid = solid;
