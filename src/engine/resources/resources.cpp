@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path data_folder;
+void (*on_file_replaced)() = nullptr;
 
 fs::path DefaultDataFolder() {
   if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '/') {
@@ -91,9 +92,14 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   const int file = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (file < 0) return false;
   const bool written = WriteAll(file, bytes);
-  if (close(file) == 0 && written && std::rename(unfinished.c_str(), path.c_str()) == 0) return true;
+  if (close(file) == 0 && written && std::rename(unfinished.c_str(), path.c_str()) == 0) {
+    if (on_file_replaced) on_file_replaced();
+    return true;
+  }
   unlink(unfinished.c_str());
   return false;
 }
+
+void OnFileReplaced(void (*store)()) { on_file_replaced = store; }
 
 }  // namespace engine

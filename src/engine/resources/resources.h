@@ -28,5 +28,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes a temporary file that only its owner can read and renames it, so that a failure leaves the old file whole.
 /// Creates missing folders.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// Called after each file that ReplaceFile has written whole. A browser keeps files in memory, and stores them then.
+void OnFileReplaced(void (*store)());
 
 }  // namespace engine

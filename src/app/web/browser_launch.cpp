@@ -1,0 +1,19 @@
+#include "app/web/browser_launch.h"
+
+#include "engine/resources/deployment.h"
+#include "platform/web/browser.h"
+
+namespace tollimo {
+
+void LaunchInTheBrowser(LaunchOptions& options) {
+  if (options.data_folder.empty()) options.data_folder = platform::web::kDataFolder;
+  if (auto notification = platform::web::AddressParameter("notification"); !notification.empty()) {
+    options.notification = std::move(notification);
+  }
+  if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
+    engine::Deployment::Overlay(settings);
+  }
+  platform::web::Start();
+}
+
+}  // namespace tollimo
