@@ -97,8 +97,10 @@
       onAbort: fail,
       onExit: function (code) {
         page.exitCode = code;
-        if (code) fail(page.log[page.log.length - 1] || 'It stopped with ' + code + '.');
+        if (code) return fail(page.log[page.log.length - 1] || 'It stopped with ' + code + '.');
+        page.state = 'ended';
       },
+      preRun: window.tollimoPreRun ? [window.tollimoPreRun] : [],
       postRun: [function () {
         if (page.state !== 'loading') return;
         page.state = 'running';
