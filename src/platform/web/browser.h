@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The browser as the game's platform: what a page has in place of a lasting file system, a command line, a window
 /// that is minimised and a back key. Only the web build has it.
@@ -23,6 +24,10 @@ void TakeBackGesture();
 void LeavePage();
 /// Resumes the page's sound at the first touch or key, since a browser plays none before one.
 void UnlockSoundOnFirstTouch();
+
+/// A program starts again as a page does: the data folder is stored, and the page is loaded again with ?args= holding
+/// these arguments as a JSON list. Returns never.
+[[noreturn]] void Relaunch(const std::vector<std::string>& arguments);
 
 /// A parameter of the page's address, such as "settings" in "?settings=%7B%7D", decoded; empty when it is absent.
 std::string AddressParameter(const std::string& name);

@@ -3,18 +3,26 @@
 (function () {
   var folder = '/data';
   // Written back only once it has been read: storing an empty folder over a save that failed to load would lose it.
-  var loaded = false, storing = false, again = false;
+  var loaded = false, storing = false, again = false, waiting = [];
 
-  Module.storeDataFolder = function () {
-    if (!loaded) return;
+  function tell(callbacks) {
+    callbacks.forEach(function (callback) { callback(); });
+  }
+
+  // Calls `done`, if given, once everything written so far is stored.
+  Module.storeDataFolder = function (done) {
+    if (done) waiting.push(done);
+    if (!loaded) return tell(waiting.splice(0));
     if (storing) {
       again = true;
       return;
     }
     storing = true;
+    var served = waiting.splice(0);
     FS.syncfs(false, function (error) {
       storing = false;
       if (error) err('The save could not be stored in the browser: ' + error);
+      tell(served);
       if (again) {
         again = false;
         Module.storeDataFolder();
@@ -34,7 +42,7 @@
       }
       removeRunDependency('data folder');
     });
-    addEventListener('pagehide', Module.storeDataFolder);
+    addEventListener('pagehide', function () { Module.storeDataFolder(); });
     document.addEventListener('visibilitychange', function () {
       if (document.visibilityState === 'hidden') Module.storeDataFolder();
     });
