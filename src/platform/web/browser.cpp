@@ -7,6 +7,7 @@ void Start() {
   FollowVisibility();
   TakeBackGesture();
   UnlockSoundOnFirstTouch();
+  ShowKeyboardForTyping();
 }
 
 }  // namespace platform::web

@@ -22,6 +22,8 @@ void FollowVisibility();
 void TakeBackGesture();
 /// Goes to the page before the game's, as far as the browser allows. For when the player has chosen to quit.
 void LeavePage();
+/// Shows the phone's keyboard while one of the game's inputs has the focus, and types what is typed there.
+void ShowKeyboardForTyping();
 /// Resumes the page's sound at the first touch or key, since a browser plays none before one.
 void UnlockSoundOnFirstTouch();
 
