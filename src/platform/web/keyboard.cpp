@@ -43,9 +43,10 @@ EM_JS(void, MakeHiddenField, (), {
         if (before.length > same) _tollimo_web_erased(before.length - same);
         var typed = after.slice(same).join("");
         if (typed) {
-          var size = lengthBytesUTF8(typed) + 1, bytes = stackAlloc(size);
+          var top = stackSave(), size = lengthBytesUTF8(typed) + 1, bytes = stackAlloc(size);
           stringToUTF8(typed, bytes, size);
           _tollimo_web_typed(bytes);
+          stackRestore(top);
         }
         shown = field.value;
       });
