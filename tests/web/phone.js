@@ -152,9 +152,9 @@ async function shot(page, name) {
   await page.screenshot({path: path.join(SHOTS, `${name}.png`)});
 }
 
-/** What the browser has stored of a file of the data folder, not what the game holds in memory; null if nothing. */
-async function stored(page, name) {
-  const bytes = await page.evaluate((file) => new Promise((resolve, reject) => {
+/** The record that the browser has stored of a file of the data folder, not what the game holds in memory. */
+async function record(page, name) {
+  return page.evaluate((file) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/data');
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
@@ -163,12 +163,18 @@ async function stored(page, name) {
       const read = database.transaction('FILE_DATA').objectStore('FILE_DATA').get(file);
       read.onsuccess = () => {
         database.close();
-        resolve(read.result && read.result.contents ? Array.from(read.result.contents) : null);
+        const found = read.result;
+        resolve(found && found.contents ? {time: found.timestamp.getTime(), bytes: Array.from(found.contents)} : null);
       };
       read.onerror = () => reject(read.error);
     };
   }), `/data/${name}`);
-  return bytes && Buffer.from(bytes);
+}
+
+/** The bytes of a file as the browser has stored them, or null. */
+async function stored(page, name) {
+  const found = await record(page, name);
+  return found && Buffer.from(found.bytes);
 }
 
 function unscramble(text) {
@@ -195,6 +201,6 @@ async function eventually(attempt, what, seconds = 60) {
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
 module.exports = {
-  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, onCanvas, open, phone, playthrough, serve, shot, sleep, stored,
-  storedSave, tap, unscramble,
+  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, onCanvas, open, phone, playthrough, record, serve, shot, sleep,
+  stored, storedSave, tap, unscramble,
 };
