@@ -118,6 +118,37 @@ test('the back gesture is the back key and never leaves the page; a hidden page 
   }
 });
 
+test('a second finger taps while the first holds, as on the desktop', async () => {
+  const context = await browser.createBrowserContext();
+  const places = {};
+  for (const line of await phone.playthrough(context, server, 'places.lua')) {
+    const [word, name, x, y] = line.split(' ');
+    if (word === 'place') places[name] = {x: Number(x), y: Number(y)};
+  }
+  await context.close();
+
+  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  try {
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    const touch = await page.createCDPSession();
+    const held = {...(await phone.onCanvas(page, 0.5, 0.5)), id: 1};
+    const kitchen = {...(await phone.onCanvas(page, places.KitchenButton.x, places.KitchenButton.y)), id: 2};
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [held]});
+    await phone.sleep(0.4);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [held, kitchen]});
+    await phone.sleep(0.15);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [held]});
+    await phone.sleep(0.6);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await phone.sleep(2);
+    await phone.shot(page, 'second_finger');
+    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
+  } finally {
+    await page.context_.close();
+  }
+});
+
 test('the address gives the settings and the reminder; the backend is reached through the browser', async () => {
   const settings = {backend_url: `${server.address_}backend/`, online: true};
   const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
