@@ -36,6 +36,11 @@
     text.hidden = false;
   }
 
+  // What goes wrong before the game runs keeps it from running: the page says so.
+  addEventListener('error', function (event) {
+    if (page.state === 'loading') fail(event.message);
+  });
+
   var received = {}, expected = {};
   function showProgress() {
     var got = 0, all = 0;
@@ -101,9 +106,12 @@
         page.state = 'ended';
       },
       preRun: window.tollimoPreRun ? [window.tollimoPreRun] : [],
+      // A program whose main() has returned has ended, unless it left the browser its frames to run.
       postRun: [function () {
         if (page.state !== 'loading') return;
-        page.state = 'running';
+        page.exitCode = typeof EXITSTATUS === 'number' ? EXITSTATUS : 0;
+        if (page.exitCode) return fail(page.log[page.log.length - 1] || 'It stopped with ' + page.exitCode + '.');
+        page.state = window.tollimoEnds ? 'ended' : 'running';
         page.startedAt = performance.now();
         loading.classList.add('gone');
       }],
