@@ -9,7 +9,7 @@ const phone = require('./phone');
 // A save made by the desktop build for a player past the tutorial, called "Desk" (see fixtures/README.md).
 const DESKTOP_SAVE = fs.readFileSync(path.join(__dirname, 'fixtures', phone.SAVE_FILE));
 const backendRequests = [];
-let server, browser;
+let server, backendServer, browser;
 
 // A backend on another origin of loopback, which allows the game's: what the game's client sends it is kept.
 function backend(request, response) {
@@ -31,12 +31,15 @@ function backend(request, response) {
 }
 
 before(async () => {
-  server = await phone.serve(backend);
+  server = await phone.serve();
+  // Another port is another origin.
+  backendServer = await phone.serve(backend);
   browser = await phone.chromium();
 });
 after(async () => {
   await browser.close();
   server.close();
+  backendServer.close();
 });
 
 /** Hides the page, as a phone does when another app comes up: the game pauses, and stores the room that it is in. */
@@ -150,7 +153,7 @@ test('a second finger taps while the first holds, as on the desktop', async () =
 });
 
 test('the address gives the settings and the reminder; the backend is reached through the browser', async () => {
-  const settings = {backend_url: `${server.address_}backend/`, online: true};
+  const settings = {backend_url: `${backendServer.address_}backend`, online: true};
   const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
   try {
     await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
@@ -158,9 +161,7 @@ test('the address gives the settings and the reminder; the backend is reached th
     await phone.sleep(8);
     await phone.shot(page, 'address_options');
     assert.strictEqual((await hide(page)).current_room, 'Kitchen');
-    assert.ok(backendRequests.length > 0, 'the game sent nothing to its backend');
-    assert.ok(backendRequests.some((r) => r.body.includes('player') || r.url.includes('player')),
-              JSON.stringify(backendRequests));
+    assert.ok(backendRequests.some((r) => /^\/backend\/\w+\/\w+/.test(r.url)), JSON.stringify(backendRequests));
 
     // Settings that are not JSON are refused, on the page, before anything is played or written.
     const bad = await phone.phone(page.context_);
