@@ -78,7 +78,8 @@
   }
 
   var wasm = download(program + '.wasm');
-  var data = download(program + '.data');
+  // Every program of the page reads the same files.
+  var data = download('tollimo.data');
   showProgress();
   Promise.all([wasm, data]).then(function (files) {
     window.Module = {
