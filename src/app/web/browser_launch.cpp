@@ -1,5 +1,7 @@
 #include "app/web/browser_launch.h"
 
+#include <stdexcept>
+
 #include "engine/resources/deployment.h"
 #include "platform/web/browser.h"
 
@@ -11,7 +13,11 @@ void LaunchInTheBrowser(LaunchOptions& options) {
     options.notification = std::move(notification);
   }
   if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
-    engine::Deployment::Overlay(settings);
+    try {
+      engine::Deployment::Overlay(settings);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(std::string("the settings in the address are refused: ") + error.what());
+    }
   }
   platform::web::Start();
 }
