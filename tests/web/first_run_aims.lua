@@ -3,8 +3,11 @@
 local tutorial = require("tutorial")
 
 launch()
-local since = now()
+local since, count = now(), 0
+-- Each point is shot as the page should look when it is tapped, to compare with the browser test's shots.
 local function point(what, x, y)
+  count = count + 1
+  shot(string.format("%02d_%s", count, what))
   print(string.format("point %s %.4f %.4f %.2f", what, x, y, now() - since))
   since = now()
 end
