@@ -35,7 +35,7 @@ test('the first run is played by touch to the living room, and a reload finds th
   const page = await phone.phone(browser);
   await page.goto(server.address_, {waitUntil: 'domcontentloaded'});
   await phone.shot(page, 'first_run_00_loading');
-  await phone.open(page, server.address_);
+  await phone.open(page, null);
   const canvas = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
   // Sharp on the phone: a pixel of the canvas for each of the screen's, in portrait, letterboxed.
   assert.deepStrictEqual(canvas.slice(2), [412, Math.round((412 * 16) / 9)]);
@@ -62,7 +62,7 @@ test('the first run is played by touch to the living room, and a reload finds th
   }, 'the name stored in the browser');
 
   await page.reload();
-  await phone.open(page, server.address_);
+  await phone.open(page, null);
   await phone.sleep(8);
   await phone.shot(page, 'first_run_reloaded');
   const reloaded = await phone.storedSave(page);

@@ -125,9 +125,9 @@ async function phone(browser) {
   return page;
 }
 
-/** Opens the game and waits until it runs; fails with what the page says if it does not start. */
+/** Opens the game, unless the address is null, and waits until it runs; fails with what the page says otherwise. */
 async function open(page, address, timeout = 120000) {
-  await page.goto(address);
+  if (address) await page.goto(address);
   await page.waitForFunction(() => window.tollimoPage && window.tollimoPage.state !== 'loading', {timeout});
   const state = await page.evaluate(() => window.tollimoPage);
   if (state.state !== 'running') throw new Error(`the game did not start: ${state.problem}\n${page.log.join('\n')}`);
