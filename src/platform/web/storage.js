@@ -9,6 +9,8 @@
     callbacks.forEach(function (callback) { callback(); });
   }
 
+  Module.isDataFolderKept = function () { return loaded; };
+
   // Calls `done`, if given, once everything written so far is stored.
   Module.storeDataFolder = function (done) {
     if (done) waiting.push(done);
