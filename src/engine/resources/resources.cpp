@@ -34,8 +34,13 @@ bool WriteAll(int file, std::string_view bytes) {
 }  // namespace
 
 const fs::path& Resources::ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+  // Where tools/web/pack.py puts the game's files in the page's file system.
+  static const fs::path& folder = *new fs::path("/tollimo");
+#else
   // Never destroyed: a thread may still be reading assets while the game quits.
   static const fs::path& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
+#endif
   return folder;
 }
 
