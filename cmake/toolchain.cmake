@@ -5,23 +5,34 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# g++ 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside std::string and std::optional.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(EMSCRIPTEN)
+  # clang 14 finds coroutines only in std::experimental, and says so at every use.
+  add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+else()
+  # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside std::string and std::optional.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 # The meters' 32-bit arithmetic must round at every step, on every processor.
 add_compile_options(-ffp-contract=off)
 # The precompiled header serves only files that are compiled with its own flags, and some libraries ask for threads.
-add_compile_options(-pthread -fpch-preprocess)
+# The browser build has none: a page that runs threads must be served with cross-origin isolation.
+if(EMSCRIPTEN)
+  add_compile_options(-fpch-preprocess)
+else()
+  add_compile_options(-pthread -fpch-preprocess)
+endif()
 include_directories(src)
 
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <string>
-  <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+  <algorithm> <array> <cmath> <engine/scene/coroutine.h> <filesystem> <functional> <map> <memory> <optional> <set>
+  <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
 
 # Links a target to its libraries and gives it the precompiled standard headers.
 function(tollimo_target name)

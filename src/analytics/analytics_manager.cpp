@@ -114,8 +114,10 @@ const AnalyticsManager::ProviderList& AnalyticsManager::Providers() { return Run
 const std::vector<Event>& AnalyticsManager::EVENTS() { return Running::Get().events; }
 
 const Event* AnalyticsManager::FindEvent(const std::string& eventName) {
-  const auto found = std::ranges::find(EVENTS(), eventName, &Event::Name);
-  return found == EVENTS().end() ? nullptr : &*found;
+  const auto& events = EVENTS();
+  const auto found =
+      std::find_if(events.begin(), events.end(), [&](const Event& event) { return event.Name == eventName; });
+  return found == events.end() ? nullptr : &*found;
 }
 
 void AnalyticsManager::SetUserId(const std::string& userId) {

@@ -4,18 +4,24 @@
 
 #include "app/scenes.h"
 #include "app/wiring.h"
-#include "devconsole/http_server.h"
 #include "engine/resources/deployment.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/device/etcetera.h"
 #include "platform/device.h"
+#ifndef __EMSCRIPTEN__
+#include "devconsole/http_server.h"
+#endif
 
 namespace tollimo {
 namespace {
 
 void StartConsole() {
+#ifdef __EMSCRIPTEN__
+  // The console is served from a listening socket, and a page can open none.
+  engine::Log::Warning("The developer console is off: it runs on the desktop alone, not in a browser");
+#else
   try {
     const auto server = std::make_shared<HttpServer>();
     server->Run();
@@ -25,6 +31,7 @@ void StartConsole() {
   } catch (const std::exception& error) {
     engine::Log::Warning(std::string("The developer console is off: ") + error.what());
   }
+#endif
 }
 
 }  // namespace

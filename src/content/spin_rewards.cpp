@@ -15,7 +15,7 @@ constexpr std::size_t kBoxes = 8;
 std::string CountKey(std::string_view type) { return Util::Format(LocalStorageKeys::SPIN_TYPE_COUNT_FORMAT, type); }
 
 bool RemoveOnce(Models<SpinRewardItem>& prizes, const Prize& prize) {
-  const auto place = std::ranges::find(prizes, prize);
+  const auto place = std::find(prizes.begin(), prizes.end(), prize);
   if (place == prizes.end()) return false;
   prizes.erase(place);
   return true;

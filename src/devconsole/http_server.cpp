@@ -50,7 +50,7 @@ std::vector<std::string> ConsolePrefixes() {
 bool IsForeign(const httplib::Request& request, const std::vector<std::string>& authorities) {
   const std::string host = Util::ToLower(request.get_header_value("Host"));
   const std::string authority = host.find(':') == host.npos ? host + ":80" : host;
-  return std::ranges::find(authorities, authority) == authorities.end() ||
+  return std::find(authorities.begin(), authorities.end(), authority) == authorities.end() ||
          (request.has_header("Origin") && Util::ToLower(request.get_header_value("Origin")) != "http://" + host) ||
          request.get_header_value("Sec-Fetch-Site") == "cross-site";
 }
@@ -126,7 +126,8 @@ void HttpServer::Initialize(const std::vector<std::string>& urls, Responder resp
     const std::string address = parts.at(0) == "localhost" ? LOOPBACK : parts[0];
     const int port = Util::ParseInt(parts.back()).value_or(0);
     const auto is_same = [&](const auto& other) { return other->address == address && other->port == port; };
-    if (std::ranges::none_of(_listeners, is_same)) _listeners.push_back(std::make_unique<Listener>(address, port));
+    if (std::none_of(_listeners.begin(), _listeners.end(), is_same))
+      _listeners.push_back(std::make_unique<Listener>(address, port));
   }
 }
 

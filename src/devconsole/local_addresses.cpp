@@ -51,7 +51,7 @@ bool AddHostNameAddresses(std::vector<std::string>& addresses) {
   if (getaddrinfo(name, nullptr, &wanted, &first) != 0) return false;
   for (const addrinfo* entry = first; entry; entry = entry->ai_next) {
     const std::string address = AddressText(entry->ai_addr);
-    if (std::ranges::find(addresses, address) == addresses.end()) addresses.push_back(address);
+    if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
   }
   freeaddrinfo(first);
   return true;

@@ -69,7 +69,8 @@ const Lesson& LessonAt(const std::string& place) {
       {Places::PisaCode, DailyItemTypes::Learn123Italian, CutSceneType::CountingItalian,
        PlayerProfile::UpdateItLearnCount},
   };
-  const auto found = std::ranges::find(kLessons, place, &Lesson::place);
+  const auto found = std::find_if(std::begin(kLessons), std::end(kLessons),
+                                  [&](const Lesson& lesson) { return lesson.place == place; });
   return found != std::end(kLessons) ? *found : kLessons[0];
 }
 

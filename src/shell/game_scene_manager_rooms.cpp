@@ -85,7 +85,8 @@ std::span<const GameSceneManager::RoomPlan> GameSceneManager::RoomPlans() {
 
 void GameSceneManager::HandleSceneChange(RoomNames room) {
   const auto plans = RoomPlans();
-  const auto found = std::ranges::find(plans, room, &RoomPlan::room);
+  const auto found =
+      std::find_if(plans.begin(), plans.end(), [&](const RoomPlan& roomPlan) { return roomPlan.room == room; });
   const RoomPlan& plan = found != plans.end() ? *found : plans.front();
   MainController& tollimo = *MainController::instance;
 

@@ -175,9 +175,10 @@ TEST_F(DocumentsTest, ANewPlayerLevelsUpSoonAndPlaysForAQuarterOfAnHour) {
   // Filling the two empty meters is enough, even with the items that earn least for what they fill.
   int experience = 0;
   for (const char* need : {"feed", "clean"}) {
-    experience += std::ranges::min(Util::Select(ActionsManager::GetActionByName(need)->Items(), [](const auto& item) {
+    const auto earned = Util::Select(ActionsManager::GetActionByName(need)->Items(), [](const auto& item) {
       return (99 / item->MeterFillAmount() + 1) * item->XPAddAmt();
-    }));
+    });
+    experience += *std::min_element(earned.begin(), earned.end());
   }
   EXPECT_TRUE(PlayerLevelManager::HasLeveledUp(0, experience)) << experience;
 

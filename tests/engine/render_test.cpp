@@ -48,9 +48,10 @@ TEST_F(RenderTest, DepthOrdersBothCamerasAndClipsAndAlphaAreInherited) {
 
 TEST_F(RenderTest, SlicedBordersKeepTheirWidthAndClearPixelsLeaveNoFringe) {
   Image frame = Image::Blank(30, 30);
+  constexpr std::array<std::uint8_t, 4> kRed{255, 0, 0, 255};
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 30; ++x) {
-      if (std::min({x, y, 29 - x, 29 - y}) < 8) std::ranges::copy(std::array{255, 0, 0, 255}, frame.At(x, y));
+      if (std::min({x, y, 29 - x, 29 - y}) < 8) std::copy(kRed.begin(), kRed.end(), frame.At(x, y));
     }
   }
   auto texture = Texture::FromImage(frame);

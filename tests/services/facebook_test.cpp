@@ -145,7 +145,8 @@ TEST_F(FacebookPanel, TellsTheBackendOfTheNewAccount) {
   PassGate();
   Answer(0);
   EXPECT_TRUE(AwaitReally([&] {
-    return std::ranges::any_of(backend.Payloads("/Player/Update"), [](const std::string& payload) {
+    const auto payloads = backend.Payloads("/Player/Update");
+    return std::any_of(payloads.begin(), payloads.end(), [](const std::string& payload) {
       return payload.find(Wrapper().AccessToken()) != payload.npos &&
              payload.find(SimulatedFacebook::kUserId) != payload.npos;
     });

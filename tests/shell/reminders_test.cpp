@@ -170,7 +170,8 @@ TEST_F(Reminders, TheBackendLearnsThePushIdsAndAResumeFetchesItsDocuments) {
   ASSERT_TRUE(AwaitReally([] { return PlayerProfile::IsRegistered(); }));
   SimulatedPush::Instance().Grant("push-user", "push-token");
   EXPECT_TRUE(AwaitReally([&] {
-    return std::ranges::any_of(backend.Payloads("/Player/Update"), testing::Matches(testing::HasSubstr("push-token")));
+    const auto payloads = backend.Payloads("/Player/Update");
+    return std::any_of(payloads.begin(), payloads.end(), testing::Matches(testing::HasSubstr("push-token")));
   }));
   EXPECT_EQ(LocalStorage::Instance().GetString("onesignal_pid"), "push-user");
 

@@ -35,7 +35,7 @@ std::vector<Object*> FindAll(const std::string& name) {
   engine::Scene::ForEachActive([&](Object& object) {
     if (AnswersTo(object, name)) found.push_back(&object);
   });
-  std::ranges::sort(found, [](const Object* a, const Object* b) { return b->IsDrawnBefore(*a); });
+  std::sort(found.begin(), found.end(), [](const Object* a, const Object* b) { return b->IsDrawnBefore(*a); });
   return found;
 }
 
@@ -98,7 +98,8 @@ Handle<Object> Find(const std::string& name) {
 }
 
 bool Visible(const std::string& name) {
-  return std::ranges::any_of(FindAll(name), [](const Object* object) {
+  const auto found = FindAll(name);
+  return std::any_of(found.begin(), found.end(), [](const Object* object) {
     return object->TotalAlpha() > 0.01f && object->ScreenClip().Contains(object->ScreenPoint());
   });
 }

@@ -32,6 +32,16 @@ void SetSaved(const Arguments& a) {
   save.SetInt(a.Text(1), static_cast<int>(number));
 }
 
+// The bytes of the heap in use. The browser's malloc has only the older mallinfo, with narrower numbers.
+double HeapInUse() {
+#ifdef __EMSCRIPTEN__
+  const struct mallinfo heap = mallinfo();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+#endif
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
 }  // namespace
 
 void DefineStateFunctions(Script& script) {
@@ -45,8 +55,7 @@ void DefineStateFunctions(Script& script) {
   script.Define("settings", [](const Arguments& a) { engine::Deployment::Overlay(a.Text(1)); });
   script.Define("notification", [](const Arguments& a) { tollimo::Configure({.notification = a.Text(1)}); });
   script.Define("now", [](const Arguments&) { return engine::Clock::UtcNow(); });
-  script.Define("memory",
-                [](const Arguments&) { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); });
+  script.Define("memory", [](const Arguments&) { return HeapInUse(); });
   script.Define("played", [](const Arguments&) { return engine::Clock::RealTime(); });
   script.Define("wants_to_quit", [](const Arguments&) { return engine::FrameLoop::IsQuitRequested(); });
 }

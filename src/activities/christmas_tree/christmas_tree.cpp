@@ -88,7 +88,7 @@ void ChristmasTree::ShowTopper(const Item& item) {
 }
 
 void ChristmasTree::ShowGifts(const Item& item) {
-  if (std::ranges::count(GiftsUsed, item->Id()) == 0) GiftsUsed.push_back(item->Id());
+  if (std::count(GiftsUsed.begin(), GiftsUsed.end(), item->Id()) == 0) GiftsUsed.push_back(item->Id());
   (giftindex == 1 ? Gift1 : giftindex == 2 ? Gift2 : Gift3) = item;
   SoundManager::instance->PlaySound(SoundClips::DecoGift);
   FadeIn(*GiftSprites.at(static_cast<std::size_t>(giftindex - 1)), *item, 0.5f);

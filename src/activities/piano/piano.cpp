@@ -75,8 +75,9 @@ void Piano::TouchKey(Object& key, int semitone) {
 }
 
 void Piano::OnFrame() {
-  if ((Input::PointerDown() || Input::PointerHeld()) && std::ranges::count(AllKeys(), Input::LastPressed()) > 0) {
-    ShowPlayingPose(true);
+  if (Input::PointerDown() || Input::PointerHeld()) {
+    const auto keys = AllKeys();
+    if (std::count(keys.begin(), keys.end(), Input::LastPressed()) > 0) ShowPlayingPose(true);
   }
   if (Input::PointerUp()) ShowPlayingPose(false);
 }
@@ -125,17 +126,19 @@ void Piano::StopPlaying() {
 }
 
 void Piano::HandleCutSceneFinished(CutSceneType type) {
-  if (ActiveInHierarchy() && std::ranges::count(PianoCutSceneList, type) > 0) isPlayingSong = false;
+  if (ActiveInHierarchy() && std::count(PianoCutSceneList.begin(), PianoCutSceneList.end(), type) > 0)
+    isPlayingSong = false;
 }
 
 void Piano::PlayNote(int semitone) {
   OwnSource().Stop();
   if (semitone == kHighestNote) return SoundNote(object(), semitone);
 
-  const auto white = std::ranges::find(whiteKeyIndex, semitone);
+  const auto white = std::find(whiteKeyIndex.begin(), whiteKeyIndex.end(), semitone);
   const bool isWhite = white != whiteKeyIndex.end();
-  Object& key = isWhite ? *Sounds1.at(white - whiteKeyIndex.begin())
-                        : *Sounds2.at(std::ranges::find(blackKeyIndex, semitone) - blackKeyIndex.begin());
+  Object& key =
+      isWhite ? *Sounds1.at(white - whiteKeyIndex.begin())
+              : *Sounds2.at(std::find(blackKeyIndex.begin(), blackKeyIndex.end(), semitone) - blackKeyIndex.begin());
   LightKey(key, isWhite ? "ResetWhiteKey" : "ResetBlackKey");
   SoundNote(key, semitone);
 }

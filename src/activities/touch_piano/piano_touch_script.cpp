@@ -25,7 +25,8 @@ const std::array<int, PianoTouchScript::kBlackKeys> PianoTouchScript::values1 = 
 const std::array<float, PianoTouchScript::kWhiteKeys> PianoTouchScript::values2 = [] {
   std::array<float, kWhiteKeys> edges{};
   for (int key = 0; key < kWhiteKeys; ++key) {
-    const bool left = std::ranges::count(values1, key - 1) > 0, right = std::ranges::count(values1, key) > 0;
+    const bool left = std::count(values1.begin(), values1.end(), key - 1) > 0,
+               right = std::count(values1.begin(), values1.end(), key) > 0;
     edges[key] = left && right ? -10 : static_cast<float>(key) + (left ? 0.5f : 0);
   }
   return edges;
@@ -74,7 +75,8 @@ void PianoTouchScript::OnTouches(const std::vector<GuiTouch>& touches) {
     fingerPos[index] = touches[index < touches.size() ? index : 0].position;
   }
   for (int key = 0; key < kKeys; ++key) {
-    if (std::ranges::none_of(fingerPos, [&](engine::Vec2 finger) { return IsOnKey(key, finger); })) Release(key);
+    if (std::none_of(fingerPos.begin(), fingerPos.end(), [&](engine::Vec2 finger) { return IsOnKey(key, finger); }))
+      Release(key);
   }
 }
 

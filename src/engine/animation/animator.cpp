@@ -122,8 +122,8 @@ void Animator::Advance(float seconds) {
 
 bool Animator::IsReady(const Transition& transition) const {
   return transition.from.contains(_state) && (!transition.at_end || _time >= _playing->length) &&
-         std::ranges::all_of(transition.conditions,
-                             [this](const auto& wanted) { return GetInteger(wanted.parameter) == wanted.value; });
+         std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                     [this](const auto& wanted) { return GetInteger(wanted.parameter) == wanted.value; });
 }
 
 const Transition* Animator::NextTransition(const std::vector<const Transition*>& taken) const {
@@ -133,7 +133,7 @@ const Transition* Animator::NextTransition(const std::vector<const Transition*>&
   };
   const Transition* best = nullptr;
   for (const Transition& transition : _rig->Data().states.transitions) {
-    if (!IsReady(transition) || std::ranges::count(taken, &transition)) continue;
+    if (!IsReady(transition) || std::count(taken.begin(), taken.end(), &transition)) continue;
     // Of two fresh starts in one frame the later must have the last word.
     if (!best || (transition.afresh && (!best->afresh || asked_at(transition) < asked_at(*best)))) best = &transition;
   }

@@ -60,7 +60,8 @@ Move Set(Channel channel, float value) {
 }
 
 std::vector<Move> ReadTint(std::string_view text) {
-  const bool hex = std::ranges::all_of(text.substr(!text.empty()), [](unsigned char c) { return std::isxdigit(c); });
+  const std::string_view digits = text.substr(!text.empty());
+  const bool hex = std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c); });
   if (text.size() != 7 || text[0] != '#' || !hex) throw WordError("expected a colour such as #FFC21F");
   const Color tint = Color::Hex(std::stoul(std::string(text.substr(1)), nullptr, 16));
   return {Set(Channel::Red, tint.r), Set(Channel::Green, tint.g), Set(Channel::Blue, tint.b)};
@@ -150,7 +151,9 @@ void KeyLine::ReadCue(std::string_view kind, std::string_view rest, bool mirrore
   cue.name = name;
   if (name.empty()) throw WordError("a cue needs a name");
   if (!place.empty()) cue.place = mirrored ? Mirrored(ReadPlace(place), _skeleton) : ReadPlace(place);
-  if (cue.kind == Cue::Kind::Wear && std::ranges::count(_rig.props, name, &RigData::Prop::name) == 0) {
+  if (cue.kind == Cue::Kind::Wear &&
+      std::count_if(_rig.props.begin(), _rig.props.end(),
+                    [&](const RigData::Prop& prop) { return prop.name == cue.name; }) == 0) {
     Unknown("prop of the rig", name);
   }
 }
@@ -193,7 +196,7 @@ Place KeyLine::ReadPlace(std::string_view text) const {
 }
 
 int KeyLine::BoneNamed(std::string name) const {
-  std::ranges::replace(name, '*', 'R');
+  std::replace(name.begin(), name.end(), '*', 'R');
   const auto bone = _skeleton.Find(name);
   if (!bone) Unknown("bone or prop", name);
   return *bone;

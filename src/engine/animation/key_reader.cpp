@@ -90,7 +90,8 @@ std::vector<Move> WithRestsSpeltOut(const std::vector<Move>& moves, const Pose& 
   std::vector<Move> undoing, result;
   for (const Move& move : moves) {
     if (move.Repeats() || move.kind == Move::Kind::Rest || move.bone >= std::ssize(rest.bones)) continue;
-    if (std::ranges::any_of(undoing, [&](const Move& known) { return SetTheSame(known, move); })) continue;
+    if (std::any_of(undoing.begin(), undoing.end(), [&](const Move& known) { return SetTheSame(known, move); }))
+      continue;
     Move& undo = undoing.emplace_back(move);
     undo.value = rest.bones[move.bone][move.channel];
     undo.place = rest.bones[move.bone].places.front();
@@ -145,7 +146,8 @@ Clip KeyReader::ReadStill(const DataNode& words, const std::string& subject) con
 Clip KeyReader::ReadForAnimator(std::string name, const DataNode& node) const {
   node.AllowOnly({"length", "beat", "loop", "from", "keys"});
   Clip clip = Read(std::move(name), node);
-  if (std::ranges::any_of(clip.cues, [](const Cue& cue) { return cue.kind > Cue::Kind::CallOnLeaving; })) {
+  if (std::any_of(clip.cues.begin(), clip.cues.end(),
+                  [](const Cue& cue) { return cue.kind > Cue::Kind::CallOnLeaving; })) {
     node["keys"].Fail("only a cut-scene can have sounds, effects and things to wear");
   }
   return clip;
@@ -161,8 +163,9 @@ Clip KeyReader::Read(std::string name, const DataNode& node) const {
   if (clip.length <= 0) node["length"].Fail("must be more than 0");
 
   for (const DataNode& line : node["keys"].Items()) Checked(line, [&] { ReadLine(line, clip); });
-  std::ranges::stable_sort(clip.moves, {}, &Move::start);
-  std::ranges::stable_sort(clip.cues, {}, &Cue::start);
+  std::stable_sort(clip.moves.begin(), clip.moves.end(),
+                   [](const Move& a, const Move& b) { return a.start < b.start; });
+  std::stable_sort(clip.cues.begin(), clip.cues.end(), [](const Cue& a, const Cue& b) { return a.start < b.start; });
   clip.moves = WithRestsSpeltOut(clip.moves, _rig.skeleton.rest);
   return clip;
 }

@@ -89,7 +89,9 @@ bool Rig::Wear(std::string_view look) {
 }
 
 Handle<Object> Rig::Prop(std::string_view name) const {
-  const auto found = std::ranges::find(Data().props, name, &RigData::Prop::name);
+  const auto& props = Data().props;
+  const auto found =
+      std::find_if(props.begin(), props.end(), [&](const RigData::Prop& prop) { return prop.name == name; });
   return found == Data().props.end() ? nullptr : _props[found - Data().props.begin()];
 }
 
@@ -152,9 +154,11 @@ void Rig::AddLife(Pose& pose, float elapsed) {
   if (data.breathing) data.breathing->Apply(_state->age, pose);
 
   const double now = std::fmod(_state->age, kBlinkCycle);
-  if (std::ranges::any_of(kBlinks, [&](float blink) { return now >= blink && now < blink + kBlinkSeconds; })) {
+  if (std::any_of(std::begin(kBlinks), std::end(kBlinks),
+                  [&](float blink) { return now >= blink && now < blink + kBlinkSeconds; })) {
     for (const int eye : data.blink.bones) {
-      if (std::ranges::count(data.blink.open, pose.bones[eye].choice)) pose.bones[eye].choice = data.blink.shut;
+      if (std::count(data.blink.open.begin(), data.blink.open.end(), pose.bones[eye].choice))
+        pose.bones[eye].choice = data.blink.shut;
     }
   }
 
@@ -206,7 +210,8 @@ void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
   const State& state = *_state;
   std::vector<int> order(state.frames.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, {}, [&](int bone) { return state.shown.bones[bone][Channel::Depth]; });
+  const auto depth = [&](int bone) { return state.shown.bones[bone][Channel::Depth]; };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth(a) < depth(b); });
   for (const int bone : order) {
     Texture* texture = state.pictures[bone].texture.get();
     if (!texture || state.shown.bones[bone][Channel::Depth] < least_depth) continue;

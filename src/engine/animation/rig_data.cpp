@@ -14,7 +14,7 @@ struct Side {
   Vec2 sign;
 
   std::string Name(std::string text) const {
-    std::ranges::replace(text, '*', letter);
+    std::replace(text.begin(), text.end(), '*', letter);
     return text;
   }
 };

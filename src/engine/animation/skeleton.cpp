@@ -65,7 +65,7 @@ class Solver {
   BoneFrame Frame(int bone) {
     if (bone == kCanvas) return {};
     if (_begun[bone]) return _frames[bone];
-    const auto limb = std::ranges::find_if(_skeleton.limbs, [&](const Limb& each) {
+    const auto limb = std::find_if(_skeleton.limbs.begin(), _skeleton.limbs.end(), [&](const Limb& each) {
       return each.upper == bone || each.lower == bone || each.end == bone;
     });
     if (limb != _skeleton.limbs.end()) {
@@ -136,8 +136,9 @@ class Solver {
 void BonePose::MoveTowards(const std::vector<Place>& targets, float share) {
   for (Place& place : places) place.weight *= 1 - share;
   for (const Place& target : targets) {
-    const auto same = std::ranges::find_if(
-        places, [&](const Place& place) { return place.anchor == target.anchor && place.offset == target.offset; });
+    const auto same = std::find_if(places.begin(), places.end(), [&](const Place& place) {
+      return place.anchor == target.anchor && place.offset == target.offset;
+    });
     if (same == places.end()) {
       places.push_back({target.anchor, target.offset, target.weight * share});
     } else {
@@ -153,7 +154,7 @@ Color BonePose::Tint() const {
 }
 
 std::optional<int> Skeleton::Find(std::string_view name) const {
-  const auto found = std::ranges::find(bones, name, &Bone::name);
+  const auto found = std::find_if(bones.begin(), bones.end(), [&](const Bone& bone) { return bone.name == name; });
   if (found == bones.end()) return std::nullopt;
   return static_cast<int>(found - bones.begin());
 }

@@ -69,7 +69,7 @@ StateTable StateTable::Read(const DataNode& node, const std::vector<std::string>
   node.AllowOnly({"first", "triggers", "flags", "integers", "groups", "transitions"});
   StateTable table;
   table.first = node["first"].Text();
-  if (std::ranges::count(states, table.first) == 0) node["first"].Fail("there is no such clip");
+  if (std::count(states.begin(), states.end(), table.first) == 0) node["first"].Fail("there is no such clip");
   for (const char* kind : {"triggers", "flags", "integers"}) {
     for (const DataNode& name : node[kind].Items()) table.parameters.insert(name.Text());
     if (kind == std::string_view("triggers")) table.triggers = table.parameters;

@@ -58,7 +58,9 @@ void Timeline::Prepare(const DataNode& scene) {
   _script = std::move(script);
 
   for (const Cue& cue : _script->clip.cues) {
-    if (!IsAudible(cue) || std::ranges::count(_sounds, cue.name, &Sound::name)) continue;
+    if (!IsAudible(cue) ||
+        std::count_if(_sounds.begin(), _sounds.end(), [&](const Sound& sound) { return sound.name == cue.name; }))
+      continue;
     _sounds.push_back({cue.name, object().Add<AudioSource>()});
   }
   SetMuted(_muted);
@@ -80,7 +82,7 @@ void Timeline::SetMuted(bool muted) {
 }
 
 AudioSource& Timeline::SourceOf(const std::string& sound) const {
-  return *std::ranges::find(_sounds, sound, &Sound::name)->source;
+  return *std::find_if(_sounds.begin(), _sounds.end(), [&](const Sound& each) { return each.name == sound; })->source;
 }
 
 void Timeline::Play() {
@@ -156,7 +158,8 @@ void Timeline::End(const Running& running) {
   if (IsAudible(cue)) SourceOf(cue.name).Stop();
   if (!running.object) return;
   if (cue.kind == Cue::Kind::Effect) running.object->Get<ParticleEffect>()->Stop();
-  if (cue.kind == Cue::Kind::Wear && std::ranges::count(_script->kept, cue.name) == 0) running.object->Hide();
+  if (cue.kind == Cue::Kind::Wear && std::count(_script->kept.begin(), _script->kept.end(), cue.name) == 0)
+    running.object->Hide();
 }
 
 void Timeline::ShowFrame(float elapsed) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/number_text.h"
+
 namespace engine {
 
 std::vector<std::string> SplitWords(std::string_view text, char separator) {
@@ -22,7 +24,7 @@ std::vector<std::string> SplitWords(std::string_view text, char separator) {
 
 std::optional<float> WordAsNumber(std::string_view text) {
   float number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  const auto [end, error] = ReadNumber(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
   return number;
 }

@@ -70,7 +70,7 @@ void AudioSource::Start(std::shared_ptr<AudioClip> sound, float volume_scale, bo
   if (!sound || sound->SampleCount() == 0) return;
 
   Playback& playback = *_playbacks.emplace_back(std::make_unique<Playback>(sound, volume_scale, is_one_shot));
-  if (std::ranges::count(Sounding(), this) == 0) Sounding().push_back(this);
+  if (std::count(Sounding().begin(), Sounding().end(), this) == 0) Sounding().push_back(this);
   if (Mixer* mixer = Mixer::Current()) {
     playback.track = std::make_shared<Track>(std::move(sound));
     Control(playback);
@@ -100,7 +100,8 @@ float AudioSource::Level() const {
 }
 
 bool AudioSource::IsAnyAudible() {
-  return std::ranges::any_of(Sounding(), [](const AudioSource* source) { return !source->mute && source->volume > 0; });
+  return std::any_of(Sounding().begin(), Sounding().end(),
+                     [](const AudioSource* source) { return !source->mute && source->volume > 0; });
 }
 
 void AudioSource::Control(Playback& playback) const {

@@ -64,7 +64,7 @@ void Mixer::Add(std::shared_ptr<Track> track) {
 }
 
 void Mixer::Render(std::span<float> out) {
-  std::ranges::fill(out, 0.0f);
+  std::fill(out.begin(), out.end(), 0.0f);
   {
     const std::lock_guard guard(_lock);
     _tracks.insert(_tracks.end(), _arriving.begin(), _arriving.end());
@@ -76,7 +76,7 @@ void Mixer::Render(std::span<float> out) {
     return;
   }
   std::erase_if(_tracks, [out](const auto& track) { return !track->AddTo(out); });
-  std::ranges::transform(out, out.begin(), SoftClip);
+  std::transform(out.begin(), out.end(), out.begin(), SoftClip);
 }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ void OggStream::Seek(long sample) {
 }
 
 void OggStream::Read(std::span<float> samples) {
-  std::ranges::fill(samples, 0.0f);
+  std::fill(samples.begin(), samples.end(), 0.0f);
   while (_file && !samples.empty()) {
     float** channels = nullptr;
     const long count = ov_read_float(_file.get(), &channels, static_cast<int>(samples.size()), nullptr);

@@ -86,9 +86,9 @@ void SpeechDetector::Finish() {
     levels.push_back(LevelOf(std::span(_samples).subspan(start, kSyllable)));
   }
   // Even a held note is followed by quiet. A noise only seems to end, once the room's level has caught up with it.
-  const auto [least, most] = std::ranges::minmax(levels);
-  const bool steady = most < least * kLeastSwing;
-  if (steady) _noise = least;
+  const auto [least, most] = std::minmax_element(levels.begin(), levels.end());
+  const bool steady = *most < *least * kLeastSwing;
+  if (steady) _noise = *least;
   _state = steady ? State::OnlyNoise : State::Done;
 }
 

@@ -28,7 +28,8 @@ Image Cut(const Image& sheet, const DataNode& area) {
 std::shared_ptr<Animation> ReadAnimation(const std::string& name, const DataNode& file) {
   file.AllowOnly({"rig", "clip"});
   const std::string rig_name = file["rig"].Text();
-  if (std::ranges::count(Resources::Names("rigs", ".json"), rig_name) == 0) file["rig"].Fail("there is no such rig");
+  const auto rigs = Resources::Names("rigs", ".json");
+  if (std::count(rigs.begin(), rigs.end(), rig_name) == 0) file["rig"].Fail("there is no such rig");
   const auto rig = RigData::Load(rig_name);
   Skeleton skeleton = rig->skeleton;
   PoseBook poses = rig->poses;

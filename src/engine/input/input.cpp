@@ -39,7 +39,8 @@ class InputState {
   }
 
   Touch* Find(int finger) {
-    const auto found = std::ranges::find(touches, finger, &Touch::finger);
+    const auto found =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.finger == finger; });
     return found == touches.end() ? nullptr : &*found;
   }
 

@@ -65,11 +65,12 @@ void Collider::OnLateFrame() {
     if (trigger == this || !trigger->is_trigger) continue;
     if (trigger->Sweep({to, Vec3(0)}, radius)) _inside.emplace_back(trigger);
     const auto share_of_way = trigger->Sweep({from, to - from}, radius);
-    if (share_of_way && *share_of_way <= 1 && std::ranges::count(was_inside, Handle<Collider>(trigger)) == 0) {
+    if (share_of_way && *share_of_way <= 1 &&
+        std::count(was_inside.begin(), was_inside.end(), Handle<Collider>(trigger)) == 0) {
       entered.emplace_back(*share_of_way, trigger);
     }
   }
-  std::ranges::stable_sort(entered, {}, [](const auto& entry) { return entry.first; });
+  std::stable_sort(entered.begin(), entered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [share_of_way, trigger] : entered) {
     // A handler that has hidden or teleported it has ended its way there.
     if (_last_centre != to) return;

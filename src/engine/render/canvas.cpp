@@ -39,7 +39,7 @@ void Canvas::Quad(Texture* texture, const Rect& area, Color color, const Rect& p
 void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part) {
   color.a = std::min(1.f, color.a * _alpha);
   std::array<Vec2, 4> screen;
-  std::ranges::transform(corners, screen.begin(), [this](Vec2 corner) { return ToScreen(corner); });
+  std::transform(corners.begin(), corners.end(), screen.begin(), [this](Vec2 corner) { return ToScreen(corner); });
   Rect bounds{screen[0], screen[0]};
   for (Vec2 point : screen) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   if (!(color.a > 0) || bounds.Intersection(_clip).Empty()) return;

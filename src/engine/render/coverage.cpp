@@ -50,7 +50,7 @@ std::vector<Patch> Coverage(const Image& image) {
   std::vector<Block> blocks;
   for (int top = 0; top < image.height; top += cell) {
     for (const Block& run : Runs(image, top, cell)) {
-      const auto above = std::ranges::find_if(blocks, [&](const Block& block) {
+      const auto above = std::find_if(blocks.begin(), blocks.end(), [&](const Block& block) {
         return block.bottom == top && block.left == run.left && block.right == run.right && block.kind == run.kind;
       });
       if (above != blocks.end()) {
@@ -66,7 +66,7 @@ std::vector<Patch> Coverage(const Image& image) {
   for (const auto& [left, right, top, bottom, kind] : blocks) {
     patches.push_back({{Vec2(left, size.y - bottom) / size, Vec2(right, size.y - top) / size}, kind == Cell::Solid});
   }
-  std::ranges::stable_partition(patches, &Patch::solid);
+  std::stable_partition(patches.begin(), patches.end(), std::mem_fn(&Patch::solid));
   return patches;
 }
 

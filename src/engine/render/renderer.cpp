@@ -44,7 +44,7 @@ void Renderer::DrawFrame() {
   std::vector<Item> items;
   Gather(Scene::World(), {&Camera::Main()}, items);
   Gather(Scene::Interface(), {&Camera::Ui()}, items);
-  std::ranges::stable_sort(items, {}, &Item::depth);
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
 
   Display& display = Display::Current();
   display.BeginFrame();

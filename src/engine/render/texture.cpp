@@ -94,7 +94,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   if (_width == 0) {
     read();
     _patches = Coverage(*image);
-    _plain = std::ranges::all_of(image->rgba, [](std::uint8_t byte) { return byte == 255; });
+    _plain = std::all_of(image->rgba.begin(), image->rgba.end(), [](std::uint8_t byte) { return byte == 255; });
   }
 
   if (_plain) return nullptr;

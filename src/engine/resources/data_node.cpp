@@ -67,7 +67,7 @@ std::vector<std::pair<std::string, DataNode>> DataNode::Members() const {
 
 void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
   for (const auto& [key, value] : Members()) {
-    if (std::ranges::find(keys, key) == keys.end()) value.Fail("unknown key");
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) value.Fail("unknown key");
   }
 }
 

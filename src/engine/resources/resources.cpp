@@ -35,8 +35,13 @@ bool WriteAll(int file, std::string_view bytes) {
 }  // namespace
 
 const fs::path& Resources::ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+  // Where tools/web/pack.py puts the game's files in the page's file system.
+  static const fs::path& folder = *new fs::path("/tollimo");
+#else
   // Never destroyed: a thread may still be reading assets while the game quits.
   static const fs::path& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
+#endif
   return folder;
 }
 
@@ -56,7 +61,7 @@ std::vector<std::string> Resources::Names(std::string_view folder, std::string_v
   for (const auto& entry : fs::directory_iterator(AssetPath(folder), missing)) {
     if (entry.path().extension() == ending) names.push_back(entry.path().stem());
   }
-  std::ranges::sort(names);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -36,7 +36,7 @@ void EventBase::Clear() {
 }
 
 bool EventBase::Empty() const {
-  return std::ranges::none_of(_slots, [](const auto& slot) { return slot->Live(); });
+  return std::none_of(_slots.begin(), _slots.end(), [](const auto& slot) { return slot->Live(); });
 }
 
 void EventBase::Sweep() {

@@ -133,7 +133,8 @@ std::vector<Component*> LifeCycle::InStartOrder(bool unstarted_only) {
   for (Component* component : TheState().listed) {
     if (component->_shown && !(unstarted_only && component->_started)) components.push_back(component);
   }
-  std::ranges::sort(components, {}, [](Component* c) { return std::pair(c->StartOrder(), c->_serial); });
+  const auto order = [](Component* c) { return std::pair(c->StartOrder(), c->_serial); };
+  std::sort(components.begin(), components.end(), [&](Component* a, Component* b) { return order(a) < order(b); });
   return components;
 }
 

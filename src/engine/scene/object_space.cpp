@@ -22,7 +22,8 @@ std::vector<long> TreePosition(const Object& object) {
   const Object* parent = object.Parent();
   if (!parent) return {object.IsInterface() ? 1 : 0};
   auto position = TreePosition(*parent);
-  position.push_back(std::ranges::find(parent->Children(), &object) - parent->Children().begin());
+  position.push_back(std::find(parent->Children().begin(), parent->Children().end(), &object) -
+                     parent->Children().begin());
   return position;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "engine/scene/coroutine.h"
 
 namespace engine {
 
@@ -42,22 +43,22 @@ class [[nodiscard]] Routine {
   void Step();
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> frame) : _frame(frame) {}
+  explicit Routine(coro::coroutine_handle<promise_type> frame) : _frame(frame) {}
   const Wait* CurrentWait() const;
-  std::coroutine_handle<promise_type> _frame;
+  coro::coroutine_handle<promise_type> _frame;
 };
 
 struct Routine::promise_type {
   struct Pause {
     bool skipped;
     bool await_ready() const { return skipped; }
-    void await_suspend(std::coroutine_handle<>) const {}
+    void await_suspend(coro::coroutine_handle<>) const {}
     void await_resume() const {}
   };
 
-  Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-  std::suspend_always initial_suspend() { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
+  Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+  coro::suspend_always initial_suspend() { return {}; }
+  coro::suspend_always final_suspend() noexcept { return {}; }
   void return_void() {}
   void unhandled_exception() { error = std::current_exception(); }
   Pause await_transform(const Wait& next);

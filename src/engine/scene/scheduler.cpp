@@ -72,7 +72,7 @@ void Scheduler::AddCall(Component& owner, std::string name, float delay, float p
 void Scheduler::CancelCalls(const Component& owner, std::optional<std::string_view> name) { End(Calls(), owner, name); }
 
 bool Scheduler::HasCall(const Component& owner, std::string_view name) {
-  return std::ranges::any_of(Calls(), [&](const Call& call) { return call.Matches(owner, name); });
+  return std::any_of(Calls().begin(), Calls().end(), [&](const Call& call) { return call.Matches(owner, name); });
 }
 
 void Scheduler::RunCalls() {

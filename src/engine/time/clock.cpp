@@ -13,7 +13,8 @@ namespace {
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr double kLongestFrame = 1.0 / 3;
 
-// The calendar may be read from any thread.
+// The calendar may be read from any thread. Only the main thread moves it, so a load and a store move it as well as
+// an atomic addition would.
 std::atomic<double> real_time = 0, skipped = 0;
 double game_time = 0;
 float game_delta = 0, real_delta = 0, time_scale = 1;
@@ -53,12 +54,12 @@ void Clock::UseVirtualCalendar(double utc, int utc_offset) {
   skipped = 0;
 }
 
-void Clock::Skip(double seconds) { skipped += seconds; }
+void Clock::Skip(double seconds) { skipped = skipped + seconds; }
 
 void Clock::Advance(double real_seconds) {
   const double game_seconds = std::min(real_seconds, kLongestFrame) * time_scale;
   ++frames;
-  real_time += real_seconds;
+  real_time = real_time + real_seconds;
   game_time += game_seconds;
   real_delta = static_cast<float>(real_seconds);
   game_delta = static_cast<float>(game_seconds);

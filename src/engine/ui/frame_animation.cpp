@@ -20,7 +20,9 @@ void FrameAnimation::SetPrefix(const std::string& prefix) {
            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos;
   });
   // Shorter first, so that "dog2" comes before "dog10".
-  std::ranges::sort(_frames, {}, [](const std::string& name) { return std::pair(name.size(), name); });
+  std::sort(_frames.begin(), _frames.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
 }
 
 void FrameAnimation::ResetToBeginning() {

@@ -38,7 +38,8 @@ void Gui::ReadTouches() {
   }
   for (const Touch& touch : Input::Touches()) {
     const Vec2 at = Flipped(touch.position);
-    const auto before = std::ranges::find(held, touch.finger, &GuiTouch::finger);
+    const auto before = std::find_if(held.begin(), held.end(),
+                                     [&](const GuiTouch& guiTouch) { return guiTouch.finger == touch.finger; });
     // A finger that was down before this screen came is not meant for it.
     if (!touch.began && before == held.end()) continue;
     const Vec2 origin = touch.began ? Flipped(touch.position - touch.delta) : before->origin;
@@ -61,7 +62,7 @@ void Gui::DrawTexture(const GuiRect& area, const std::string& picture) {
 
 bool Gui::PictureButton(const GuiRect& area, const std::string& picture) {
   DrawTexture(area, picture);
-  return !_canvas && std::ranges::any_of(_touches, [&](const GuiTouch& touch) {
+  return !_canvas && std::any_of(_touches.begin(), _touches.end(), [&](const GuiTouch& touch) {
     return touch.phase == Phase::Ended && area.Contains(touch.origin) && area.Contains(touch.position);
   });
 }

@@ -49,13 +49,14 @@ std::vector<Handle<Object>> Layout::Cells() const {
 
 int Layout::IndexOf(const Handle<Object>& cell) const {
   const auto cells = Cells();
-  const auto found = std::ranges::find(cells, cell);
+  const auto found = std::find(cells.begin(), cells.end(), cell);
   return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
 }
 
 void Layout::SortByNumber() {
   auto children = object().Children();
-  std::ranges::stable_sort(children, {}, [](Object* child) { return std::strtol(child->name.c_str(), nullptr, 10); });
+  const auto number = [](Object* child) { return std::strtol(child->name.c_str(), nullptr, 10); };
+  std::stable_sort(children.begin(), children.end(), [&](Object* a, Object* b) { return number(a) < number(b); });
   for (int index = 0; Object * child : children) child->SetSiblingIndex(index++);
   Reposition();
 }

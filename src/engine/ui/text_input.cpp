@@ -24,7 +24,9 @@ void DropLastCharacter(std::string& text) {
 
 }  // namespace
 
-int CountCharacters(std::string_view utf8) { return static_cast<int>(std::ranges::count_if(utf8, StartsCharacter)); }
+int CountCharacters(std::string_view utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), StartsCharacter));
+}
 
 void TextInput::SetValue(std::string value) {
   if (max_characters > 0) {

@@ -27,7 +27,7 @@ void MessageBus::RemoveSubscriber(const Subscriber& subscriber) {
 
 void MessageBus::RemoveSubscriberToMessage(GameMessageType messageType, const Subscriber& subscriber) {
   auto& list = subscriberLists[messageType];
-  if (const auto found = std::ranges::find(list, subscriber); found != list.end()) list.erase(found);
+  if (const auto found = std::find(list.begin(), list.end(), subscriber); found != list.end()) list.erase(found);
 }
 
 void MessageBus::SendMessage(GameMessage message) {

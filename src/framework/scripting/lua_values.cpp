@@ -182,7 +182,9 @@ class Reader {
     if (list.empty()) return dictionary;
 
     // Lua walks the key 0, with which the game's own lists begin, after all the others.
-    std::ranges::stable_sort(list, {}, &std::pair<double, Json>::first);
+    std::stable_sort(list.begin(), list.end(), [](const std::pair<double, Json>& a, const std::pair<double, Json>& b) {
+      return a.first < b.first;
+    });
     JsonArray values = JsonArray::New();
     for (auto& entry : list) values.Add(std::move(entry.second));
     return values;

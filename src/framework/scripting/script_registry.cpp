@@ -72,7 +72,8 @@ void DeclareMember(const std::type_info& type, std::string name, Role role, Call
     auto& overloads = registry.types[type].members[{role, std::move(name)}];
     std::erase_if(overloads, [&](const Callable& other) { return other.parameters == callable.parameters; });
     overloads.push_back(std::move(callable));
-    std::ranges::sort(overloads, {}, &Callable::parameters);
+    std::sort(overloads.begin(), overloads.end(),
+              [](const Callable& a, const Callable& b) { return a.parameters < b.parameters; });
   });
 }
 
@@ -112,7 +113,9 @@ Member FindMember(const HostObject& host, const std::string& name, Role role) {
 }
 
 Json Member::Call(std::vector<Json> arguments) const {
-  auto chosen = std::ranges::lower_bound(overloads, arguments.size(), {}, &Callable::parameters);
+  auto chosen =
+      std::lower_bound(overloads.begin(), overloads.end(), arguments.size(),
+                       [](const Callable& callable, std::size_t count) { return callable.parameters < count; });
   if (chosen == overloads.end()) --chosen;
   arguments.resize(chosen->parameters);
   if (chosen->needsObject) arguments.insert(arguments.begin(), object);

@@ -41,6 +41,12 @@ JsonObject ExpectDictionary(const Json& value);
 JsonArray ExpectList(const Json& value);
 std::shared_ptr<void> ExpectObject(const Json& value, const std::type_info& type);
 
+/// Nil gives none.
+template <class Object>
+std::shared_ptr<Object> ExpectShared(const Json& value) {
+  return value.IsNull() ? nullptr : std::static_pointer_cast<Object>(ExpectObject(value, typeid(Object)));
+}
+
 /// Numbers, texts, lists and maps are copied, and an enumeration is its number. Any other object is copied too if it
 /// can be; one that is given by plain pointer, or cannot be copied, must outlive the script.
 template <class T>
@@ -121,11 +127,11 @@ decltype(auto) FromScript(const Json& value) {
       return map;
     }
   } else if constexpr (IsA<T, std::shared_ptr>) {
-    using Object = typename T::element_type;
-    return value.IsNull() ? T() : std::static_pointer_cast<Object>(ExpectObject(value, typeid(Object)));
+    return ExpectShared<typename T::element_type>(value);
   } else if constexpr (IsA<T, std::function>) {
     T callback;
-    ConvertToAction(callback, FromScript<std::shared_ptr<ScriptFunction>>(value));
+    // Not FromScript: clang resolves a call that does not depend on T where it stands, before the return type is known.
+    ConvertToAction(callback, ExpectShared<ScriptFunction>(value));
     return callback;
   } else if constexpr (std::is_pointer_v<T>) {
     return FromScript<std::shared_ptr<std::remove_pointer_t<T>>>(value).get();

@@ -19,7 +19,7 @@ std::vector<std::size_t> ShuffledOrder(std::size_t count) {
 
 int Median(std::vector<int>& list) {
   if (list.empty()) throw std::out_of_range("An empty list has no median");
-  std::ranges::sort(list);
+  std::sort(list.begin(), list.end());
   const std::size_t middle = list.size() / 2;
   if (list.size() % 2 == 1) return list[middle];
   return static_cast<int>((std::int64_t{list[middle - 1]} + list[middle]) / 2);

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/number_text.h"
+
 namespace tollimo::Util {
 namespace {
 
@@ -19,8 +21,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number number{};
   const char* const last = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), last, number);
-  // from_chars also reads "nan" and "inf", and a child may well be called Nan.
+  const auto [stop, error] = engine::ReadNumber(text.data(), last, number);
+  // It also reads "nan" and "inf", and a child may well be called Nan.
   if (error != std::errc() || stop != last || !std::isfinite(static_cast<double>(number))) return std::nullopt;
   return number;
 }

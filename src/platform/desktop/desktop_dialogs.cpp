@@ -13,7 +13,7 @@ constexpr char kClose[] = "Close";
 // Addresses come from documents and servers. Any other scheme, or a file's name, could start a program.
 bool MayOpen(std::string_view url) {
   const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
-  return known && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+  return known && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 void Tell(std::string title, std::string text) {

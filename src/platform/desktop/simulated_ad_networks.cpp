@@ -30,7 +30,7 @@ class SimulatedAdColony final : public AdColonyClient {
   }
 
   bool IsAvailable(const std::string& zone) override {
-    return std::ranges::count(_zones, zone) > 0 && ad_simulator::HasFill();
+    return std::count(_zones.begin(), _zones.end(), zone) > 0 && ad_simulator::HasFill();
   }
 
   void Show(const std::string& zone) override {

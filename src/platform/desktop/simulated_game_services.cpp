@@ -37,8 +37,9 @@ constexpr Achievement kAchievements[] = {
 };
 
 const Achievement* Known(const std::string& id) {
-  const auto found = std::ranges::find_if(
-      kAchievements, [&id](const Achievement& known) { return engine::Deployment::Text(known.setting) == id; });
+  const auto found = std::find_if(std::begin(kAchievements), std::end(kAchievements), [&id](const Achievement& known) {
+    return engine::Deployment::Text(known.setting) == id;
+  });
   return found == std::end(kAchievements) ? nullptr : found;
 }
 

@@ -37,7 +37,7 @@ std::optional<std::string> TapData(Device& activity) {
 }
 
 std::vector<Entry> DueAmong(std::vector<Entry> entries) {
-  std::ranges::stable_sort(entries, std::greater(), &Entry::due);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.due > b.due; });
   std::set<std::string> places;
   std::vector<Entry> due;
   for (Entry& entry : entries) {

@@ -98,7 +98,8 @@ engine::Handle<engine::CenterOnChild> KitchenScene::Centring() const {
 }
 
 int KitchenScene::GetItemIndexForItem(const std::string& itemName) const {
-  const auto found = std::ranges::find(ArrayItems, itemName, [](const ObjectRef& item) { return item->name; });
+  const auto found =
+      std::find_if(ArrayItems.begin(), ArrayItems.end(), [&](const ObjectRef& item) { return item->name == itemName; });
   return static_cast<int>(found - ArrayItems.begin());
 }
 

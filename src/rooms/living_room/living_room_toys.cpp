@@ -47,7 +47,7 @@ const Toy kToys[] = {
 
 template <class Test>
 const Toy* FindToy(Test test) {
-  const Toy* found = std::ranges::find_if(kToys, test);
+  const Toy* found = std::find_if(std::begin(kToys), std::end(kToys), test);
   return found == std::end(kToys) ? nullptr : found;
 }
 

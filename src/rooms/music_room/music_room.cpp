@@ -96,7 +96,7 @@ void MusicRoomScene::CloseButtonTapped() {
 void MusicRoomScene::MoreSongButtonTapped() { GameSceneManager::Instance->ShowMusicStore(SongStoreType::SongNote); }
 
 void MusicRoomScene::HandleCutSceneFinished(CutSceneType type) {
-  if (std::ranges::count(Piano::PianoCutSceneList, type) > 0) ShowNoSong();
+  if (std::count(Piano::PianoCutSceneList.begin(), Piano::PianoCutSceneList.end(), type) > 0) ShowNoSong();
 }
 
 void MusicRoomScene::UpdatePointer() {

@@ -51,7 +51,8 @@ constexpr Act kActs[] = {
 };
 
 bool IsNurseryType(CutSceneType type) {
-  return type != CutSceneType::None && std::ranges::count(kActs, type, &Act::scene) > 0;
+  return type != CutSceneType::None &&
+         std::count_if(std::begin(kActs), std::end(kActs), [&](const Act& act) { return act.scene == type; }) > 0;
 }
 
 }  // namespace
@@ -121,13 +122,15 @@ void NurseryScene::UseItem(const std::string& itemId, const std::string&) {
 // The scenes.
 
 CutSceneType NurseryScene::GetCutSceneForId(const std::string& itemId) {
-  const Act* act = std::ranges::find_if(kActs, [&](const Act& each) { return itemId == each.itemId; });
+  const Act* act =
+      std::find_if(std::begin(kActs), std::end(kActs), [&](const Act& each) { return itemId == each.itemId; });
   return act != std::end(kActs) ? act->scene : CutSceneType::NurseryTwinkle;
 }
 
 bool NurseryScene::IsNurseryRhyme(const std::string& id) const {
   return !id.empty() && NurseryRhymeItems &&
-         std::ranges::any_of(*NurseryRhymeItems, [&](const auto& rhyme) { return rhyme->Id() == id; });
+         std::any_of(NurseryRhymeItems->begin(), NurseryRhymeItems->end(),
+                     [&](const auto& rhyme) { return rhyme->Id() == id; });
 }
 
 void NurseryScene::PlayItem(const DailyItem& item) {

@@ -44,7 +44,8 @@ void ShelfRoom::Stock(const std::vector<ItemRef>& items) {
 }
 
 ShelfRoom::Cell ShelfRoom::CellOf(const std::string& itemId) const {
-  const auto found = std::ranges::find(_cells, itemId, [](const Cell& cell) { return cell->Item()->Id(); });
+  const auto found =
+      std::find_if(_cells.begin(), _cells.end(), [&](const Cell& cell) { return cell->Item()->Id() == itemId; });
   return found == _cells.end() ? Cell() : *found;
 }
 
@@ -124,7 +125,8 @@ void ShelfRoom::CenterOnCell(int position) {
 
 void ShelfRoom::DragFinished() {
   const auto centred = CenterOn->CenteredObject();
-  const auto found = std::ranges::find(_cells, centred.Get(), [](const Cell& cell) { return &cell->object(); });
+  const auto found =
+      std::find_if(_cells.begin(), _cells.end(), [&](const Cell& cell) { return &cell->object() == centred.Get(); });
   index = found == _cells.end() ? -1 : static_cast<int>(found - _cells.begin());
   UpdateScrollButtons();
 }

@@ -23,7 +23,8 @@ std::shared_ptr<AdConfig> AdManager::GetAdConfigByAdTypeAndProv(std::string_view
 
 Models<AdConfig> AdManager::GetConfigsByAdTypeAndPriority(std::string_view adType) {
   Models<AdConfig> rows = Where(&AdConfig::AdType, adType);
-  std::ranges::stable_sort(rows, {}, &AdConfig::Priority);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
   return rows;
 }
 

@@ -49,7 +49,8 @@ class IGameHub : public engine::Tracked {
    private:
     friend class IGameHub;
     int Count() const {
-      return static_cast<int>(std::ranges::count_if(this->Snapshot(), [](const auto& slot) { return slot->Live(); }));
+      const auto slots = this->Snapshot();
+      return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return slot->Live(); }));
     }
   };
 

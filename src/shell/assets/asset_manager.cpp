@@ -14,7 +14,8 @@ namespace {
 
 template <class List, class Value, class Key>
 auto* FirstIn(List& list, const Value& value, Key key) {
-  const auto found = std::ranges::find(list, value, key);
+  const auto found =
+      std::find_if(list.begin(), list.end(), [&](const auto& each) { return std::invoke(key, each) == value; });
   return found != list.end() ? &*found : nullptr;
 }
 

@@ -50,7 +50,7 @@ bool BundleHandOver::IsAllAssetsDownloaded() const {
 
 void BundleHandOver::AddAssetToFeatureMap(const std::string& feature, const std::string& assetName) {
   std::vector<std::string>& names = FeatureDownloadMap[feature];
-  if (std::ranges::count(names, assetName) == 0) names.push_back(assetName);
+  if (std::count(names.begin(), names.end(), assetName) == 0) names.push_back(assetName);
 }
 
 std::string BundleHandOver::NameAt(Entry entry, std::size_t index) {
@@ -59,7 +59,9 @@ std::string BundleHandOver::NameAt(Entry entry, std::size_t index) {
 }
 
 bool BundleHandOver::Lists(Entry entry, const std::string& name) {
-  return !name.empty() && std::ranges::count(entry.AssetNames(), name) > 0;
+  if (name.empty()) return false;
+  const auto names = entry.AssetNames();
+  return std::count(names.begin(), names.end(), name) > 0;
 }
 
 }  // namespace tollimo

@@ -19,7 +19,9 @@ constexpr std::pair<const char*, std::string WardRobeOutfit::*> kParts[] = {
 void NameCutOuts(const WardRobeOutfit& outfit, const std::shared_ptr<engine::Material>& material) {
   for (const auto& part : outfit.ModelAssetGameobject->GetAllInChildren<engine::SkinnedMesh>()) {
     const engine::Mesh& mesh = part->shared_mesh;
-    if (std::ranges::none_of(kParts, [&](const auto& each) { return outfit.*each.second == mesh.name; })) continue;
+    if (std::none_of(std::begin(kParts), std::end(kParts),
+                     [&](const auto& each) { return outfit.*each.second == mesh.name; }))
+      continue;
     for (const auto& [art, texture] : mesh.cut_outs) {
       const std::string name = art + "_" + mesh.name;
       engine::Texture::SetNamed(name, texture);
@@ -55,9 +57,9 @@ void BundleHandOver::TakeOutfit(Entry entry, WardRobeOutfit& builtIn) {
 void BundleHandOver::AssignMeshesToOutFit(WardRobeOutfit& outfit, const WardRobeOutfit& builtIn) {
   for (const auto& mesh : outfit.ModelAssetGameobject->GetAllInChildren<engine::SkinnedMesh>()) {
     const std::string& name = mesh->object().name;
-    if (std::ranges::count(builtIn.MeshNames, name) == 0) continue;
-    const auto part =
-        std::ranges::find_if(kParts, [&](const auto& each) { return name.find(each.first) != name.npos; });
+    if (std::count(builtIn.MeshNames.begin(), builtIn.MeshNames.end(), name) == 0) continue;
+    const auto part = std::find_if(std::begin(kParts), std::end(kParts),
+                                   [&](const auto& each) { return name.find(each.first) != name.npos; });
     if (part != std::end(kParts)) outfit.*part->second = mesh->shared_mesh.name;
   }
 }

@@ -103,7 +103,9 @@ void BundleHandOver::TakeDirt(Entry entry) {
 }
 
 void BundleHandOver::UpdateFXMaterial(const std::string& name, const PictureRef& picture) {
-  const auto mapping = std::ranges::find(_registry->FXMaterialList, name, &MatFilenameMap::fileName);
+  const auto mapping =
+      std::find_if(_registry->FXMaterialList.begin(), _registry->FXMaterialList.end(),
+                   [&](const MatFilenameMap& matFilenameMap) { return matFilenameMap.fileName == name; });
   if (mapping == _registry->FXMaterialList.end()) return engine::Log::Error("FX mapping not found " + name);
   if (picture) Repaint(mapping->mat, picture->texture);
 }

@@ -22,7 +22,7 @@ bool IsOpen(const AndroidBackKeyManager::Item& item) {
 }  // namespace
 
 void AndroidBackKeyManager::AddState(Item item) {
-  if (std::ranges::count(BackKeyStack, item) == 0) BackKeyStack.push_back(std::move(item));
+  if (std::count(BackKeyStack.begin(), BackKeyStack.end(), item) == 0) BackKeyStack.push_back(std::move(item));
 }
 
 void AndroidBackKeyManager::OnFrame() {

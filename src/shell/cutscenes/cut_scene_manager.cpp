@@ -25,7 +25,8 @@ void CutSceneManager::OnStart() {
 }
 
 Handle<PlayCutscene> CutSceneManager::Find(CutSceneType type) const {
-  const auto found = std::ranges::find(AllCutScenes, type, [](const auto& scene) { return scene->m_cutSceneType; });
+  const auto found = std::find_if(AllCutScenes.begin(), AllCutScenes.end(),
+                                  [&](const auto& scene) { return scene->m_cutSceneType == type; });
   return found != AllCutScenes.end() ? *found : nullptr;
 }
 
@@ -36,7 +37,8 @@ void CutSceneManager::PlayCutScene(CutSceneType cType, int meter, int xpreward, 
 
 void CutSceneManager::PlayCutScene(const std::string& cutsceneId, int meter, int xpreward, GameMessageType type,
                                    const std::string& gameElementId) {
-  const auto found = std::ranges::find(AllCutScenes, cutsceneId, [](const auto& scene) { return scene->CutSceneId; });
+  const auto found = std::find_if(AllCutScenes.begin(), AllCutScenes.end(),
+                                  [&](const auto& scene) { return scene->CutSceneId == cutsceneId; });
   Play(found != AllCutScenes.end() ? *found : nullptr, {gameElementId, meter, xpreward, type});
 }
 
@@ -96,7 +98,9 @@ void CutSceneManager::FindReplaceableAudio() {
   DiwaliAudio.clear();
   for (const CutSceneType firework : {CutSceneType::Sparkler, CutSceneType::Fountain, CutSceneType::Rocket}) {
     for (const AudioSourceSet& set : soundsOf(firework)) {
-      auto same = std::ranges::find(DiwaliAudio, set.FileName, &AudioSourceSet::FileName);
+      auto same = std::find_if(DiwaliAudio.begin(), DiwaliAudio.end(), [&](const AudioSourceSet& audioSourceSet) {
+        return audioSourceSet.FileName == set.FileName;
+      });
       if (same == DiwaliAudio.end()) same = DiwaliAudio.insert(same, {{}, set.FileName});
       same->audioSource.push_back(set.audioSource[0]);
     }
@@ -105,7 +109,9 @@ void CutSceneManager::FindReplaceableAudio() {
 
 void CutSceneManager::UpdateDiwaliAudioForFile(const std::string& fileName,
                                                const std::shared_ptr<engine::AudioClip>& clip) {
-  const auto set = std::ranges::find(DiwaliAudio, fileName, &AudioSourceSet::FileName);
+  const auto set = std::find_if(DiwaliAudio.begin(), DiwaliAudio.end(), [&](const AudioSourceSet& audioSourceSet) {
+    return audioSourceSet.FileName == fileName;
+  });
   if (set == DiwaliAudio.end()) return;
   for (const auto& source : set->audioSource) source->clip = clip;
 }

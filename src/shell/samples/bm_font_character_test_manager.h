@@ -21,7 +21,8 @@ class BMFontCharacterTestManager final : public engine::Component {
 
   /// Null for an unknown language.
   const LanguageModel* GetDataList(const std::string& language) const {
-    const auto found = std::ranges::find(AllLangugages, language, &LanguageModel::name);
+    const auto found = std::find_if(AllLangugages.begin(), AllLangugages.end(),
+                                    [&](const LanguageModel& languageModel) { return languageModel.name == language; });
     return found != AllLangugages.end() ? &*found : nullptr;
   }
 };

@@ -33,7 +33,8 @@ void SoundManager::LoadAllClips() {
 }
 
 SoundManager::Clip SoundManager::GetAudioClipName(const std::string& clipname) {
-  const auto entry = std::ranges::find(AudioClipList, clipname, &AudioClipSet::audioName);
+  const auto entry = std::find_if(AudioClipList.begin(), AudioClipList.end(),
+                                  [&](const AudioClipSet& audioClipSet) { return audioClipSet.audioName == clipname; });
   if (entry == AudioClipList.end()) return nullptr;
   if (entry->audioClip) return entry->audioClip;
   Clip clip = AudioClip::Load(entry->FileName);
@@ -42,7 +43,8 @@ SoundManager::Clip SoundManager::GetAudioClipName(const std::string& clipname) {
 }
 
 void SoundManager::UpdateClipForFileName(const std::string& fileName, Clip clip) {
-  const auto entry = std::ranges::find(AudioClipList, fileName, &AudioClipSet::FileName);
+  const auto entry = std::find_if(AudioClipList.begin(), AudioClipList.end(),
+                                  [&](const AudioClipSet& audioClipSet) { return audioClipSet.FileName == fileName; });
   if (entry != AudioClipList.end()) entry->audioClip = std::move(clip);
 }
 

@@ -29,8 +29,8 @@ void SingleButtonPopupScript::ShowPopup(Text header, Text text, Text btnText, Te
     ItemSprite->SizeToPicture();
   }
   if (const auto anchor = IconSprite ? IconSprite->object().Get<engine::Anchor>() : nullptr) {
-    anchor->left = {.offset = item.empty() ? -35.f : -135.f};
-    anchor->right = {.offset = item.empty() ? 35.f : -60.f};
+    anchor->left = engine::Anchor::Edge{.offset = item.empty() ? -35.f : -135.f};
+    anchor->right = engine::Anchor::Edge{.offset = item.empty() ? 35.f : -60.f};
     anchor->Apply();
   }
 }

@@ -48,7 +48,8 @@ bool BoxPicker::Select(engine::Object& box) {
 }
 
 std::size_t BoxPicker::SelectedIndex() const {
-  return static_cast<std::size_t>(std::ranges::find(Boxes, SelectedBox->Get<engine::Button>()) - Boxes.begin());
+  return static_cast<std::size_t>(std::find(Boxes.begin(), Boxes.end(), SelectedBox->Get<engine::Button>()) -
+                                  Boxes.begin());
 }
 
 std::vector<std::size_t> BoxPicker::OtherBoxes() const {

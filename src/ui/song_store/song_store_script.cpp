@@ -47,7 +47,8 @@ void SongStoreScript::UpdateGrid() {
 }
 
 void SongStoreScript::HandleItemSelected(const std::shared_ptr<DailyItem>& item) {
-  const auto row = std::ranges::find(AllItems, item, [](const auto& each) { return each->Item(); });
+  const auto row =
+      std::find_if(AllItems.begin(), AllItems.end(), [&](const auto& each) { return each->Item() == item; });
   OnRowSelected(StoreType, row == AllItems.end() ? -1 : static_cast<int>(row - AllItems.begin()));
   Hide();
 }

@@ -38,7 +38,7 @@ class TouchPianoTest : public EngineTest {
 
 TEST_F(TouchPianoTest, TheKeysAreEverySemitoneOfAConcertKeyboard) {
   auto pitches = PianoTouchScript::pitches1;
-  std::ranges::sort(pitches);
+  std::sort(pitches.begin(), pitches.end());
   for (int key = 0; key < PianoTouchScript::kKeys; ++key) EXPECT_EQ(pitches[key], key - 24);
   EXPECT_NEAR(piano.Rects[30].x + piano.Rects[30].width, engine::kScreenSize.x, 0.01);
 }

@@ -19,7 +19,7 @@ class FigureTest : public EngineTest {
     timeline.Prepare(engine::DataNode::Parse(json, "test.json"));
     return timeline;
   }
-  long Called(const std::string& name) const { return std::ranges::count(calls, name); }
+  long Called(const std::string& name) const { return std::count(calls.begin(), calls.end(), name); }
   float Apart(const std::string& bone, engine::Vec2 point) const {
     return glm::distance(rig.BonePosition(bone), point);
   }

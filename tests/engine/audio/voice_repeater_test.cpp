@@ -80,7 +80,8 @@ TEST_F(VoiceRepeaterTest, ANoiseThatStartsAndGoesOnIsNeverRepeated) {
 TEST_F(VoiceRepeaterTest, EndlessChatterIsCutOffAndRepeated) {
   std::vector<float> chatter;
   for (int word = 0; word < 60; ++word) {
-    std::ranges::copy(Sine(200, 0.3), std::back_inserter(chatter));
+    const auto word_sound = Sine(200, 0.3);
+    chatter.insert(chatter.end(), word_sound.begin(), word_sound.end());
     chatter.resize(chatter.size() + tones::kRate / 5);
   }
   Microphone::Simulate(Clip(chatter));
@@ -144,7 +145,8 @@ class SoundDeviceTest : public VoiceRepeaterTest {
 
 TEST_F(SoundDeviceTest, SilenceDoesNothingAndSpeechComesBackHigher) {
   std::vector<float> said(tones::kRate);
-  std::ranges::copy(Sine(300, 0.5), std::back_inserter(said));
+  const auto speech = Sine(300, 0.5);
+  said.insert(said.end(), speech.begin(), speech.end());
   ASSERT_TRUE(ReplaceFile(microphone, {reinterpret_cast<const char*>(said.data()), said.size() * sizeof(float)}));
   {
     SoundDevice device;

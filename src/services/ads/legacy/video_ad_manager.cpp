@@ -31,15 +31,19 @@ void VideoAdManager::InitializeProviders() {
 }
 
 bool VideoAdManager::IsInitialized() {
-  return _Providers && std::ranges::any_of(*_Providers, &IVideoAdProvider::IsInitialized);
+  return _Providers &&
+         std::any_of(_Providers->begin(), _Providers->end(), std::mem_fn(&IVideoAdProvider::IsInitialized));
 }
 
-bool VideoAdManager::IsReady() { return _Providers && std::ranges::any_of(*_Providers, &IVideoAdProvider::IsReady); }
+bool VideoAdManager::IsReady() {
+  return _Providers && std::any_of(_Providers->begin(), _Providers->end(), std::mem_fn(&IVideoAdProvider::IsReady));
+}
 
 std::optional<VideoAdManager::ProviderArray> VideoAdManager::ReadyProviders() {
   if (!_Providers) return std::nullopt;
   ProviderArray ready;
-  std::ranges::copy_if(*_Providers, std::back_inserter(ready), &IVideoAdProvider::IsReady);
+  std::copy_if(_Providers->begin(), _Providers->end(), std::back_inserter(ready),
+               std::mem_fn(&IVideoAdProvider::IsReady));
   return ready;
 }
 
@@ -62,7 +66,8 @@ void VideoAdManager::RefreshAndroid() {
 }
 
 bool VideoAdManager::RefreshProvider(const std::string& name) {
-  const auto found = std::ranges::find(*_Providers, name, &IVideoAdProvider::ProviderName);
+  const auto found = std::find_if(_Providers->begin(), _Providers->end(),
+                                  [&](const auto& provider) { return provider->ProviderName() == name; });
   if (found == _Providers->end()) return false;
   IVideoAdProvider& provider = **found;
   if (!provider.IsSupported() || !provider.IsInitialized() || provider.IsReady()) return false;

@@ -72,7 +72,8 @@ Vec3 BubbleMoveScript::RandomPoint() const {
 }
 
 Vec3 BubbleMoveScript::NextPoint() const {
-  const auto nearest = std::ranges::find(FinalBubblePositions, GetNearestPoint(ViewportPoint()));
+  const auto nearest =
+      std::find(FinalBubblePositions.begin(), FinalBubblePositions.end(), GetNearestPoint(ViewportPoint()));
   return FinalBubblePositions.end() - nearest > 1 ? nearest[1] : FinalBubblePositions.at(0);
 }
 
