@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/resources/deployment.h"
+#include "engine/scene/frame_loop.h"
 #include "platform/web/browser.h"
 
 namespace tollimo {
@@ -20,6 +21,8 @@ void LaunchInTheBrowser(LaunchOptions& options) {
     }
   }
   platform::web::Start();
+  // A page cannot close its tab: once the player has chosen to quit, the browser goes back to where it came from.
+  engine::FrameLoop::OnQuitDone().Add([] { platform::web::LeavePage(); });
 }
 
 }  // namespace tollimo
