@@ -6,7 +6,6 @@ void Start() {
   KeepDataFolder();
   FollowVisibility();
   TakeBackGesture();
-  UnlockSoundOnFirstTouch();
   ShowKeyboardForTyping();
 }
 
