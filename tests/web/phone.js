@@ -44,6 +44,11 @@ const SCRIPT_FOLDERS = [path.join(ROOT, 'tests', 'playthroughs'), __dirname];
 /** The Lua scripts for the playthroughs' page: /scripts/ lists them, and /scripts/NAME is one. */
 function scripts(request, response) {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  // A page of the same origin that runs nothing, from which a test can lay out the storage before the game starts.
+  if (name === '/blank.html') {
+    response.writeHead(200, {'Content-Type': 'text/html'}).end('<!doctype html><title>blank</title>');
+    return true;
+  }
   if (name === '/playtest.html') {
     response.writeHead(200, {'Content-Type': 'text/html'}).end(fs.readFileSync(path.join(__dirname, 'playtest.html')));
     return true;

@@ -6,8 +6,10 @@ const fs = require('node:fs');
 const path = require('node:path');
 const phone = require('./phone');
 
-// A save made by the desktop build for a player past the tutorial, called "Desk" (see fixtures/README.md).
+// The data folder of the desktop build for a player past the tutorial, called "Desk" (see fixtures/README.md).
 const DESKTOP_SAVE = fs.readFileSync(path.join(__dirname, 'fixtures', phone.SAVE_FILE));
+const DESKTOP_FOLDER = Object.fromEntries(
+    [phone.SAVE_FILE, 'permissions', 'device_id'].map((name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
 const backendRequests = [];
 let server, backendServer, browser;
 
@@ -59,7 +61,7 @@ async function hide(page) {
 async function freshPhone(files = {}) {
   const context = await browser.createBrowserContext();
   const page = await phone.phone(context);
-  await page.goto(`${server.address_}nothing-here`);
+  await page.goto(`${server.address_}blank.html`);
   // The storage's layout is that of the page's file system: one store of files by their paths.
   await page.evaluate((entries) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/data', 21);
@@ -84,7 +86,7 @@ async function freshPhone(files = {}) {
 }
 
 test('a save from the desktop plays on in the browser, and is kept as it is', async () => {
-  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  const page = await freshPhone(DESKTOP_FOLDER);
   try {
     await phone.open(page, server.address_);
     await phone.sleep(6);
@@ -101,7 +103,7 @@ test('a save from the desktop plays on in the browser, and is kept as it is', as
 });
 
 test('the back gesture is the back key and never leaves the page; a hidden page pauses and stores', async () => {
-  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  const page = await freshPhone(DESKTOP_FOLDER);
   try {
     await phone.open(page, server.address_);
     await phone.sleep(6);
@@ -130,7 +132,7 @@ test('a second finger taps while the first holds, as on the desktop', async () =
   }
   await context.close();
 
-  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  const page = await freshPhone(DESKTOP_FOLDER);
   try {
     await phone.open(page, server.address_);
     await phone.sleep(6);
@@ -154,7 +156,7 @@ test('a second finger taps while the first holds, as on the desktop', async () =
 
 test('the address gives the settings and the reminder; the backend is reached through the browser', async () => {
   const settings = {backend_url: `${backendServer.address_}backend`, online: true};
-  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  const page = await freshPhone(DESKTOP_FOLDER);
   try {
     await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
       encodeURIComponent(JSON.stringify(settings))}`);
