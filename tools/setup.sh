@@ -27,6 +27,8 @@ build() {
 # build_web [TARGET...]: builds the browser version into build/web, with the libraries that it needs and its page.
 build_web() {
   install_packages "$root/tools/packages-web.txt"
+  # Debian packs npm apart from Node.js; a Node.js from elsewhere brings its own, with which Debian's would clash.
+  command -v npm >/dev/null || install_packages <(echo npm)
   local prefix
   prefix=$("$root/tools/web/deps.sh") || return 1
   # Debian's emcc runs its optimiser with whatever Node.js is first on the path, which must find Debian's modules.
