@@ -10,6 +10,7 @@
 #include "engine/scene/frame_loop.h"
 #include "framework/device/etcetera.h"
 #include "platform/device.h"
+#include "platform/dialog_host.h"
 #ifndef __EMSCRIPTEN__
 #include "devconsole/http_server.h"
 #endif
@@ -19,8 +20,13 @@ namespace {
 
 void StartConsole() {
 #ifdef __EMSCRIPTEN__
-  // The console is served from a listening socket, and a page can open none.
-  engine::Log::Warning("The developer console is off: it runs on the desktop alone, not in a browser");
+  // The console is served from a listening socket, and a page can open none: whoever asked for it is told so.
+  engine::FrameLoop::Post([] {
+    platform::DialogHost::Current().Show({.title = "Developer console",
+                                          .text = "The developer console is in the desktop game only: a page in a "
+                                                  "browser cannot be reached over the network.",
+                                          .buttons = {"OK"}});
+  });
 #else
   try {
     const auto server = std::make_shared<HttpServer>();

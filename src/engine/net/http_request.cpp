@@ -1,6 +1,8 @@
 #include "engine/net/http_request.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -46,6 +48,8 @@ std::optional<std::string> Origin(const std::string& url) {
 
 }  // namespace
 
+// A browser sends its requests itself: engine/net/web holds that transfer.
+#ifndef __EMSCRIPTEN__
 /// A request while it is under way.
 class HttpRequest::Transfer {
  public:
@@ -213,6 +217,7 @@ HttpRequest::HttpRequest(HttpOptions options) : _transfer(std::make_unique<Trans
 HttpRequest::~HttpRequest() = default;
 
 float HttpRequest::Progress() const { return _transfer ? _transfer->Progress() : 1; }
+#endif
 
 std::string HttpRequest::Header(std::string_view name) const {
   const auto found = _headers.find(InCapitals(name));

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path data_folder;
+void (*on_file_replaced)() = nullptr;
 
 fs::path DefaultDataFolder() {
   if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '/') {
@@ -121,6 +122,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   int error = done ? 0 : errno;
   if (close(file) != 0 && done) error = errno, done = false;
   if (done && std::rename(unfinished.c_str(), path.c_str()) == 0) {
+    if (on_file_replaced) on_file_replaced();
     // The rename reaches the disk with the folder.
     const int folder =
         open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -135,5 +137,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   errno = error;
   return false;
 }
+
+void OnFileReplaced(void (*store)()) { on_file_replaced = store; }
 
 }  // namespace engine
