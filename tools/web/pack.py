@@ -4,9 +4,9 @@ the page's file system (BUILD/tollimo.data.js). The desktop's files are left as 
 
 The baked pictures go in as lossless WebP, which keeps every pixel (and the colour under a clear one) in about half
 the bytes of their PNG: the atlases' pages, and the pictures too large for a page, but not the sprites that the pages
-hold. A picture once converted is kept in BUILD/webp/ by the digest of its PNG, and not converted again. The sounds
-are encoded again one step lower in Vorbis's scale of quality, which a phone's speaker does not tell from the
-desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest of the desktop's file.
+hold. A picture once converted is kept in BUILD/webp/ by the digest of its PNG and the options, and not converted
+again. The sounds are encoded again one step lower in Vorbis's scale of quality, which a phone's speaker does not
+tell from the desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest of the desktop's file.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
 """
@@ -21,8 +21,9 @@ from pathlib import Path
 
 # What only the tools read: the sources of the art and the sounds, and the developer console's pages.
 LEFT_OUT = {"assets/art", "assets/console", "assets/sounds/sources", "assets/sounds/README.md"}
-# -exact keeps the colour of clear pixels, which the drawing blends into the edges of a scaled picture.
-WEBP = ["-quiet", "-lossless", "-exact", "-z", "7", "-metadata", "none"]
+# -exact keeps the colour of clear pixels, which the drawing blends into the edges of a scaled picture. The slowest
+# effort takes a tenth off the pages, and is paid once for each picture.
+WEBP = ["-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none"]
 # The desktop's sounds are baked at 3 (tools/sound/dsp.py).
 VORBIS_QUALITY = "2"
 
@@ -44,7 +45,7 @@ def copy_tree(source, target):
 
 
 def convert(png, cache):
-    webp = cache / (hashlib.sha1(png.read_bytes()).hexdigest()[:16] + ".webp")
+    webp = cache / (hashlib.sha1(png.read_bytes() + " ".join(WEBP).encode()).hexdigest()[:16] + ".webp")
     if not webp.exists():
         unfinished = webp.with_suffix(".part")
         subprocess.run(["cwebp", *WEBP, str(png), "-o", str(unfinished)], check=True)
