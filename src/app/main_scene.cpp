@@ -19,6 +19,7 @@
 #include "rooms/music_room/music_room.h"
 #include "rooms/new_year/new_year_room.h"
 #include "rooms/nursery/nursery.h"
+#include "rooms/playground/game_room_scene.h"
 #include "rooms/rain/rain_room.h"
 #include "rooms/republic_day/republic_room.h"
 #include "rooms/travel/travel_loader.h"
@@ -84,7 +85,7 @@ void BuildRooms(Object& ui, GameSceneManager& manager) {
   manager.Nursery = BuildNursery(ui).object();
   manager.CountingObject = BuildCounting(ui).object();
   const MusicRoomScene& musicRoom = BuildMusicRoom(ui);
-  manager.MusicRooom = musicRoom.object();
+  manager.MusicRoom = musicRoom.object();
   manager.MusicRoomPlaylistHolder = musicRoom.PlaylistHolder;
 
   // Clothes and travel.
@@ -94,7 +95,8 @@ void BuildRooms(Object& ui, GameSceneManager& manager) {
 
   // Festivals and games.
   ThrowSimulation& ballGame = BuildBallGame(engine::Scene::World(), ui);
-  manager.GamePopup = BuildGamePopup(ui, ballGame).object();
+  manager.GamePopup = BuildGamePopup(ui).object();
+  manager.GameRoom = BuildGameRoom(ui, ballGame).object();
   BuildInstrumentManager(ui);
   manager.BirthdayRoom = BuildBirthdayRoom(ui, ballGame).object();
   manager.RainRoom = BuildRainRoom(ui).object();

@@ -19,10 +19,10 @@ namespace {
 
 namespace Result = Schema::APIResponse::ResultFields;
 
-bool isRegistering = false;
-/// The update that follows a registration carries the backend's name for the player, so a rename must not overtake it.
-bool isFirstUpdateRunning = false;
-bool isRenameWaiting = false;
+/// Where the registration stands. The update that follows it carries the backend's name for the player, so a rename
+/// must not overtake it: one asked for meanwhile waits for that update's reply.
+enum class Registration { Idle, Requested, FirstUpdate, FirstUpdateThenRename };
+Registration registration = Registration::Idle;
 
 std::shared_ptr<Player>& Mirror() {
   static std::shared_ptr<Player> mirror = [] {
@@ -66,11 +66,10 @@ void CompleteRegistration(const std::string& playerId, const APIResponse& respon
     AnalyticsManager::SetUserId(playerId);
     Adopt(response, true);
   }
-  isFirstUpdateRunning = true;
+  registration = Registration::FirstUpdate;
   TollimoApi::PlayerUpdate([](bool updated) {
     Util::Log(Util::Format("[API] Player update after registration: {0}", updated));
-    isFirstUpdateRunning = false;
-    if (std::exchange(isRenameWaiting, false)) RenameToTutorialName();
+    if (std::exchange(registration, Registration::Idle) == Registration::FirstUpdateThenRename) RenameToTutorialName();
   });
 }
 
@@ -146,13 +145,13 @@ JsonObject TollimoApi::ApiPlayerDoc() { return Json::TryParse(ApiPlayerStr().val
 
 bool TollimoApi::IsRegistered() { return PlayerProfile::IsRegistered(); }
 
-bool TollimoApi::IsRegistering() { return isRegistering; }
+bool TollimoApi::IsRegistering() { return registration == Registration::Requested; }
 
 void TollimoApi::PlayerRegister(const std::string& email, const std::vector<std::string>& phoneNumbers,
                                 const std::string& facebookId, const std::string& facebookToken,
                                 const std::string& gameCenterId, const std::string& gameCircleUserId,
                                 const std::string& googlePlayId, PlayerCallback callback) {
-  if (IsRegistered() || isRegistering) {
+  if (IsRegistered() || IsRegistering()) {
     if (callback) callback(nullptr);
     return;
   }
@@ -163,14 +162,14 @@ void TollimoApi::PlayerRegister(const std::string& email, const std::vector<std:
                               // The error flag is not looked at: a player who comes with an error is registered all the
                               // same.
                               auto player = response.Result()[Result::Player].AsObject() ? PlayerIn(response) : nullptr;
+                              registration = Registration::Idle;
                               if (const std::string id = player ? player->PlayerId().value_or("") : ""; !id.empty()) {
                                 engine::Guard("Registration", [&] { CompleteRegistration(id, response); });
                                 player = Mirror();
                               }
-                              isRegistering = false;
                               if (callback) callback(player);
                             });
-  isRegistering = true;
+  registration = Registration::Requested;
 }
 
 void TollimoApi::SendTutorialName() {
@@ -178,8 +177,8 @@ void TollimoApi::SendTutorialName() {
   if (name.empty()) return;
   PlayerProfile::SetPlayerName(name);
   MessageBroker::Publish(Messages::PlayerRegistered);
-  isRenameWaiting = isFirstUpdateRunning;
-  if (!isRenameWaiting) RenameToTutorialName();
+  if (registration == Registration::FirstUpdate) registration = Registration::FirstUpdateThenRename;
+  if (registration != Registration::FirstUpdateThenRename) RenameToTutorialName();
 }
 
 void TollimoApi::PlayerUpdate(StatusCallback callback) {

@@ -50,8 +50,8 @@ class GameSceneManager final : public engine::Component {
   static inline engine::Handle<GameSceneManager> Instance;
 
   // The rooms. All but the current one are hidden.
-  ObjectRef LivingRoom, KitchenScene, WashroomScene, BedroomScene, WardRobeScene, MusicRooom, TravelRoom, Nursery;
-  ObjectRef DiwaliRoom, BirthdayRoom, RainRoom, ChristmasRoom, RepublicRoom, NewYearRoom, HoliRoom;
+  ObjectRef LivingRoom, KitchenScene, WashroomScene, BedroomScene, WardRobeScene, MusicRoom, TravelRoom, Nursery;
+  ObjectRef DiwaliRoom, BirthdayRoom, RainRoom, ChristmasRoom, RepublicRoom, NewYearRoom, HoliRoom, GameRoom;
   engine::Handle<engine::Sprite> BG;
   ObjectRef LightObject, SplashFX, CountingObject;
 

@@ -87,7 +87,7 @@ void GameSceneManager::UseItem(const std::string& itemId, const std::string& roo
   } else if (roomName == "Travel") {
     TravelPopup->Get<TravelPopupScript>()->UseItem(itemId);
   } else if (roomName == "MusicRoom") {
-    MusicRooom->Get<MusicRoomScene>()->UseItem(itemId);
+    MusicRoom->Get<MusicRoomScene>()->UseItem(itemId);
   }
 }
 

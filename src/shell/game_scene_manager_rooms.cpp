@@ -52,7 +52,6 @@ BackgroundImage* BackgroundOf(Room room, const std::shared_ptr<TravelLocation>& 
 
 struct GameSceneManager::RoomPlan {
   Room room;
-  /// Null for the playground, which the ball game draws.
   ObjectRef GameSceneManager::*object;
   unsigned traits = 0;
   void (*countVisit)(int) = nullptr;
@@ -68,12 +67,12 @@ std::span<const GameSceneManager::RoomPlan> GameSceneManager::RoomPlans() {
       {Room::Washroom, &Self::WashroomScene, kEveryday | kButtonRises | kFaceOnly | kCare},
       {Room::Bedroom, &Self::BedroomScene, kShowsRow | kCare},
       {Room::Wardrobe, &Self::WardRobeScene},
-      {Room::MusicRoom, &Self::MusicRooom},
+      {Room::MusicRoom, &Self::MusicRoom},
       {Room::Travel, &Self::TravelRoom, kEveryday},
       {Room::Nursery, &Self::Nursery, kEveryday | kButtonRises},
       {Room::Rain, &Self::RainRoom, kTouchable, PlayerProfile::UpdateRainCount},
       {Room::Birthday, &Self::BirthdayRoom},
-      {Room::PlayGround, nullptr},
+      {Room::PlayGround, &Self::GameRoom},
       {Room::Festival, &Self::DiwaliRoom, kTouchable, PlayerProfile::UpdateDiwaliCount},
       {Room::Republic, &Self::RepublicRoom, 0, PlayerProfile::UpdateRepublicShowCount},
       {Room::Xmas, &Self::ChristmasRoom, 0, PlayerProfile::UpdateXmasCount},
@@ -155,7 +154,7 @@ void GameSceneManager::EnterRoom(const RoomPlan& plan) {
   // Before the room shows, since a bedroom whose light is off darkens these.
   ShowBackground(BackgroundOf(CurrentRoom, CurrentLocation));
   LightObject->Show();
-  if (plan.object && this->*plan.object) (this->*plan.object)->Show();
+  if (this->*plan.object) (this->*plan.object)->Show();
 }
 
 void GameSceneManager::ShowTutorialOfRoom(RoomNames requested) {
@@ -199,7 +198,7 @@ void GameSceneManager::ShowHomeScreenButtons() {
 
 void GameSceneManager::DisableAllScenes() {
   for (const RoomPlan& plan : RoomPlans()) {
-    if (plan.object && this->*plan.object) (this->*plan.object)->Hide();
+    if (this->*plan.object) (this->*plan.object)->Hide();
   }
 }
 

@@ -12,9 +12,12 @@ from statistics import median, quantiles
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.append(str(ROOT / "tools"))
 import desktop
+from first_picture import Screen, seconds_black
 
 BUILD = Path(sys.argv[1]).resolve()
 SPLASH_WAITS = 0.6
+# A window that opens black looks broken to a child.
+FIRST_PICTURE_WITHIN = 0.3
 
 
 def run(command, **options):
@@ -49,6 +52,11 @@ def seconds_to_first_tap(data):
     with desktop.running([BUILD / "tollimo-first-tap", data], stdout=subprocess.PIPE, env=desktop.audio("dummy")) as game:
         assert game.stdout.readline(), "no tap was accepted"
         return time.monotonic() - start
+
+
+def seconds_black_after_opening(data, screen):
+    with desktop.running([BUILD / "tollimo", "--data-dir", data], env=desktop.audio("dummy")) as game:
+        return seconds_black(screen, game)
 
 
 def percent_while_minimised(data, seconds=10):
@@ -87,6 +95,9 @@ def main(folder):
     with desktop.window_manager():
         row("Start to first accepted tap, median of 5", median(seconds_to_first_tap(data) for _ in range(5)), "s",
             SPLASH_WAITS + 0.5)
+        screen = Screen()
+        row("Window open, black, median of 5", median(seconds_black_after_opening(data, screen) for _ in range(5)), "s",
+            FIRST_PICTURE_WITHIN)
         row("Processor use while minimised", percent_while_minimised(data), "%", 1)
 
 

@@ -12,6 +12,30 @@ def loudness(sound):
     return 10 * np.log10(power[power >= power.mean() / 10].mean())
 
 
+# The two filters of ITU-R BS.1770's weighting, as designed for 48 kHz: a shelf that lifts what the head lifts, and a
+# cut of the lowest notes. Their response is read off at each frequency, which is exact for a zero-phase filter.
+SHELF = (1.53512485958697, -2.69169618940638, 1.19839281085285), (1, -1.69065929318241, 0.73248077421585)
+LOW_CUT = (1, -2, 1), (1, -1.99004745483398, 0.99007225036621)
+
+
+def _weighting(frequencies):
+    delay = np.exp(-2j * np.pi * np.minimum(frequencies, 23999) / 48000)
+    response = 1
+    for top, bottom in (SHELF, LOW_CUT):
+        response = response * np.polyval(top[::-1], delay) / np.polyval(bottom[::-1], delay)
+    return np.abs(response)
+
+
+def loudest(sound):
+    """The loudness of the loudest 0.4 s, as EBU R128 measures its momentary loudness, in LUFS. A shorter sound is
+    heard over 0.4 s, as the ear hears a click quieter than a note of the same height."""
+    heard = dsp.filtered(sound, _weighting) ** 2
+    window, hop = dsp.samples(0.4), dsp.samples(0.1)
+    sums = np.concatenate(([0], np.cumsum(dsp.fit(heard, max(len(heard), window)))))
+    power = (sums[window::hop] - sums[:len(sums) - window:hop]) / window
+    return -0.691 + 10 * np.log10(power.max() + 1e-12)
+
+
 def cents_off(sound, key):
     """How far the strongest repetition within a fifth of a key's period lies from it."""
     sound = sound * np.hanning(len(sound))

@@ -3,9 +3,9 @@
     Name [level=dB] [length=s] [loop=s] [key=MIDI] [room=0..1] [voice=apart]
       START KIND ARGUMENTS [OPTIONS]
 
-level is relative to the common loudness. A loop's overhang is folded back onto its start. key tunes the sound to that
-note. voice=apart bakes the spoken and sung layers to Name_Voice, as long as Name, for the mouth to follow.
-A list a,b,c is a contour over the layer's length. The kinds:
+level is in decibels from speech, on the loudest part of each, from -6 to +3. A loop's overhang is folded back onto its
+start. key tunes the sound to that note. voice=apart bakes the spoken and sung layers to Name_Voice, as long as Name,
+for the mouth to follow. A list a,b,c is a contour over the layer's length. The kinds:
 
     tone SECONDS HZ,..     [partials=1,0.5,..] [vibrato=HZ,SEMITONES]
     noise SECONDS HZ,..    [width=OCTAVES]
@@ -29,9 +29,15 @@ import numpy as np
 
 from . import dsp, measure, score, voice
 
-LOUDNESS = -18
+# Levels are set on the loudest part of a sound (measure.loudest), where the ear judges it. Speech sets the level;
+# music stays a little under it; an effect's level=dB lies within EFFECTS of it.
+SPEECH = -17
+MUSIC_UNDER_SPEECH = -1
+EFFECTS = (-6, 3)
 BAND_UNDER_VOICE = -6
 CEILING = 0.8
+# The recipes of Tollimo's own voice.
+SPOKEN = "voice"
 
 
 def sections(text):
@@ -133,22 +139,25 @@ class Book:
 
     def __init__(self, folder):
         bands = sections((folder / "bands.txt").read_text())
-        self.tunes, self.recipes = {}, {}
+        self.tunes, self.recipes, self.origins = {}, {}, {}
         for path in sorted(folder.glob("*.abc")):
             self.tunes |= score.split_tunes(path.read_text(), bands)
         for title, abc in self.tunes.items():
             if title[0].isupper():
                 options = [line.removeprefix("%%sound") for line in abc.splitlines() if line.startswith("%%sound")]
-                self._add(" ".join([title, *options]), [f"0 score {title}"])
+                self._add(" ".join([title, *options]), [f"0 score {title}"], "scores")
         for path in sorted(folder.glob("*.recipes")):
             for heading, layers in sections(path.read_text()).items():
-                self._add(heading, layers)
+                self._add(heading, layers, path.stem)
 
-    def _add(self, heading, layers):
+    def _add(self, heading, layers, origin):
         (name,), options = _split(heading)
         if name in self.recipes:
             raise dsp.BakeError(f"two sounds are called {name}")
-        self.recipes[name] = options, layers
+        level = float(options.get("level", 0))
+        if not EFFECTS[0] <= level <= EFFECTS[1]:
+            raise dsp.BakeError(f"{name}: level={level:g} lies outside {EFFECTS[0]} to +{EFFECTS[1]} dB of speech")
+        self.recipes[name], self.origins[name] = (options, layers), origin
 
     def source(self, name):
         """All the text that a sound is made from."""
@@ -158,6 +167,14 @@ class Book:
                 raise dsp.BakeError(f"{name}: nothing is called {first}")
             text += self.source(first) if kind == "use" else self.tunes[first] if kind == "score" else ""
         return text
+
+    def kinds(self, name):
+        """What each file of a sound is heard as: "speech", "music" or "effect"."""
+        options, layers = self.recipes[name]
+        scored = any(_split(line)[0][1] == "score" for line in layers)
+        if options.get("voice") == "apart":
+            return {name: "music" if scored else "effect", f"{name}_Voice": "speech"}
+        return {name: "speech" if self.origins[name] == SPOKEN else "music" if scored else "effect"}
 
     def _layers(self, name):
         """The band and the voice of a recipe, before their levels are set."""
@@ -188,7 +205,7 @@ class Book:
         """Returns the takes of a sound by file name."""
         options = self.recipes[name][0]
         band, words, notes, cues = self._layers(name)
-        loop, level = "loop" in options, LOUDNESS + float(options.get("level", 0))
+        loop, level = "loop" in options, SPEECH + float(options.get("level", 0))
         if "room" in options:
             band = dsp.reverberate(band, float(options["room"]))
         if "key" in options:
@@ -205,13 +222,16 @@ class Book:
                 sound = dsp.fit(sound, -(-len(sound) // count) * count).reshape(-1, count).sum(axis=0)
             else:
                 sound = dsp.fade(dsp.fit(sound, count), 0.002, min(0.4, count / dsp.RATE / 12))
-            wanted = dsp.gain(loudness - measure.loudness(sound))
+            wanted = dsp.gain(loudness - measure.loudest(sound))
             # A sharp knock stays a little quiet rather than lose its edge to the limiter.
             return dsp.limit(sound * min(wanted, 1.6 * ceiling / np.abs(sound).max()), ceiling)
 
+        heard = self.kinds(name)[name]
         if not len(words):
-            return {name: Take(finish(band, level, CEILING), loop, notes)}
+            return {name: Take(finish(band, level + MUSIC_UNDER_SPEECH * (heard == "music"), CEILING), loop, notes)}
         band, words = finish(band, level + BAND_UNDER_VOICE, 0.4), finish(words, level, 0.55)
         if options.get("voice") == "apart":
             return {name: Take(band), f"{name}_Voice": Take(words, False, notes, cues)}
-        return {name: Take(dsp.limit(band + words, CEILING), cues=cues)}
+        song = band + words
+        song *= min(1, dsp.gain(level + MUSIC_UNDER_SPEECH - measure.loudest(song)))
+        return {name: Take(dsp.limit(song, CEILING), cues=cues)}

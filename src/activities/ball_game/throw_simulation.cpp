@@ -21,8 +21,6 @@ using engine::Camera;
 using engine::Clock;
 using engine::Vec3;
 
-constexpr float kCameraStepBack = 0.65f;
-
 void PointAt(Vec3 viewport) {
   InGameTutorialManager::Instance->ShowTutorialPointer(Camera::Ui().ViewportToWorld(viewport), false, true, 180);
 }
@@ -32,11 +30,6 @@ void HidePointer() {
 }
 
 }  // namespace
-
-void ThrowSimulation::ShowInPlayground() {
-  Camera::Main().position = CameraPosition - Vec3(0, 0, kCameraStepBack);
-  Show();
-}
 
 void ThrowSimulation::OnCreate() {
   if (!Instance) Instance = this;
@@ -220,14 +213,8 @@ void ThrowSimulation::ShowGameOver() {
   MainController::instance->ShowGameOver();
 }
 
-void ThrowSimulation::CloseButtonTapped() {
-  OnClose();
-  if (GameSceneManager::Instance->CurrentRoom != RoomNames::PlayGround) return;
-  Camera::Main().position = CameraPosition;
-  MainController::instance->ShowPartyHat(false);
-  GameSceneManager::Instance->GoToLivingRoom();
-  Hide();
-}
+// The room that holds the game ends it: the playground, or the birthday party.
+void ThrowSimulation::CloseButtonTapped() { OnClose(); }
 
 void ThrowSimulation::ShowResultLabel(const std::string& msg, bool shouldReset) {
   EndResultTween();

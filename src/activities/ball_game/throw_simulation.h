@@ -24,7 +24,7 @@ class Football;
 
 /// The ball game. Tollimo plays the ball back, and the child taps it while it is near: a hit is a point, a miss breaks
 /// a heart, and after the last heart the points are paid as coins. Showing its object starts a game and hiding it ends
-/// one. Whoever shows it moves the camera back first.
+/// one. The room that shows it moves the camera back first, and hides it again when it closes.
 class ThrowSimulation final : public engine::Component {
  public:
   /// Empty until a game has been shown.
@@ -61,9 +61,6 @@ class ThrowSimulation final : public engine::Component {
   float startGravity = 0;
   /// The ball is on its way back; and it is in the hit zone.
   bool canHit = false, shouldHit = false;
-
-  /// Moves the camera to the playground's view of the game, and starts one.
-  void ShowInPlayground();
 
   // What the ball reports.
   void PlayDefendAnimation();

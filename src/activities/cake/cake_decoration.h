@@ -15,7 +15,7 @@ class CakeDecoration final : public DecoratingStrip {
   void OnShow() override {
     DecoratingStrip::OnShow();
     Cake->ResetCake();
-    FillTrays(TrayItemType::Birthday);
+    FillTrays(Decorating::kCake);
   }
 };
 

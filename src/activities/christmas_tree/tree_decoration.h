@@ -15,7 +15,7 @@ class TreeDecoration final : public DecoratingStrip {
   void OnShow() override {
     DecoratingStrip::OnShow();
     Tree->ResetTree();
-    FillTrays(TrayItemType::Christmas);
+    FillTrays(Decorating::kTree);
   }
 };
 

@@ -80,13 +80,12 @@ Object& MakeCard(Object& parent) {
 
 }  // namespace
 
-GamePopupScript& BuildGamePopup(Object& parent, ThrowSimulation& ballGame) {
+GamePopupScript& BuildGamePopup(Object& parent) {
   const look::Popup frame = look::PopupFrame(parent, "GamePopup", {510, 680}, "Games", look::depth::kPanels);
   auto& popup = frame.root.Add<GamePopupScript>();
   const look::Strip strip = look::Shelf(frame.panel, "scrollView", {0, 40}, kWindow, kWindow.x);
   popup.scrollView = strip.view;
   popup.grid = strip.grid;
-  popup.FootballGame = ballGame;
   popup.cardTemplate = MakeCard;
   frame.panel.AddChild("Pager", {0, -256}).Add<Pager>(strip);
   popup.CloseButton = look::CloseButton(frame.panel, "CloseButton", frame.corner);

@@ -113,8 +113,8 @@ void GamePopupScript::StartGame(const std::string& id) {
 
 void GamePopupScript::StartFootballGame() {
   GameSceneManager& shell = *GameSceneManager::Instance;
+  // The playground starts the game as it shows.
   if (shell.isInputEnabled) shell.HandleSceneChange(RoomNames::PlayGround);
-  FootballGame->ShowInPlayground();
   Hide();
 }
 

@@ -16,7 +16,6 @@ namespace tollimo {
 
 class GameItem;
 class GamePopupItemScript;
-class ThrowSimulation;
 
 /// A strip of cards, one for each entry of the games list. A card starts the ball game, opens a festival room, plays a
 /// video for coins, or leads through the parental gate to a link.
@@ -29,7 +28,6 @@ class GamePopupScript final : public engine::Component {
   engine::Handle<engine::Grid> grid;
   engine::Handle<engine::ScrollView> scrollView;
   engine::Handle<engine::Button> CloseButton;
-  engine::Handle<ThrowSimulation> FootballGame;
 
   /// Also for use while the popup is hidden.
   void StartFootballGame();
@@ -47,6 +45,6 @@ class GamePopupScript final : public engine::Component {
   void StartGame(const std::string& id);
 };
 
-GamePopupScript& BuildGamePopup(engine::Object& parent, ThrowSimulation& ballGame);
+GamePopupScript& BuildGamePopup(engine::Object& parent);
 
 }  // namespace tollimo

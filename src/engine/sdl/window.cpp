@@ -123,8 +123,8 @@ Window::Window(const std::string& title, const std::string& icon_picture) {
   SDL_Rect usable{0, 0, 0, static_cast<int>(kScreenSize.y)};
   SDL_GetDisplayUsableBounds(0, &usable);
   const int height = std::clamp(usable.h - kTitleBarAllowance, 320, kTallestWindow) / 16 * 16;
-  _display =
-      std::make_unique<SdlDisplay>(title, height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _display = std::make_unique<SdlDisplay>(title, height * 9 / 16, height,
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(_display->NativeWindow(), 180, 320);
   SetIcon(_display->NativeWindow(), icon_picture);
 }
@@ -185,6 +185,7 @@ void Window::Run() {
 void Window::Run() {
   EventPump pump(*_display);
   auto last_frame = SteadyClock::now();
+  bool shown = false;
   while (!FrameLoop::IsQuitRequested()) {
     const bool was_paused = FrameLoop::IsPaused();
     SDL_Event event;
@@ -196,6 +197,12 @@ void Window::Run() {
     if (was_paused || FrameLoop::IsPaused()) continue;
     FrameLoop::Step(elapsed.count());
     Renderer::DrawFrame();
+    if (!std::exchange(shown, true)) {
+      // The first frame reads every picture that it shows, which takes a while: a window opened before it would stay
+      // black meanwhile. It opens now, and the same frame is drawn again at once, from the pictures already read.
+      SDL_ShowWindow(_display->NativeWindow());
+      Renderer::DrawFrame();
+    }
     _display->Present();
     std::this_thread::sleep_until(now + std::chrono::nanoseconds(1'000'000'000 / FrameLoop::TargetFrameRate()));
   }

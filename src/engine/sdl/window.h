@@ -10,7 +10,8 @@ class SdlDisplay;
 /// The game's window, and the loop that runs the game in it.
 class Window {
  public:
-  /// Opens at the largest portrait size that fits the screen. Throws when there is no display.
+  /// Made at the largest portrait size that fits the screen, and shown with the first frame. Throws when there is no
+  /// display.
   Window(const std::string& title, const std::string& icon_picture);
   ~Window();
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/messaging/event_subscribe_messages.h"
+
 /// The broker paths: the game's public events. Scripts and analytics rely on every spelling. A path marked reserved
-/// is for scripts and the console; the game neither publishes it nor listens to it.
+/// is for scripts and the console; the game neither publishes it nor listens to it. A path that logs an analytics
+/// event is spelt once, in the event table, and named here after what happens.
 namespace tollimo::Messages {
 
 inline constexpr char AssetDownloaded[] = "//app/download_done";  // reserved
@@ -39,37 +42,37 @@ inline constexpr char PlayerLaughTap[] = "//player/laugh_tap";
 
 inline constexpr char HomeMuteTap[] = "//home/mute_tap";          // reserved
 inline constexpr char HomeFreeGiftTap[] = "//home/freegift_tap";  // reserved
-inline constexpr char HomeMysteryBoxTap[] = "//home/mysterybox_tap";
-inline constexpr char HomeBatTap[] = "//home/bat_tap";
-inline constexpr char HomeFootBallTap[] = "//home/football_tap";
-inline constexpr char HomeBubbleTap[] = "//home/bubble_tap";
-inline constexpr char HomeIpodTap[] = "//home/ipod_tap";
+inline constexpr auto& HomeMysteryBoxTap = EventSubscribeMessages::MysteryBox_Tap;
+inline constexpr auto& HomeBatTap = EventSubscribeMessages::Bat_Tap;
+inline constexpr auto& HomeFootBallTap = EventSubscribeMessages::Football_Tap;
+inline constexpr auto& HomeBubbleTap = EventSubscribeMessages::Bubble_Tap;
+inline constexpr auto& HomeIpodTap = EventSubscribeMessages::Ipod_Tap;
 inline constexpr char HomeStoreTap[] = "//home/store_tap";  // reserved
-inline constexpr char HomeBalloonTap[] = "//home/balloon_tap";
-inline constexpr char HomeWhistleTap[] = "//home/whistle_tap";
-inline constexpr char HomePichkariTap[] = "//home/pichkari_tap";
-inline constexpr char HomeOfferTap[] = "//home/offer_tap";
-inline constexpr char HomeOfferPurchaseSuccessful[] = "//home/offerpurchase_successful";
-inline constexpr char HomeOfferPurchaseFailed[] = "//home/offerpurchase_failed";
-inline constexpr char HomeTravelTap[] = "//home/travel_tap";
-inline constexpr char HomeCoinStoreTap[] = "//home/coinstore_tap";
-inline constexpr char HomeScreenshotTap[] = "//home/screenshot_tap";
-inline constexpr char HomeRecordTap[] = "//home/record_tap";
-inline constexpr char HomeSettingsTap[] = "//home/setting_tap";
+inline constexpr auto& HomeBalloonTap = EventSubscribeMessages::Balloon_Tap;
+inline constexpr auto& HomeWhistleTap = EventSubscribeMessages::Whistle_Tap;
+inline constexpr auto& HomePichkariTap = EventSubscribeMessages::Pichkari_Tap;
+inline constexpr auto& HomeOfferTap = EventSubscribeMessages::Offer_Tap;
+inline constexpr auto& HomeOfferPurchaseSuccessful = EventSubscribeMessages::OfferPurchase_Successful;
+inline constexpr auto& HomeOfferPurchaseFailed = EventSubscribeMessages::OfferPurchase_Failed;
+inline constexpr auto& HomeTravelTap = EventSubscribeMessages::HomeTravel_Tap;
+inline constexpr auto& HomeCoinStoreTap = EventSubscribeMessages::CoinStore_Tap;
+inline constexpr auto& HomeScreenshotTap = EventSubscribeMessages::Screenshot_Tap;
+inline constexpr auto& HomeRecordTap = EventSubscribeMessages::Record_Video_Tap;
+inline constexpr auto& HomeSettingsTap = EventSubscribeMessages::HomeSettingsTap;
 
-inline constexpr char TravelLocationTap[] = "//travel/location_tap";
-inline constexpr char TravelBlockTap[] = "//travel/blocks_tap";
+inline constexpr auto& TravelLocationTap = EventSubscribeMessages::TravelLocation_Tap;
+inline constexpr auto& TravelBlockTap = EventSubscribeMessages::Travel_Blocks_Tap;
 inline constexpr char TravelCloseTap[] = "//travel/close_tap";  // reserved
 
-inline constexpr char LowEnergyShown[] = "//lowenergy/popup_shown";
-inline constexpr char LowEnergyLaddooTap[] = "//lowenergy/laddoo_tap";
-inline constexpr char LowEnergyVideoTap[] = "//lowenergy/video_tap";
-inline constexpr char LowEnergyFillSuccess[] = "//lowenergy/enery_fill_success";
-inline constexpr char LowEnergyFillFailed[] = "//lowenergy/enery_fill_failed";
-inline constexpr char LowEnergyLadooFillSuccess[] = "//lowenergy/enery_fill_ladoo_success";
-inline constexpr char LowEnergyClosed[] = "//lowenergy/popup_closed";
+inline constexpr auto& LowEnergyShown = EventSubscribeMessages::LowEnergyShown;
+inline constexpr auto& LowEnergyLaddooTap = EventSubscribeMessages::LowEnergy_Laddoo_Tap;
+inline constexpr auto& LowEnergyVideoTap = EventSubscribeMessages::LowEnergy_Video_Tap;
+inline constexpr auto& LowEnergyFillSuccess = EventSubscribeMessages::LowEnergy_Fill_Success;
+inline constexpr auto& LowEnergyFillFailed = EventSubscribeMessages::LowEnergy_Fill_Failed;
+inline constexpr auto& LowEnergyLadooFillSuccess = EventSubscribeMessages::LowEnergy_Ladoo_Fill_Success;
+inline constexpr auto& LowEnergyClosed = EventSubscribeMessages::LowEnergy_Closed;
 
-inline constexpr char FacebookConnectTap[] = "//facebook/facebook_connect_button_tap";
+inline constexpr auto& FacebookConnectTap = EventSubscribeMessages::FacebookConnectTap;
 inline constexpr char HomeFacebookButtonTap[] = "//facebook/home_facebook_button_tap";    // reserved
 inline constexpr char StoreFacebookButtonTap[] = "//facebook/store_facebook_button_tap";  // reserved
 inline constexpr char FacebookShareButtonTap[] = "//facebook/facebook_share_button_tap";  // reserved
@@ -82,10 +85,10 @@ inline constexpr char BedroomLampTap[] = "//bedroom/lamp_tap";
 inline constexpr char BedroomLightButtonTap[] = "//bedroom/bulb_button_tap";
 inline constexpr char InstantSleepDone[] = "//bedroom/instantsleep_done";
 
-inline constexpr char StoreCharacterPurchased[] = "//store/character_purchased";
-inline constexpr char StoreCharacterSelected[] = "//store/character_selected";
-inline constexpr char StoreThemePurchased[] = "//store/theme_purchased";
-inline constexpr char StoreThemeSelected[] = "//store/theme_selected";
+inline constexpr auto& StoreCharacterPurchased = EventSubscribeMessages::Character_Purchased;
+inline constexpr auto& StoreCharacterSelected = EventSubscribeMessages::Character_Selected;
+inline constexpr auto& StoreThemePurchased = EventSubscribeMessages::Theme_Purchased;
+inline constexpr auto& StoreThemeSelected = EventSubscribeMessages::Theme_Selected;
 inline constexpr char StoreHomeTap[] = "//store/home_tap";                             // reserved
 inline constexpr char StoreCharacterTap[] = "//store/character_tap";                   // reserved
 inline constexpr char StoreChangeThemeTap[] = "//store/changetheme_tap";               // reserved
@@ -94,18 +97,18 @@ inline constexpr char StoreThemePurchaseTap[] = "//store/theme_purchase_tap";
 inline constexpr char StoreThemeSelectTap[] = "//store/theme_select_tap";
 inline constexpr char StoreCharacterSelectTap[] = "//store/character_select_tap";  // reserved
 
-inline constexpr char MusicPlaySongTap[] = "//music/playsong_tap";
-inline constexpr char MusicChangeInstrumentTap[] = "//music/change_instrument_tap";
+inline constexpr auto& MusicPlaySongTap = EventSubscribeMessages::Play_Music_Tap;
+inline constexpr auto& MusicChangeInstrumentTap = EventSubscribeMessages::Change_Instrument_Tap;
 
-inline constexpr char LessCoinVideoTap[] = "//lesscoin/video_tap";
-inline constexpr char LessCoinShown[] = "//lesscoin/popup_shown";
-inline constexpr char LessCoinFillSuccess[] = "//lesscoin/fill_success";
-inline constexpr char LessCoinFillFailed[] = "//lesscoin/fill_failed";
-inline constexpr char LessCoinClosed[] = "//lesscoin/popup_closed";
+inline constexpr auto& LessCoinVideoTap = EventSubscribeMessages::LessCoin_Video_Tap;
+inline constexpr auto& LessCoinShown = EventSubscribeMessages::LessCoin_Shown;
+inline constexpr auto& LessCoinFillSuccess = EventSubscribeMessages::LessCoin_Fill_Success;
+inline constexpr auto& LessCoinFillFailed = EventSubscribeMessages::LessCoin_Fill_Failed;
+inline constexpr auto& LessCoinClosed = EventSubscribeMessages::LessCoin_Closed;
 
-inline constexpr char OneSignalNotificationTap[] = "//onesignal/notif_tap";
+inline constexpr auto& OneSignalNotificationTap = EventSubscribeMessages::OneSig_Notif_Tap;
 
-inline constexpr char LocalNotificationTap[] = "//localnotif/notif_tap";
+inline constexpr auto& LocalNotificationTap = EventSubscribeMessages::Local_Notif_Tap;
 
 inline constexpr char SettingsNameChangeTap[] = "//settings/name_change_tap";
 inline constexpr char SettingsLanguageTap[] = "//settings/language_tap";
@@ -158,10 +161,10 @@ inline constexpr char ChristmasTreeRefresh[] = "//xmas/tree_refresh";
 inline constexpr char QuizAnswer[] = "//republic/answer";
 inline constexpr char QuizRefresh[] = "//republic/refresh";
 inline constexpr char QuizDone[] = "//republic/quiz_done";
-inline constexpr char RepublicRoomShow[] = "//republic/republic_show";
-inline constexpr char RepublicDrumTap[] = "//republic/drum_tap";
-inline constexpr char RepublicQuizTap[] = "//republic/quiz_tap";
-inline constexpr char RepublicJetTap[] = "//republic/jet_tap";
+inline constexpr auto& RepublicRoomShow = EventSubscribeMessages::Republic_Room_Show;
+inline constexpr auto& RepublicDrumTap = EventSubscribeMessages::Republic_Drum_Tap;
+inline constexpr auto& RepublicQuizTap = EventSubscribeMessages::Republic_Quiz_Tap;
+inline constexpr auto& RepublicJetTap = EventSubscribeMessages::Republic_Jet_Tap;
 
 inline constexpr char PlaylistStart[] = "//playlist/start";
 inline constexpr char PlaylistStop[] = "//playlist/stop";

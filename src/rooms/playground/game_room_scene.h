@@ -6,12 +6,14 @@ namespace tollimo {
 
 class ThrowSimulation;
 
-/// A room that does nothing but frame the ball game. The house needs none, since the games popup starts the game.
+/// The playground: a room that does nothing but frame the ball game. Showing it moves the camera back to the game's
+/// view and starts a game; leaving it by any road ends the game and brings the camera home.
 class GameRoomScene final : public engine::Component {
  public:
   engine::Handle<ThrowSimulation> FootballGame;
 
   void CloseButtonTapped();
+  /// The game's close, which acts only while the room is shown.
   void HandleClose();
 
  private:
@@ -19,5 +21,8 @@ class GameRoomScene final : public engine::Component {
   void OnShow() override;
   void OnHide() override;
 };
+
+/// The playground's room, hidden, around the house's one ball game.
+GameRoomScene& BuildGameRoom(engine::Object& parent, ThrowSimulation& ballGame);
 
 }  // namespace tollimo

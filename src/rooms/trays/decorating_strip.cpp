@@ -8,6 +8,30 @@
 #include "framework/messaging/message_broker.h"
 
 namespace tollimo {
+namespace {
+
+template <class Manager>
+Tray::Items PiecesOf(std::string_view piece) {
+  const auto pieces = Manager::OfType(piece);
+  return {pieces.begin(), pieces.end()};
+}
+
+}  // namespace
+
+const Decorating Decorating::kCake = {
+    TrayItemType::Birthday,
+    {CakeItemTypes::Cake, CakeItemTypes::Icing, CakeItemTypes::Topping, CakeItemTypes::Center},
+    PiecesOf<CakeDecorationManager>,
+    Messages::BirthdayDoneTap,
+};
+
+const Decorating Decorating::kTree = {
+    TrayItemType::Christmas,
+    {TreeItemType::Ball, TreeItemType::Bell, TreeItemType::Light, TreeItemType::SplChar, TreeItemType::Topper,
+     TreeItemType::Gift},
+    PiecesOf<TreeDecorationManager>,
+    Messages::ChristmasDecoDone,
+};
 
 void DecoratingStrip::OnCreate() {
   TrayStrip::OnCreate();
@@ -55,34 +79,25 @@ void DecoratingStrip::HideButtons() {
   }
 }
 
-void DecoratingStrip::FillTrays(TrayItemType tType) {
-  DecoType = tType;
-  const auto fill = [this](const char* type, const auto& pieces) {
-    PopulateTray(type, {pieces.begin(), pieces.end()}, Tray::Capacity(type));
-  };
-  if (tType == TrayItemType::Birthday) {
-    using namespace CakeItemTypes;
-    for (const char* type : {Cake, Icing, Topping, Center}) fill(type, CakeDecorationManager::OfType(type));
-  } else if (tType == TrayItemType::Christmas) {
-    using namespace TreeItemType;
-    for (const char* type : {Ball, Bell, Light, SplChar, Topper, Gift}) fill(type, TreeDecorationManager::OfType(type));
-  }
+void DecoratingStrip::FillTrays(const Decorating& decorating) {
+  kind = &decorating;
+  for (const char* piece : kind->pieces) PopulateTray(piece, kind->catalogue(piece), Tray::Capacity(piece));
   ScheduleTrays();
   isTraysShown = isCakeSelected = false;
 }
 
 void DecoratingStrip::PopulateTray(const std::string& itemType, const Tray::Items& items, int maxOnTray) {
   const auto& trays = dictTrays[itemType];
-  if (DecoType == TrayItemType::Republic || maxOnTray < 1) return;
+  if (maxOnTray < 1) return;
   auto next = items.begin();
   for (std::size_t i = 0; next != items.end(); ++i) {
     const auto remainder = (items.end() - next) % maxOnTray;
     const Tray::Items share(next, next + (remainder == 0 ? maxOnTray : remainder));
     next += std::ssize(share);
     if (i < trays.size()) {
-      trays[i]->AddItemsToTray(share, itemType, GetTrayHeader(itemType), DecoType);
+      trays[i]->AddItemsToTray(share, itemType, GetTrayHeader(itemType), kind->type);
     } else {
-      AddTray(itemType, share, DecoType);
+      AddTray(itemType, share, kind->type);
     }
   }
 }
@@ -116,7 +131,7 @@ void DecoratingStrip::Step(int by) {
 }
 
 void DecoratingStrip::UpdateScrollButtons() {
-  if (!isTraysShown || DecoType == TrayItemType::Republic || !LeftArrow) return;
+  if (!isTraysShown || !LeftArrow) return;
   rightArrowTween.Complete();
   const bool isLast = index >= LastIndex();
   LeftArrow->SetActive(index > 0);
@@ -126,8 +141,7 @@ void DecoratingStrip::UpdateScrollButtons() {
 
 void DecoratingStrip::DoneButtonTapped() {
   if (DoneButton) DoneButton->Hide();
-  if (DecoType == TrayItemType::Christmas) MessageBroker::Publish(Messages::ChristmasDecoDone);
-  if (DecoType == TrayItemType::Birthday) MessageBroker::Publish(Messages::BirthdayDoneTap);
+  MessageBroker::Publish(kind->donePath);
 }
 
 void DecoratingStrip::HandlePick() {

@@ -7,10 +7,11 @@ namespace tollimo {
 /// The trays of the birthday room and of the Christmas room. The room says which to fill it with.
 class Decoration final : public DecoratingStrip {
  public:
-  /// Also shows it.
+  /// Also shows it. A quiz's kind fills nothing here.
   void PopulateTrays(TrayItemType tType) {
     Show();
-    FillTrays(tType);
+    if (tType == TrayItemType::Birthday) FillTrays(Decorating::kCake);
+    if (tType == TrayItemType::Christmas) FillTrays(Decorating::kTree);
   }
 
  private:

@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "profile/player_profile.h"
-#include "rooms/playground/game_room_scene.h"
 #include "shell/game_scene_manager.h"
 #include "support/game_test.h"
 
@@ -26,7 +25,6 @@ class BallGame : public GameTest {
 
   void Launch() {
     GameSceneManager::Instance->HandleSceneChange(RoomNames::PlayGround);
-    game->ShowInPlayground();
     pilot::Wait(0.2);
     pilot::Tap("LaunchButton");
   }
@@ -114,16 +112,15 @@ TEST_F(BallGame, AGameBrokenOffLeavesNothingBehind) {
   EXPECT_EQ(PlayerProfile::Coins(), coins);
 }
 
-TEST_F(BallGame, ARoomFramesIt) {
-  engine::Object& room = Scene::World().AddChild("GameRoom");
-  room.Hide();
-  room.Add<GameRoomScene>().FootballGame = game;
+TEST_F(BallGame, ThePlaygroundFramesItAndTakesTheCameraHome) {
   GameSceneManager::Instance->GameRoomSelected("");
-  room.Show();
+  GameSceneManager::Instance->GameRoomSelected("");
   pilot::Wait(0.2);
-  EXPECT_FLOAT_EQ(Camera::Main().position.z, 2.35f);
+  EXPECT_TRUE(game->ActiveSelf());
+  EXPECT_FLOAT_EQ(Camera::Main().position.z, engine::kCameraHome.z - 0.65f) << "set, not moved, by each showing";
   pilot::Tap("BallGameHUD/CloseButton");
-  EXPECT_FALSE(room.ActiveSelf() || game->ActiveSelf());
+  EXPECT_EQ(pilot::Room(), "LivingRoom");
+  EXPECT_FALSE(GameSceneManager::Instance->GameRoom->ActiveSelf() || game->ActiveSelf());
   EXPECT_EQ(Camera::Main().position, engine::kCameraHome);
 
   GameSceneManager::Instance->GoToRoom("Kitchen");

@@ -29,7 +29,7 @@ class PianoTest : public ShellTest {
     pilot::Wait(1);
   }
 
-  static Piano& Instrument() { return *House().MusicRooom->Get<MusicRoomScene>()->CurrentInstrument; }
+  static Piano& Instrument() { return *House().MusicRoom->Get<MusicRoomScene>()->CurrentInstrument; }
   static AudioSource& Source(const std::string& key) { return *pilot::Find(key)->Get<AudioSource>(); }
   static engine::Vec2 Front(const std::string& key) { return pilot::Find(key)->ScreenPoint({0, -30}); }
   static bool IsLit(const std::string& key) {

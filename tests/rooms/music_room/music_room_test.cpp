@@ -15,7 +15,7 @@ class MusicRoomTest : public ShellTest {
   static MusicRoomScene& Enter() {
     House().GoToRoom("MusicRoom");
     pilot::Wait(0.5);
-    return *House().MusicRooom->Get<MusicRoomScene>();
+    return *House().MusicRoom->Get<MusicRoomScene>();
   }
 };
 
