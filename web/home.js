@@ -1,0 +1,15 @@
+// Makes the page a game that a tablet keeps: the worker that holds its files (service_worker.js) is registered here.
+// A new build's worker may take over at any moment; a page still loading then starts again on the new build, so that
+// its files are never of two builds, and a game in play goes on as it is, its files all in memory.
+(function () {
+  'use strict';
+  if (!('serviceWorker' in navigator)) return;
+  var kept = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', function () {
+    var page = window.tollimoPage;
+    if (kept && page && page.state === 'loading') location.reload();
+  });
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('tollimo: this page will not be kept for playing offline: ' + (error.message || error));
+  });
+})();
