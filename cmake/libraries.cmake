@@ -21,6 +21,12 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.2-c++)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+if(EMSCRIPTEN)
+  # The browser's libraries are static, and name what they need in turn only among pkg-config's private ones.
+  foreach(package SDL Vorbis Lua Zip)
+    set_property(TARGET PkgConfig::${package} APPEND PROPERTY INTERFACE_LINK_OPTIONS ${${package}_STATIC_LDFLAGS})
+  endforeach()
+endif()
 
 # Linked without its CMake package, whose definitions would keep the precompiled header from being shared.
 find_library(FMT_LIBRARY fmt REQUIRED)

@@ -7,8 +7,8 @@ if(NOT IS_DIRECTORY "${TOLLIMO_WEB_PREFIX}/lib/pkgconfig")
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH "${TOLLIMO_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${TOLLIMO_WEB_PREFIX}")
+# In place of the system's libraries: emcmake points pkg-config at Emscripten's own.
 set(ENV{PKG_CONFIG_LIBDIR} "${TOLLIMO_WEB_PREFIX}/lib/pkgconfig")
-set(ENV{PKG_CONFIG_PATH} "")
 # Where the header-only libraries are.
 include_directories(SYSTEM "${TOLLIMO_WEB_PREFIX}/include")
 
@@ -21,10 +21,14 @@ foreach(package CLI11 nlohmann_json)
   endif()
 endforeach()
 
+# SDL's audio calls these from its JavaScript: Emscripten's own build of SDL would have asked for them. They are read
+# from a file, since their dollar signs survive no quoting from here to the linker.
+file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
 # What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP.
 set(TOLLIMO_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
-  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']")
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json)
 # Every script in a web/ folder of src/ runs before main, in the order of its path.
 file(GLOB_RECURSE TOLLIMO_WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/web/*.js)
 list(SORT TOLLIMO_WEB_SCRIPTS)

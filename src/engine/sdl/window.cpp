@@ -26,8 +26,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kTallestWindow = 1280, kTitleBarAllowance = 48;
+#ifndef __EMSCRIPTEN__
 // Signals reach SDL's queue only when it is polled, so even a paused game looks up now and then.
 constexpr int kPausedPollMilliseconds = 250;
+#endif
 
 void StartVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
