@@ -174,3 +174,33 @@ test('the address gives the settings and the reminder; the backend is reached th
     await page.context_.close();
   }
 });
+
+test('a reminder that falls due while the page is hidden is the browser\'s notification, and its tap opens its room',
+     async () => {
+  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  try {
+    await page.context_.overridePermissions(server.address_.replace(/\/$/, ''), ['notifications']);
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    const due = Math.floor(Date.now() / 1000) + 3;
+    await page.evaluate((entry) => FS.writeFile('/data/notifications.json', JSON.stringify([entry])),
+                        {due, title: 'Tollimo is hungry', text: 'Come and feed him!', data: 'Kitchen||'});
+    assert.strictEqual((await hide(page)).current_room, 'LivingRoom');
+    const shown = await phone.eventually(() => page.evaluate(() => Module.shownReminders.map(
+        (reminder) => [reminder.title, reminder.body])).then((list) => list.length && list), 'the reminder shown', 30);
+    assert.deepStrictEqual(shown, [['Tollimo is hungry', 'Come and feed him!']]);
+    assert.ok(Date.now() / 1000 >= due);
+    // A tap on it brings the page to the front.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
+      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+      Module.shownReminders[0].onclick();
+    });
+    await phone.sleep(5);
+    await phone.shot(page, 'reminder_tapped');
+    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
+  } finally {
+    await page.context_.close();
+  }
+});
