@@ -9,7 +9,12 @@
     var page = window.tollimoPage;
     if (kept && page && page.state === 'loading') location.reload();
   });
-  navigator.serviceWorker.register('sw.js').catch(function (error) {
-    console.warn('tollimo: this page will not be kept for playing offline: ' + (error.message || error));
-  });
+  // Once the game has its files: a first visit downloads them for the game first, and for the worker after.
+  var waiting = setInterval(function () {
+    if (window.tollimoPage && window.tollimoPage.state === 'loading') return;
+    clearInterval(waiting);
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('tollimo: this page will not be kept for playing offline: ' + (error.message || error));
+    });
+  }, 500);
 })();

@@ -208,8 +208,14 @@ test('every shape of screen shows the whole game in portrait, with the room in t
     const save = await phone.eventually(() => phone.storedSave(page), 'a save stored in the browser', 120);
     const started = await page.evaluate(() => window.tollimoPage.startedAt);
     for (const [width, height, deviceScaleFactor, isMobile] of SCREENS) {
-      // Turned or resized, not loaded again.
+      if (!isMobile) {
+        // A phone or a tablet turned and resized the page in play, and it went on.
+        assert.strictEqual(await page.evaluate(() => window.tollimoPage.startedAt), started);
+        assert.strictEqual((await phone.storedSave(page)).installed_date, save.installed_date);
+      }
+      // A desktop browser is another device: Chromium loads the page again for it.
       await page.setViewport({width, height, deviceScaleFactor, isMobile, hasTouch: isMobile});
+      if (!isMobile) await phone.open(page, null);
       await phone.sleep(2);
       const name = `screen_${width}x${height}`;
       await phone.shot(page, name);
@@ -232,9 +238,34 @@ test('every shape of screen shows the whole game in portrait, with the room in t
         assert.ok(mean.reduce((a, b) => a + b) / 3 > 50, `${name}: a dark bar ${mean}`);
       }
     }
-    assert.strictEqual(await page.evaluate(() => window.tollimoPage.startedAt), started);
-    assert.strictEqual((await phone.storedSave(page)).installed_date, save.installed_date);
     assert.deepStrictEqual(page.log.filter((line) => /error/i.test(line)), []);
+  } finally {
+    await context.close();
+    server.close();
+  }
+});
+
+test('where the browser has a share sheet, the picture and the link go to it', async () => {
+  const server = await phone.serve();
+  const context = await browser.createBrowserContext();
+  try {
+    let shared = null;
+    await phone.playthrough(context, server, 'share_sheet.lua', 600, async (page) => {
+      await page.exposeFunction('tollimoShared', (what) => (shared = what));
+      // As a phone's browser has it; Chromium on Linux has none.
+      await page.evaluateOnNewDocument(() => {
+        navigator.canShare = (what) => Boolean(what && (what.text || what.files));
+        navigator.share = async (what) => {
+          const file = what.files[0];
+          const bytes = Array.from(new Uint8Array(await file.arrayBuffer()).slice(0, 8));
+          window.tollimoShared({title: what.title, text: what.text, name: file.name, type: file.type, bytes});
+        };
+      });
+    });
+    await phone.eventually(() => shared, 'the share sheet given the picture', 10);
+    assert.strictEqual(shared.type, 'image/png');
+    assert.deepStrictEqual(shared.bytes, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    assert.match(shared.text, /Download the game[\s\S]*https?:\/\//);
   } finally {
     await context.close();
     server.close();

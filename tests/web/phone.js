@@ -69,10 +69,12 @@ function scripts(request, response) {
 /**
  * Runs a Lua script of the playthroughs in the browser build's playtest program, as the desktop's ctest does. Returns
  * what it printed; throws with its log when it fails. Its shots go to the shots folder, under the script's name.
+ * `prepare(page)` may set the page up before it loads.
  */
-async function playthrough(browser, server, script, seconds = 600) {
+async function playthrough(browser, server, script, seconds = 600, prepare = async () => {}) {
   const page = await phone(browser);
   try {
+    await prepare(page);
     await page.goto(`${server.address_}playtest.html?script=${encodeURIComponent(script)}`);
     await page.waitForFunction(() => window.tollimoPage && ['ended', 'failed'].includes(window.tollimoPage.state),
                                {timeout: seconds * 1000, polling: 500});

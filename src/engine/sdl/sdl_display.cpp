@@ -25,7 +25,7 @@ struct SdlTexture final : DeviceTexture {
 // The blur behind the bars is a copy of the canvas this few pixels wide, stretched: the room's colours, no shapes.
 constexpr int kBlurWidth = 24;
 // The bars are a little darker than the canvas, so that the eye stays on the game.
-constexpr Uint8 kBarBrightness = 170;
+constexpr Uint8 kBarBrightness = 190;
 
 void DestroyTexture(SDL_Texture*& texture) {
   if (texture) SDL_DestroyTexture(texture);

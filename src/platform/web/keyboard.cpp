@@ -51,7 +51,7 @@ EM_JS(void, MakeHiddenField, (), {
         shown = field.value;
       });
   Module.showKeyboard = function(value) {
-    if (value == = null) return field.blur();
+    if (value == null) return field.blur();
     field.value = shown = value;
     field.focus();
   };
