@@ -130,6 +130,7 @@ test('a new build is fetched during play, and taken at the next start, not in th
   const context = await browser.createBrowserContext();
   const page = await phone.phone(context);
   // The build whose worker is in charge: the one whose files alone are kept, once it has taken over.
+  const build = () => page.evaluate(() => (document.querySelector('meta[name=build]') || {content: '1'}).content);
   const kept = () => page.evaluate(() => caches.keys().then((names) => names.length === 1 && names[0]));
   try {
     await page.goto(server.address_);
@@ -137,13 +138,14 @@ test('a new build is fetched during play, and taken at the next start, not in th
     await keptForOffline(page);
     const before = await kept();
 
-    // The next build: the same game with another title, and its worker with another digest.
+    // The next build: the same game with a mark on its page (not its title, which the game sets), and its worker with
+    // another digest.
     const index = path.join(folder, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>Tollimo</title>', '<title>Tollimo 2</title>'));
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head><meta name="build" content="2">'));
     execFileSync(path.join(phone.ROOT, 'tools', 'web', 'home.py'), [folder]);
     holding = true;
     await startAgain(page);
-    assert.strictEqual(await page.title(), 'Tollimo');
+    assert.strictEqual(await build(), '1');
     const playing = await page.evaluate(() => window.tollimoPage.startedAt);
     holding = false;
     for (const answer of held.splice(0)) answer();
@@ -151,10 +153,10 @@ test('a new build is fetched during play, and taken at the next start, not in th
     await phone.eventually(async () => ![before, false].includes(await kept()), 'the new build kept', 180);
     await phone.sleep(2);
     assert.strictEqual(await page.evaluate(() => window.tollimoPage.startedAt), playing);
-    assert.strictEqual(await page.title(), 'Tollimo');
+    assert.strictEqual(await build(), '1');
 
     await startAgain(page);
-    assert.strictEqual(await page.title(), 'Tollimo 2');
+    assert.strictEqual(await build(), '2');
     // Only the new build's files are kept.
     assert.strictEqual((await page.evaluate(() => caches.keys())).length, 1);
   } finally {

@@ -59,7 +59,8 @@ async function hide(page) {
 async function freshPhone(files = {}) {
   const context = await browser.createBrowserContext();
   const page = await phone.phone(context);
-  await page.goto(`${server.address_}nothing-here`);
+  // A page of the game's origin that is not the game, so that its storage may be filled before it starts.
+  await page.goto(`${server.address_}loader.js`);
   // The storage's layout is that of the page's file system: one store of files by their paths.
   await page.evaluate((entries) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/data', 21);
@@ -182,20 +183,25 @@ test('a reminder that falls due while the page is hidden is the browser\'s notif
     await page.context_.overridePermissions(server.address_.replace(/\/$/, ''), ['notifications']);
     await phone.open(page, server.address_);
     await phone.sleep(6);
-    const due = Math.floor(Date.now() / 1000) + 3;
-    await page.evaluate((entry) => FS.writeFile('/data/notifications.json', JSON.stringify([entry])),
-                        {due, title: 'Tollimo is hungry', text: 'Come and feed him!', data: 'Kitchen||'});
     assert.strictEqual((await hide(page)).current_room, 'LivingRoom');
-    const shown = await phone.eventually(() => page.evaluate(() => Module.shownReminders.map(
-        (reminder) => [reminder.title, reminder.body])).then((list) => list.length && list), 'the reminder shown', 30);
-    assert.deepStrictEqual(shown, [['Tollimo is hungry', 'Come and feed him!']]);
+    // Beside those that the game set as it paused, one of the kitchen's, due in three seconds.
+    const due = Math.floor(Date.now() / 1000) + 3;
+    await page.evaluate((entry) => {
+      const file = '/data/notifications.json';
+      const entries = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
+      FS.writeFile(file, JSON.stringify([...entries, entry]));
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, {due, title: 'Tollimo is hungry', text: 'Come and feed him!', data: 'Kitchen||'});
+    await phone.eventually(() => page.evaluate(() => Module.shownReminders.some(
+        (reminder) => reminder.title === 'Tollimo is hungry' && reminder.body === 'Come and feed him!')),
+                           'the reminder shown', 30);
     assert.ok(Date.now() / 1000 >= due);
     // A tap on it brings the page to the front.
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
       Object.defineProperty(document, 'hidden', {value: false, configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
-      Module.shownReminders[0].onclick();
+      Module.shownReminders.find((reminder) => reminder.title === 'Tollimo is hungry').onclick();
     });
     await phone.sleep(5);
     await phone.shot(page, 'reminder_tapped');
