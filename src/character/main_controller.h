@@ -175,6 +175,11 @@ class MainController final : public engine::Component {
   void SingBirthdaySong();
   void ShowAskQuestion();
   void ShowIncorrectAnswer();
+  /// Where his mouth is on the screen, for what is brought to it.
+  engine::Vec2 MouthOnScreen() const;
+  /// The hand on that side goes to the key or bar whose top edge is at that screen point, and the other one back to
+  /// rest: the instruments' clips reach for these places.
+  void ReachForKey(engine::Vec2 top, bool withStick);
 
  private:
   void OnCreate() override;

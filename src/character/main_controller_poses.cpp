@@ -4,6 +4,7 @@
 #include "character/wardrobe_outfit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
+#include "engine/animation/rig_data.h"
 #include "engine/time/random.h"
 
 namespace tollimo {
@@ -116,6 +117,7 @@ void MainController::StopXylo() {
 }
 
 void MainController::StopInstrument(bool playing, std::string_view trigger, std::string_view flag) {
+  for (const char* key : {"keyL", "keyR"}) Body().Pin(key, std::nullopt);
   animator->ResetTrigger(trigger);
   if (playing) animator->SetBool(flag, false);
   pose = 1;
@@ -176,5 +178,20 @@ void MainController::SingBirthdaySong() { animator->SetTrigger("SingBirthday"); 
 void MainController::ShowAskQuestion() { animator->Play("Tollimo_Question"); }
 
 void MainController::ShowIncorrectAnswer() { animator->Play("Tollimo_Incorrect"); }
+
+engine::Vec2 MainController::MouthOnScreen() const {
+  const engine::Rig& rig = Body();
+  return rig.object().ScreenPoint(rig.BonePosition("mouth") - rig.Data().origin);
+}
+
+void MainController::ReachForKey(engine::Vec2 top, bool withStick) {
+  engine::Rig& rig = Body();
+  // A stick strikes with its head, which hangs a stick's length below the hand that holds it.
+  const engine::Vec2 at = rig.object().ScreenToLocal(top) + rig.Data().origin + engine::Vec2(0, withStick ? 96 : 6);
+  const float side = at.x >= 0 ? 1 : -1;
+  rig.Pin(side > 0 ? "keyR" : "keyL", at);
+  // The other hand waits over the middle of the keys, or holds its stick up.
+  rig.Pin(side > 0 ? "keyL" : "keyR", withStick ? engine::Vec2(-side * 126, -78) : engine::Vec2(-side * 70, -160));
+}
 
 }  // namespace tollimo

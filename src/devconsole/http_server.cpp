@@ -45,14 +45,21 @@ std::vector<std::string> ConsolePrefixes() {
   return hosts;
 }
 
-/// A strange Host is a page that had its own name pointed at this machine; the other two headers are a browser's word
-/// that another site made the request.
+/// A strange Host is a page that had its own name pointed at this machine. The other two headers are a browser's word
+/// of who made the request: only the console's own pages, or a person at the address bar, may change anything.
+/// "same-site" is another port of this machine, any program that serves a page there.
 bool IsForeign(const httplib::Request& request, const std::vector<std::string>& authorities) {
   const std::string host = Util::ToLower(request.get_header_value("Host"));
   const std::string authority = host.find(':') == host.npos ? host + ":80" : host;
-  return std::find(authorities.begin(), authorities.end(), authority) == authorities.end() ||
-         (request.has_header("Origin") && Util::ToLower(request.get_header_value("Origin")) != "http://" + host) ||
-         request.get_header_value("Sec-Fetch-Site") == "cross-site";
+  if (std::find(authorities.begin(), authorities.end(), authority) == authorities.end()) return true;
+  for (std::size_t n = 0; n < request.get_header_value_count("Origin"); ++n) {
+    if (Util::ToLower(request.get_header_value("Origin", n)) != "http://" + host) return true;
+  }
+  for (std::size_t n = 0; n < request.get_header_value_count("Sec-Fetch-Site"); ++n) {
+    const std::string site = Util::ToLower(request.get_header_value("Sec-Fetch-Site", n));
+    if (site != "same-origin" && site != "none") return true;
+  }
+  return false;
 }
 
 void Answer(const HttpServer::Responder& responder, const httplib::Request& request, httplib::Response& response) {

@@ -98,6 +98,22 @@ TEST_F(Suggestions, ABubbleShownAgainGetsItsWholeTime) {
   EXPECT_EQ(Thought(), "");
 }
 
+TEST_F(Suggestions, TheBubbleIsNeverSeenWithoutItsPicture) {
+  UseCategories(R"({"sort": 1, "tp": "sleep"})");
+  Launch();
+  Bubble().ShowSleep();
+  int frames = 0;
+  // Grown, shown for its time, and shrunk away.
+  while (pilot::Visible("ThoughtBubble") && frames++ < 60 * 10) {
+    if (Bubble().Bubble->scale.x > 0.05f) {
+      ASSERT_TRUE(pilot::Visible("ThoughtBubble/ToySprite")) << frames;
+    }
+    pilot::Wait(pilot::kFrameSeconds);
+  }
+  EXPECT_GT(frames, 60 * 2);
+  EXPECT_FALSE(pilot::Visible("ThoughtBubble"));
+}
+
 TEST_F(Suggestions, EveryKindShowsItsPictureAndATapLeadsToTheThing) {
   Launch();
   using Check = std::function<bool()>;

@@ -150,11 +150,23 @@ TEST_F(ConsoleTest, PublishesAndLogsMessages) {
 
 TEST_F(ConsoleTest, RefusesOtherSitesAndSurvivesGarbage) {
   LaunchWithConsole();
-  for (const char* header : {"Host: evil.example\r\n", "Origin: http://evil.example\r\n", "Origin: null\r\n",
-                             "Sec-Fetch-Site: cross-site\r\n"}) {
+  const std::string self = "Origin: http://localhost:" + std::to_string(_port) + "\r\n";
+  // A page on another port of this machine is "same-site" to a browser.
+  for (const std::string& header : std::vector<std::string>{
+           "Host: evil.example\r\n", "Origin: http://evil.example\r\n", "Origin: null\r\n",
+           "Origin: http://localhost:" + std::to_string(_port + 1) + "\r\n", self + "Origin: http://evil.example\r\n",
+           "Sec-Fetch-Site: cross-site\r\n", "Sec-Fetch-Site: same-site\r\n", self + "Sec-Fetch-Site: SAME-SITE\r\n",
+           "Sec-Fetch-Site: none\r\nSec-Fetch-Site: same-site\r\n"}) {
     EXPECT_THAT(Get("/storage/setint?key=hacked&val=1", header), StartsWith("HTTP/1.1 403")) << header;
+    EXPECT_THAT(Get("/storage/setstring?key=coins&val=0", header), StartsWith("HTTP/1.1 403")) << header;
   }
   EXPECT_FALSE(LocalStorage::Instance().HasKey("hacked"));
+  EXPECT_NE(LocalStorage::Instance().GetString("coins"), "0");
+  for (const std::string& header :
+       {self + "Sec-Fetch-Site: same-origin\r\n", std::string("Sec-Fetch-Site: none\r\n")}) {
+    EXPECT_THAT(Get("/storage/setint?key=mine&val=1", header), StartsWith("HTTP/1.1 200")) << header;
+  }
+  EXPECT_EQ(LocalStorage::Instance().GetInt("mine"), 1);
   for (const std::string& garbage : {std::string("\0\xff\r\n\r\n", 6), std::string("GET /"), std::string(1 << 20, 'x'),
                                      "GET /" + std::string(1 << 16, '%') + " HTTP/1.1\r\n\r\n"}) {
     EXPECT_THAT(Exchange(_port, garbage), Not(HasSubstr(" 200 ")));

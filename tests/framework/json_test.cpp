@@ -25,6 +25,33 @@ TEST_F(JsonTest, WritesWhatItReadInTheCompactForm) {
   EXPECT_EQ(Json(JsonArray::Of({0.1f, 1.f / 3, 1.0 / 0.0, "text"})).Serialize(), R"([0.1,0.3333333,null,"text"])");
 }
 
+TEST_F(JsonTest, AnObjectOfManyKeysKeepsTheirOrderThroughEveryChange) {
+  // Past the few keys that are searched one by one, an index finds them; it must follow every change.
+  std::string text = "{";
+  for (int key = 0; key < 40; ++key) text += Util::Format("\"k{0}\":{0},", key);
+  JsonObject object = Json::Parse(text + R"("k3":"again"})").AsObject();
+  ASSERT_EQ(object.Count(), 40);
+  EXPECT_EQ(object["k3"], Json("again"));
+  EXPECT_EQ(object.begin()[3].first, "k3");
+
+  for (int key = 39; key >= 0; key -= 2) EXPECT_TRUE(object.Remove("k" + std::to_string(key)));
+  EXPECT_FALSE(object.Remove("k39"));
+  object.Set("k0", "first");
+  object.Set("new", 1);
+  const JsonObject copy = object.ShallowCopy();
+  for (int key = 1; key < 17; key += 2) object.Remove("k" + std::to_string(key));
+  EXPECT_EQ(Json(object).Serialize(),
+            R"({"k0":"first","k2":2,"k4":4,"k6":6,"k8":8,"k10":10,"k12":12,"k14":14,"k16":16,"k18":18,"k20":20,)"
+            R"("k22":22,"k24":24,"k26":26,"k28":28,"k30":30,"k32":32,"k34":34,"k36":36,"k38":38,"new":1})");
+  EXPECT_EQ(copy.Count(), 21);
+  for (const auto& [key, value] : copy) EXPECT_EQ(copy[key], value) << key;
+  EXPECT_FALSE(copy.Has("k39"));
+  object.Clear();
+  EXPECT_FALSE(object.Has("k2"));
+  object.Set("k2", 2);
+  EXPECT_EQ(Json(object).Serialize(), R"({"k2":2})");
+}
+
 TEST_F(JsonTest, RefusesBrokenAndBottomlessInput) {
   for (const std::string& text : {""s, "{\"a\":"s, "{'a':1}"s, "[\"open"s, std::string(1'000'000, '[')}) {
     EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 10);

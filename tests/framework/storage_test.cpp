@@ -1,5 +1,6 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include "engine/scene/frame_loop.h"
 #include "framework/storage/rot_secured_local_storage.h"
 #include "framework/storage/vesk_key_chain.h"
+#include "framework/util/collections.h"
 #include "framework/util/documents.h"
 #include "framework/util/text.h"
 #include "support/engine_test.h"
@@ -147,9 +149,14 @@ TEST_F(StorageTest, ABatchReachesTheFileAtItsOutermostEnd) {
   EXPECT_EQ(OnDisk(), R"({"paid":1,"owned":1})");
 }
 
-TEST_F(StorageTest, AFullDiskLeavesTheOldSaveAndThePauseMakesUpForIt) {
+TEST_F(StorageTest, AFailedWriteLeavesTheOldSaveAndIsToldOnce) {
   store.SetInt("coins", 5);
   const std::string before = OnDisk();
+  std::vector<std::string> told;
+  const auto listen = [&] {
+    store.OnTrouble.Add([&](const LocalStorage::Trouble& trouble) { told.push_back(trouble.reason); });
+  };
+  listen();
 
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit usual{};
@@ -157,13 +164,75 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldSaveAndThePauseMakesUpForIt) {
   const rlimit full{10, usual.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
   store.SetInt("coins", 6);
+  store.SetInt("coins", 7);
   setrlimit(RLIMIT_FSIZE, &usual);
 
   EXPECT_EQ(OnDisk(), before);
-  EXPECT_EQ(store.GetInt("coins"), 6);
+  EXPECT_EQ(store.GetInt("coins"), 7);
   EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in WriteDataToFile - "));
+  EXPECT_THAT(told, ElementsAre("File too large"));
+  EXPECT_FALSE(store.Troubles().at(0).unreadable);
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(DataFolder())) files.push_back(entry.path());
+  EXPECT_THAT(files, ElementsAre(file));
   engine::FrameLoop::Pause();
-  EXPECT_THAT(OnDisk(), HasSubstr("\"coins\":6"));
+  EXPECT_THAT(OnDisk(), HasSubstr("\"coins\":7"));
+
+  // What an older write left at a temporary file's name cannot stand in the way.
+  for (const char* leftover : {".tmp", ".tmp.1"}) fs::create_directory(file.string() + leftover);
+  ObeyPermissions();
+  fs::permissions(DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+  store.Initialize();
+  store.OnTrouble.Clear();
+  listen();
+  store.SetInt("coins", 8);
+  fs::permissions(DataFolder(), fs::perms::owner_all);
+  EXPECT_THAT(told, ElementsAre("File too large", "Permission denied"));
+  store.SetInt("coins", 9);
+  // What a write that was killed left is cleared away at the next launch.
+  const std::string unfinished = file.string() + ".1234-0-89abcdef.tmp";
+  ASSERT_TRUE(engine::ReplaceFile(unfinished, "half"));
+  store.Initialize();
+  EXPECT_EQ(store.GetInt("coins"), 9);
+  EXPECT_FALSE(fs::exists(unfinished));
+  store.OnTrouble.Clear();
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {
+  store.SetInt("coins", 5);
+  const std::string kept = *engine::ReadFile(file);
+  ObeyPermissions();
+  const std::pair<std::function<void()>, std::string> faults[] = {
+      {[&] { fs::permissions(file, fs::perms::none); }, "Permission denied"},
+      {[&] {
+         fs::rename(file, file.string() + ".kept");
+         mkfifo(file.c_str(), 0600);
+       },
+       "it is not an ordinary file"},
+  };
+  for (const auto& [fault, reason] : faults) {
+    fault();
+    store.Initialize();
+    ASSERT_EQ(store.Troubles().size(), 1u) << reason;
+    EXPECT_TRUE(store.Troubles()[0].unreadable);
+    EXPECT_EQ(store.Troubles()[0].reason, reason);
+    store.SetInt("coins", 1);
+    store.DeleteAll();
+    store.SetAside();
+    engine::FrameLoop::Pause();
+    engine::FrameLoop::Resume();
+
+    if (fs::is_fifo(file)) {
+      fs::remove(file);
+      fs::rename(file.string() + ".kept", file);
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(engine::ReadFile(file), kept) << reason;
+    store.Initialize();
+    EXPECT_EQ(store.GetInt("coins"), 5) << reason;
+    EXPECT_TRUE(store.Troubles().empty());
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
 }
 
 TEST_F(StorageTest, ASaveThatCannotBeReadIsMovedAsideNotOverwritten) {
@@ -181,7 +250,23 @@ TEST_F(StorageTest, ASaveThatCannotBeReadIsMovedAsideNotOverwritten) {
   fs::create_directory(file);
   store.Initialize();
   EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in ReadDataFromFile - "));
-  EXPECT_TRUE(fs::is_directory(file.string() + ".unread4"));
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_FALSE(fs::exists(file.string() + ".unread4"));
+}
+
+TEST_F(StorageTest, ASetAsideSaveKeepsItsBytesUnderANameOfItsOwn) {
+  store.SetAside();
+  EXPECT_FALSE(fs::exists(file.string() + ".replaced"));
+  for (const char* ending : {".replaced", ".replaced2"}) {
+    EXPECT_FALSE(fs::exists(file.string() + ending));
+    RestartWith(R"({"coins":5})");
+    store.SetInt("coins", 6);
+    store.SetAside();
+    store.SetAside();
+    EXPECT_EQ(engine::ReadFile(file.string() + ending), Util::ROT47Str(R"({"coins":5})"));
+    store.DeleteAll();
+    EXPECT_EQ(OnDisk(), "{}");
+  }
 }
 
 TEST_F(StorageTest, TheExportIsEscapedAndKeepsTheTokenBack) {

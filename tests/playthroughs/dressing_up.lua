@@ -49,14 +49,14 @@ press("BuyButton")
 press("ThemesButton")
 assert(not visible("IET-002"))
 press("IET-003")
-assert(picture("BG") == "Bg_LivingRoom_Royal")
+assert(picture("BG") == "Bg_Wardrobe_Royal")
 shot("themes")
 press("CharactersButton")
 assert(picture("BG") == "Bg_Wardrobe" and saved("current_theme") == "IET-001")
 
 -- The switcher goes round all four, with their prices.
 press("ThemeSwitcherButton")
-for _, background in ipairs({"Bg_LivingRoom_Holi", "Bg_LivingRoom_Royal", "Bg_LivingRoom_Cricket", "Bg_Wardrobe"}) do
+for _, background in ipairs({"Bg_Wardrobe_Holi", "Bg_Wardrobe_Royal", "Bg_Wardrobe_Cricket", "Bg_Wardrobe"}) do
   press("ThemeChangeButton")
   assert(picture("BG") == background)
   shot("switcher_" .. background)

@@ -13,6 +13,8 @@ end
 local price = tonumber(text("PriceTag"))
 tap("PotionButton")
 assert(price > 0 and saved("coins") == coins - price and not visible("PotionButton"))
+-- The bottle that is bought is the one that he drinks.
+assert(visible("PotionBottle"))
 
 if run == 1 then
   wait(2.8)
@@ -20,7 +22,7 @@ if run == 1 then
   wait(0.4)
   assert(visible("PotionFX") and published("//bedroom/instantsleep_done") == 0)
   wait(8)
-  assert(published("//bedroom/instantsleep_done") == 1)
+  assert(published("//bedroom/instantsleep_done") == 1 and not visible("PotionBottle"))
   tap("LampToggle")
   assert(picture("BulbToggle") == "Bulb_off", "the switches work again")
   tap("LampToggle")

@@ -28,6 +28,12 @@ assert(can_tap("Shelf/IGF-007") and not visible("Washroom/LeftArrow"))
 
 hold("Shower", 1)
 assert(published("//washroom/shower_tap") == 1 and not visible("ShowerFX") and visible("SoapButton"))
+-- A quick tap lets a gush fall all the same, which is gone in a second.
+tap("Shower")
+wait(0.4)
+assert(published("//washroom/shower_tap") == 2 and not visible("ShowerFX") and visible("ShowerBurst"))
+wait(1.2)
+assert(not visible("ShowerBurst"))
 
 -- Leaving in the middle of a bath loses nothing.
 tap("SoapButton/IGF-008")

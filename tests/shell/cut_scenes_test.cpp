@@ -92,5 +92,29 @@ TEST_F(CutScenesTest, ASceneObeysTheSoundSwitchWhileItPlays) {
   EXPECT_TRUE(source->mute);
 }
 
+TEST_F(CutScenesTest, AScenesWordsReadOverTheBubblesAndWhatPlaysInARoomStaysUnderItsButtons) {
+  Scenes().PlayCutScene(CutSceneType::Football, 0, 0, GameMessageType::PLAY, "");
+  ASSERT_TRUE(RunUntil([] { return pilot::Visible("cheer"); }, 8));
+  // Hidden or not, under whichever root it is.
+  const auto depth = [](const char* name, const char* within = "") {
+    for (engine::Object* root : {&engine::Scene::World(), &engine::Scene::Stage(), &engine::Scene::Interface()}) {
+      const auto place = *within ? root->Find(within) : root->Find(name);
+      if (const auto found = place && *within ? place->Find(name) : place) return found->TotalDepth();
+    }
+    throw std::runtime_error(std::string("there is no ") + name);
+  };
+  for (const char* bubble : {"RewardBubble", "ThoughtBubble", "HUD"})
+    EXPECT_GT(depth("cheer"), depth(bubble)) << bubble;
+  EXPECT_LT(depth("cheer"), depth("ParentalGate"));
+  // The goal stands in the room, behind the toys that can be tapped there.
+  EXPECT_LT(depth("InTheRoom"), depth("Ipod"));
+  EXPECT_LT(depth("InTheRoom"), depth("MoreSongButton"));
+  // Things that drift upwards pass under the buttons that they drift across.
+  EXPECT_LT(depth("SleepZZFX"), depth("CloseButton", "Bedroom"));
+  EXPECT_LT(depth("ShowerBurst"), depth("Shower"));
+  // The rain falls behind his umbrella.
+  EXPECT_LT(depth("RainFX"), depth("Tollimo"));
+}
+
 }  // namespace
 }  // namespace tollimo

@@ -2,6 +2,7 @@
 #include "content/rules/tips.h"
 #include "engine/render/label.h"
 #include "engine/render/quality.h"
+#include "engine/resources/deployment.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/slider.h"
 #include "framework/storage/json_local_storage.h"
@@ -66,6 +67,85 @@ TEST_F(LaunchTest, ATamperedSaveIsReplacedByANewProfile) {
   EXPECT_EQ(PlayerProfile::Coins(), startingCoins);
   EXPECT_TRUE(PlayerProfile::ShouldShowTutorial());
   EXPECT_FALSE(GameInitializer::Instance->IsFirstTime);
+}
+
+// Whatever makes way for a new profile, the save that was there is kept beside it, byte for byte.
+struct Damage {
+  const char* name;
+  std::function<void(std::string& save)> apply;
+};
+
+class ReplacedSaveTest : public ShellTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(ReplacedSaveTest, IsSetAsideBeforeTheNewProfileIsWritten) {
+  pilot::SkipFirstRun();
+  const int startingCoins = PlayerProfile::Coins();
+  PlayerProfile::SetCoins(4321);
+  std::string save = Util::ROT47Str(engine::ReadFile(JSONLocalStorage::FilePath()).value());
+  GetParam().apply(save);
+  const std::string damaged = Util::ROT47Str(save);
+  ASSERT_TRUE(engine::ReplaceFile(JSONLocalStorage::FilePath(), damaged));
+  LocalStorage::Instance().Initialize();
+  PlayerProfile::Refresh();
+
+  pilot::Launch();
+  EXPECT_EQ(PlayerProfile::Coins(), startingCoins);
+  EXPECT_TRUE(PlayerProfile::ShouldShowTutorial());
+  EXPECT_EQ(engine::ReadFile(JSONLocalStorage::FilePath().string() + ".replaced"), damaged);
+}
+
+void Replace(std::string& text, std::string_view from, std::string_view to) {
+  ASSERT_NE(text.find(from), text.npos) << from;
+  text.replace(text.find(from), from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaunchTest, ReplacedSaveTest,
+    testing::Values(
+        Damage{"Tampered", [](std::string& save) { Replace(save, "4321", "9999"); }},
+        Damage{"ChangedSalt", [](std::string&) { engine::Deployment::Overlay(R"({"hash_salt": "another salt"})"); }},
+        Damage{"NoFirstRunFlag", [](std::string& save) { Replace(save, R"("is_first_time":1,)", ""); }},
+        Damage{"WordyFirstRunFlag",
+               [](std::string& save) { Replace(save, R"("is_first_time":1)", R"("is_first_time":"yes")"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaunchTest, AnUnreadableSaveIsLeftAsItWasAndTheParentsAreTold) {
+  pilot::SkipFirstRun();
+  PlayerProfile::SetCoins(4321);
+  const auto file = JSONLocalStorage::FilePath();
+  const std::string kept = *engine::ReadFile(file);
+  ObeyPermissions();
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  LocalStorage::Instance().Initialize();
+
+  pilot::Launch();
+  EXPECT_EQ(pilot::Text("DialogTitle"), "For parents");
+  EXPECT_THAT(pilot::Text("DialogText"), HasSubstr("cannot be opened just now (Permission denied)"));
+  pilot::Tap("DialogButton0");
+  pilot::Wait(4);
+  PlayerProfile::SetCoins(5);
+  EXPECT_FALSE(pilot::Visible("SystemDialog"));
+
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(engine::ReadFile(file), kept);
+  LocalStorage::Instance().Initialize();
+  EXPECT_EQ(PlayerProfile::Coins(), 4321);
+}
+
+TEST_F(LaunchTest, AFailedWriteIsToldToTheParentsOnceAndPlayGoesOn) {
+  LaunchAtHome();
+  ObeyPermissions();
+  std::filesystem::permissions(DataFolder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  PlayerProfile::SetCoins(5);
+  pilot::Wait(0.5);
+  EXPECT_EQ(pilot::Text("DialogTitle"), "For parents");
+  EXPECT_THAT(pilot::Text("DialogText"), HasSubstr("cannot save just now (Permission denied)"));
+  pilot::Tap("DialogButton0");
+  PlayerProfile::SetCoins(6);
+  pilot::Wait(0.5);
+  EXPECT_FALSE(pilot::Visible("SystemDialog"));
+  std::filesystem::permissions(DataFolder(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(pilot::Room(), "LivingRoom");
 }
 
 TEST_F(LaunchTest, TheSplashRotatesItsTipsUntilTheLoadIsNineTenthsDone) {

@@ -150,8 +150,12 @@ TEST_F(RoomsTest, AThemeBorrowsTheRoomsThatItLacks) {
   AssetManager& assets = *AssetManager::instance;
   const auto royal = GameThemeManager::GetGameTheme("IET-003");
   EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Kitchen, royal)->BackgroundMaterial, "Bg_Kitchen");
-  EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Wardrobe, royal)->BackgroundMaterial, "Bg_LivingRoom_Royal");
+  EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Wardrobe, royal)->BackgroundMaterial, "Bg_Wardrobe_Royal");
   EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Wardrobe, nullptr)->BackgroundMaterial, "Bg_Wardrobe");
+  // A theme with no wardrobe of its own shows its main picture there.
+  const auto cricket = GameThemeManager::GetGameTheme("IET-004");
+  assets.GetTheme("IET-004")->ThemeBackground.resize(1);
+  EXPECT_EQ(assets.GetBackgroundForRoomAndTheme(Wardrobe, cricket)->BackgroundMaterial, "Bg_LivingRoom_Cricket");
   EXPECT_FALSE(assets.GetBackgroundForLocation("tj"));
 
   PlayerProfile::SetCurrentThemeId("IET-003");

@@ -1,5 +1,9 @@
 #include "support/engine_test.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -27,6 +31,16 @@ EngineTest::~EngineTest() {
   engine::Log::Listen({});
   std::error_code ignored;
   std::filesystem::remove_all(_folder, ignored);
+}
+
+void EngineTest::ObeyPermissions() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+    data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+  }
+  ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
 }
 
 std::string EngineTest::LogText() const {

@@ -27,6 +27,9 @@ class EngineTest : public testing::Test {
   /// took, so that no time-out is reached early.
   [[nodiscard]] static bool AwaitReally(const std::function<bool()>& condition, double seconds = 30);
 
+  /// Gives up root's way past the permissions of files, for this thread, so that a test can make a file unreadable.
+  static void ObeyPermissions();
+
   void ExpectErrors(int count) { _expected_errors += count; }
   const std::filesystem::path& DataFolder() const { return _folder; }
   /// Every line so far, debug lines too.

@@ -103,11 +103,16 @@ class WindowTest(unittest.TestCase):
 
     def test_a_start_that_cannot_work_says_why(self):
         (self.folder / "bad.json").write_text('{"onlin": false}')
+        (self.folder / "huge.json").write_text('{"online": true' + " " * (1 << 21) + "}")
+        os.mkfifo(self.folder / "pipe.json")
         no_display = {key: value for key, value in os.environ.items() if "DISPLAY" not in key}
         for options, environment, message in [([], no_display, "no display"), (["--fly"], None, "--fly"),
                                               (["--console=world"], None, "lan"),
                                               (["--settings", self.folder / "bad.json"], None, "bad.json: onlin"),
-                                              (["--settings", self.folder / "none.json"], None, "cannot be read")]:
+                                              (["--settings", self.folder / "none.json"], None, "cannot be read"),
+                                              (["--settings", self.folder / "pipe.json"], None, "not a regular file"),
+                                              (["--settings", "/dev/zero"], None, "not a regular file"),
+                                              (["--settings", self.folder / "huge.json"], None, "larger than")]:
             result = subprocess.run(self.command + options, env=environment, capture_output=True, text=True, timeout=60)
             self.assertNotEqual(result.returncode, 0)
             self.assertIn(message, result.stderr)

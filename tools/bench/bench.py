@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Prints the benchmark's table. ./check bench runs it under xvfb-run, with the build folder."""
+import json
 import os
 import subprocess
 import sys
@@ -38,6 +39,17 @@ def tour(folder):
     rows = (line.split(",") for line in timings.read_text().splitlines())
     frames = [(room, scene, float(logic), float(frame)) for room, scene, logic, frame in rows]
     return [frame for frame in frames if frame[0] not in ("", "NoRoom")], memory
+
+
+def longest_frame_with_many_places(folder, places=20_000):
+    """The longest frame's logic, from the launch to the list of places closing again, with a synced catalogue."""
+    data, timings = folder / "places", folder / "places.csv"
+    (data / "jsons").mkdir(parents=True)
+    rows = [{"id": f"IET-{1000 + n}", "ord": n + 1, "nm": f"Place {n}", "sn": "TJ", "img": "Bg_TajMahal",
+             "thumb": "Thumb_TajMahal", "mybt": "tajmahal", "ds": "White marble by the river"} for n in range(places)]
+    (data / "jsons/TravelLocations").write_text(json.dumps({"locations": rows}))
+    run([BUILD / "tollimo-playtest", ROOT / "tools/bench/long_list.lua", "--data-dir", data, "--timings", timings])
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
 
 
 def medians_by(column, frames):
@@ -89,6 +101,7 @@ def main(folder):
     row(f"99th percentile of {len(frames)} frames", quantiles([frame[3] for frame in frames], n=100)[-1], "ms", 6 * floor)
     row("Logic per frame, mean", sum(frame[2] for frame in frames) / len(frames), "ms", 0.15 * floor)
     row("Peak memory", memory, "MB", 2.5 * floor_memory)
+    row("Longest frame's logic, a launch and a list of 20,000 places", longest_frame_with_many_places(folder), "ms", 100)
 
     data = folder / "data"
     desktop.skip_first_run(BUILD, data)

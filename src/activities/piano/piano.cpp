@@ -7,6 +7,7 @@
 #include "content/song.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame_animation.h"
 #include "profile/settings.h"
@@ -145,6 +146,13 @@ void Piano::PlayNote(int semitone) {
 
 void Piano::SoundNote(Object& source, int semitone) {
   OctaveOffset = Inst1Offset;
+  // His hand lands on the key that sounds, whoever pressed it.
+  const auto key = source.Get<engine::Sprite>();
+  if (key && MainController::instance) {
+    const engine::Rect box = key->Bounds();
+    MainController::instance->ReachForKey(source.ScreenPoint({box.Centre().x, box.max.y}),
+                                          CurrentType == InstrumentType::Xylophone);
+  }
   if (Settings::IsSoundFxOn()) Strike(*source.Get<AudioSource>(), semitone);
 }
 

@@ -99,7 +99,9 @@ void ThoughtBubbleScript::Grow(std::string variant, const std::string& picture, 
   suggestMysteryBox = type == kMysteryBox;
   ShowItemSprite = isFood;
   (isFood ? ItemSprite : ToySprite)->SetPicture(picture);
+  // The picture grows with the bubble, which is never seen empty; only a tap waits for it to be whole.
   HidePicture();
+  (ShowItemSprite ? ItemSprite : ToySprite)->Show();
   Tween::To(*Circle, 0.2f).Scale(1.f).OnComplete(this, [this] {
     Tween::To(*Bubble, 0.2f).Scale(1.f).Eased(engine::Ease::BackOut).OnComplete(this, &ThoughtBubbleScript::Reveal);
   });
@@ -107,7 +109,6 @@ void ThoughtBubbleScript::Grow(std::string variant, const std::string& picture, 
 
 void ThoughtBubbleScript::Reveal() {
   Invoke("HideBubble", static_cast<float>(BubbleConfigManager::WaitTime()), &ThoughtBubbleScript::HideBubble);
-  (ShowItemSprite ? ItemSprite : ToySprite)->Show();
   btn->SetEnabled(true);
 }
 
@@ -124,7 +125,8 @@ void ThoughtBubbleScript::StopGrowing() {
 }
 
 void ThoughtBubbleScript::HideBubble() {
-  HidePicture();
+  // It shrinks away with its picture in it.
+  btn->SetEnabled(false);
   Tween::To(*Bubble, 0.1f).Scale(0.f).OnComplete(this, [this] {
     Tween::To(*Circle, 0.1f).Scale(0.f).OnComplete(this, &ThoughtBubbleScript::CloseBubble);
   });

@@ -163,6 +163,12 @@ void Animator::Enter(const std::string& state, float blend) {
   }
   _playing = ClipOf(state);
   _state = state;
+  // A look that the clip wears is his costume for as long as it plays.
+  const Rig::Look* costume = nullptr;
+  for (const Cue& cue : _playing ? _playing->cues : std::vector<Cue>()) {
+    if (cue.kind == Cue::Kind::Wear && !costume) costume = _rig->FindLook(cue.name);
+  }
+  _rig->PutOn(costume);
   _time = 0;
   _just_entered = true;
   _rig->Fade(blend);

@@ -153,8 +153,9 @@ void KeyLine::ReadCue(std::string_view kind, std::string_view rest, bool mirrore
   if (!place.empty()) cue.place = mirrored ? Mirrored(ReadPlace(place), _skeleton) : ReadPlace(place);
   if (cue.kind == Cue::Kind::Wear &&
       std::count_if(_rig.props.begin(), _rig.props.end(),
-                    [&](const RigData::Prop& prop) { return prop.name == cue.name; }) == 0) {
-    Unknown("prop of the rig", name);
+                    [&](const RigData::Prop& prop) { return prop.name == cue.name; }) == 0 &&
+      !_rig.looks.contains(name)) {
+    Unknown("prop or look of the rig", name);
   }
 }
 

@@ -146,9 +146,12 @@ Clip KeyReader::ReadStill(const DataNode& words, const std::string& subject) con
 Clip KeyReader::ReadForAnimator(std::string name, const DataNode& node) const {
   node.AllowOnly({"length", "beat", "loop", "from", "keys"});
   Clip clip = Read(std::move(name), node);
-  if (std::any_of(clip.cues.begin(), clip.cues.end(),
-                  [](const Cue& cue) { return cue.kind > Cue::Kind::CallOnLeaving; })) {
-    node["keys"].Fail("only a cut-scene can have sounds, effects and things to wear");
+  // A clip may wear a look of the rig, as a costume while it plays; the rest is for a cut-scene.
+  const auto scenes_only = [this](const Cue& cue) {
+    return cue.kind > Cue::Kind::CallOnLeaving && !(cue.kind == Cue::Kind::Wear && _rig.looks.contains(cue.name));
+  };
+  if (std::any_of(clip.cues.begin(), clip.cues.end(), scenes_only)) {
+    node["keys"].Fail("only a cut-scene can have sounds, effects and props to wear");
   }
   return clip;
 }

@@ -17,6 +17,8 @@ constexpr float kBlinks[] = {2.1f, 5.6f, 8.2f, 8.55f, 12.4f};
 constexpr float kBlinkCycle = 14, kBlinkSeconds = 0.11f;
 /// The mouth stays closed through a gap between words, rather than flashing the pose's grin.
 constexpr float kPauseSeconds = 0.25f;
+/// How fast a pinned bone closes on its point: nine tenths of the way in a tenth of a second.
+constexpr float kPinPull = 23;
 
 void BlendInto(Pose& pose, const Pose& from, float share) {
   for (std::size_t i = 0; i < from.bones.size(); ++i) {
@@ -72,8 +74,28 @@ void Rig::SetSlot(const std::string& slot, std::string value) {
 }
 
 std::string Rig::Slot(std::string_view slot) const {
+  if (_costume) {
+    if (const auto worn = _costume->find(slot); worn != _costume->end()) return worn->second;
+  }
   const auto found = _slots.find(slot);
   return found == _slots.end() ? "" : found->second;
+}
+
+void Rig::Pin(std::string_view bone, std::optional<Vec2> at) {
+  const int pinned = BoneNamed(bone);
+  if (!at) {
+    _pins.erase(pinned);
+  } else if (const auto held = _pins.find(pinned); held != _pins.end()) {
+    held->second.at = *at;
+  } else {
+    _pins[pinned] = {*at, Frame(pinned).Point()};
+  }
+}
+
+void Rig::PutOn(const Look* costume) {
+  if (costume == _costume) return;
+  _costume = costume;
+  ChoosePictures();
 }
 
 const Rig::Look* Rig::FindLook(std::string_view look) const {
@@ -136,6 +158,11 @@ void Rig::ShowPose(std::shared_ptr<const Skeleton> skeleton, Pose pose, float el
     if (!_props[i]->ActiveSelf()) continue;
     pose.bones[Data().props[i].bone][Channel::Shown] = 1;
     Data().props[i].holding.Apply(0, pose);
+  }
+  for (auto& [bone, pin] : _pins) {
+    pin.now = glm::mix(pin.now, pin.at, 1 - std::exp(-elapsed * kPinPull));
+    pose.bones[bone].places = {{kCanvas, pin.now, 1}};
+    pose.bones[bone][Channel::X] = pose.bones[bone][Channel::Y] = 0;
   }
   AddLife(pose, elapsed);
   state.frames = state.skeleton->Solve(pose);
@@ -204,9 +231,9 @@ void Rig::Attach(Object& child, int bone, Vec2 offset) const {
   child.scale = {glm::length(right), glm::length(up), 1};
 }
 
-void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, -INFINITY); }
+void Rig::Draw(Canvas& canvas) { DrawFrom(canvas, drawn_from); }
 
-void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
+void Rig::DrawFrom(Canvas& canvas, float least_depth, float below) const {
   const State& state = *_state;
   std::vector<int> order(state.frames.size());
   std::iota(order.begin(), order.end(), 0);
@@ -214,7 +241,8 @@ void Rig::DrawFrom(Canvas& canvas, float least_depth) const {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth(a) < depth(b); });
   for (const int bone : order) {
     Texture* texture = state.pictures[bone].texture.get();
-    if (!texture || state.shown.bones[bone][Channel::Depth] < least_depth) continue;
+    const float depth = state.shown.bones[bone][Channel::Depth];
+    if (!texture || depth < least_depth || depth >= below) continue;
     const BoneFrame& frame = state.frames[bone];
     const Vec2 size = texture->size * frame.shown * Vec2(state.skeleton->bones[bone].flipped ? -1 : 1, frame.stretch);
     const auto corner = [&](float x, float y) {

@@ -41,6 +41,13 @@ class Rig final : public Drawable {
   const Look* FindLook(std::string_view look) const;
   /// False, with nothing changed, for an unknown look.
   bool Wear(std::string_view look);
+  /// Lays a look over his clothes, as a costume, until another one or none is put on. What is worn under it may
+  /// change meanwhile, and shows again when it comes off.
+  void PutOn(const Look* costume);
+
+  /// Holds a bone at a point of the space that clips are written in, whatever they say, until it is let go. It glides
+  /// there from where it was, in a tenth of a second or so. Throws for an unknown bone.
+  void Pin(std::string_view bone, std::optional<Vec2> at);
 
   /// A child object that follows a bone. The prop is seen, and held, while that object is active; it starts hidden.
   /// A prop that is a rig itself has its Rig and Animator on that object. Empty for an unknown name.
@@ -69,9 +76,12 @@ class Rig final : public Drawable {
   /// Puts a child object on a point of a bone, or of the canvas for bone -1.
   void Attach(Object& child, int bone, Vec2 offset = Vec2(0)) const;
 
+  /// Bones deeper than this are left to another drawable, which puts them further back in the scene.
+  float drawn_from = -INFINITY;
+
   void Draw(Canvas& canvas) override;
-  /// Only the bones of that depth and nearer.
-  void DrawFrom(Canvas& canvas, float least_depth) const;
+  /// Only the bones of that depth and nearer, and nearer than `below`.
+  void DrawFrom(Canvas& canvas, float least_depth, float below = INFINITY) const;
 
  private:
   struct State;
@@ -82,6 +92,11 @@ class Rig final : public Drawable {
 
   std::unique_ptr<State> _state;
   Look _slots;
+  const Look* _costume = nullptr;
+  struct Pinned {
+    Vec2 at, now;
+  };
+  std::map<int, Pinned> _pins;
   std::vector<Zone> _zones;
   std::vector<Handle<Object>> _props;
   float _mouth_level = 0;

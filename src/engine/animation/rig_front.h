@@ -20,4 +20,19 @@ class RigFront final : public Drawable {
   float _least_depth;
 };
 
+/// Draws the deepest bones of a rig, those that the rig leaves out, at the depth of its own object: a cut-scene's props
+/// that stand in the room, behind the room's own things.
+class RigBack final : public Drawable {
+ public:
+  RigBack(Rig& rig, float below) : _rig(rig), _below(below) {}
+
+  void Draw(Canvas& canvas) override {
+    if (_rig) _rig->DrawFrom(canvas, -INFINITY, _below);
+  }
+
+ private:
+  Handle<Rig> _rig;
+  float _below;
+};
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/key_reader.h"
+#include "engine/animation/rig_data.h"
+#include "engine/animation/rig_front.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
@@ -93,6 +95,15 @@ void Timeline::Play() {
   _next_cue = 0;
   _overlay = _character->GetRig().object().AddChild(_name);
   _overlay->depth = 1;
+  if (const auto room = _character->GetRig().Data().depths.find("room");
+      room_depth && room != _character->GetRig().Data().depths.end()) {
+    Object& layer = _overlay->AddChild("InTheRoom");
+    layer.depth = *room_depth - layer.TotalDepth();
+    // Anything as deep as the room's depth, or deeper, and nothing of his own.
+    const float below = room->second + 0.5f;
+    layer.Add<RigBack>(_character->GetRig(), below);
+    _character->GetRig().drawn_from = below;
+  }
   _character->HandOver(*this);
   ShowFrame(0);
 }
@@ -101,6 +112,7 @@ void Timeline::Stop() {
   if (!_playing) return;
   _playing = false;
   if (_overlay) _overlay->Destroy();
+  if (_character) _character->GetRig().drawn_from = -INFINITY;
   for (const Sound& sound : _sounds) sound.source->Stop();
   const auto running = std::exchange(_running, {});
   if (_character) {
@@ -142,6 +154,8 @@ void Timeline::Begin(const Cue& cue) {
     object = _overlay->AddChild(cue.name);
     object->depth = 1;
     object->Add<ParticleEffect>(cue.name);
+  } else if (cue.kind == Cue::Kind::Wear && _character->GetRig().FindLook(cue.name)) {
+    _character->GetRig().PutOn(_character->GetRig().FindLook(cue.name));
   } else if (cue.kind == Cue::Kind::Wear) {
     object = _character->GetRig().Prop(cue.name);
     if (object->ActiveSelf()) return;
@@ -156,6 +170,10 @@ void Timeline::Begin(const Cue& cue) {
 void Timeline::End(const Running& running) {
   const Cue& cue = *running.cue;
   if (IsAudible(cue)) SourceOf(cue.name).Stop();
+  if (cue.kind == Cue::Kind::Wear && !running.object &&
+      std::count(_script->kept.begin(), _script->kept.end(), cue.name) == 0) {
+    _character->GetRig().PutOn(nullptr);
+  }
   if (!running.object) return;
   if (cue.kind == Cue::Kind::Effect) running.object->Get<ParticleEffect>()->Stop();
   if (cue.kind == Cue::Kind::Wear && std::count(_script->kept.begin(), _script->kept.end(), cue.name) == 0)
@@ -188,7 +206,10 @@ void Timeline::ShowWords() {
     const BoneFrame& frame = rig.Frame(static_cast<int>(i));
     const bool visible = prop.ShowsText() && frame.shown > 0.01f;
     Handle<Label>& words = _words[static_cast<int>(i)];
-    if (visible && !words) words = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>();
+    if (visible && !words) {
+      words = _overlay->AddChild(_script->skeleton->bones[i].name).Add<Label>();
+      if (words_depth) words->object().depth = *words_depth - _overlay->TotalDepth();
+    }
     if (words) words->SetActive(visible);
     if (!visible) continue;
 

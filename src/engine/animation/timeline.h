@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ class Timeline final : public Component {
   Event<> OnFinished;
   /// A method call of the scene, by name. The animator's OnCall is raised with it too.
   Event<const std::string&> OnCall;
+  /// The total depth of its words. Unset, they are drawn just over the character, with its props and effects.
+  std::optional<int> words_depth;
+  /// The total depth of its props of the depth "room" or deeper, which stand in the room behind its own things. Unset,
+  /// they are drawn with the character.
+  std::optional<int> room_depth;
 
   /// Timeline("Milk", animator) is assets/cutscenes/Milk.json, which is not read before Prepare.
   Timeline(std::string name, Animator& character);

@@ -17,10 +17,33 @@
 namespace engine {
 namespace {
 
+constexpr int kMostRedirects = 5;
+
 std::string InCapitals(std::string_view text) {
   std::string capitals(text);
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return capitals;
+}
+
+/// The scheme, the host and the port, as curl reads them; none for what is no URL.
+std::optional<std::string> Origin(const std::string& url) {
+  CURLU* parsed = curl_url();
+  std::optional<std::string> origin;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+      origin = InCapitals(fmt::format("{}://{}:{}", scheme, host, port));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(parsed);
+  return origin;
 }
 
 }  // namespace
@@ -44,6 +67,8 @@ class HttpRequest::Transfer {
   static void PollAll();
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer);
   void Configure();
+  /// True when the reply was a redirect that is being followed.
+  bool Redirect(long status);
   void Finish(CURLcode result);
   void Fail(std::string error);
 
@@ -53,6 +78,7 @@ class HttpRequest::Transfer {
   CURL* _easy = nullptr;
   curl_slist* _header_lines = nullptr;
   bool _sent = false;
+  int _redirects = 0;
 };
 
 // Never destroyed: a request may be held by anything, up to the very end of the process.
@@ -94,9 +120,8 @@ void HttpRequest::Transfer::Configure() {
   // Cancelling must not hold up the frame until a slow name lookup has ended.
   curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(_easy, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-  curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _options.url.starts_with("https:") ? "https" : "http,https");
+  // Redirects are followed by Redirect, which keeps them to the origin that was asked for.
+  curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 0L);
   if (_options.body) {
     curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_options.body->size()));
     curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _options.body->data());
@@ -141,12 +166,38 @@ void HttpRequest::Transfer::Finish(CURLcode result) {
 
   long status = 0;
   curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+  if (Redirect(status)) return;
   _request._status = static_cast<int>(status);
   if (status >= 400) _request._error = fmt::format("{} {} Error", status, status < 500 ? "Client" : "Server");
   for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));) {
     _request._headers[InCapitals(header->name)] = header->value;
   }
   _request._transfer.reset();
+}
+
+// The address comes from the settings, and a signed body is for that server alone: another host, another port or
+// another scheme is refused, never sent the body.
+bool HttpRequest::Transfer::Redirect(long status) {
+  const bool moved = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+  const char* target = nullptr;
+  if (!moved || curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target) return false;
+  const std::string next = target;
+  const auto origin = Origin(next);
+  if (!origin || origin != Origin(_options.url)) {
+    Fail("The server sent the request to another address");
+    return true;
+  }
+  if (++_redirects > kMostRedirects) {
+    Fail("The server sent the request round in circles");
+    return true;
+  }
+  curl_multi_remove_handle(ThePool().multi, _easy);
+  _request._body.clear();
+  curl_easy_setopt(_easy, CURLOPT_URL, next.c_str());
+  // As browsers do: only 307 and 308 send the body again.
+  if (_options.body && status != 307 && status != 308) curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+  curl_multi_add_handle(ThePool().multi, _easy);
+  return true;
 }
 
 void HttpRequest::Transfer::Fail(std::string error) {

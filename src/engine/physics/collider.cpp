@@ -8,11 +8,15 @@
 namespace engine {
 namespace {
 
+// Never destroyed: the scene's objects may be hidden after the statics have gone.
 std::vector<Collider*>& LiveColliders() {
-  // Never destroyed: the scene's objects may be hidden after the statics have gone.
   static auto& colliders = *new std::vector<Collider*>;
   return colliders;
 }
+
+// A hidden collider leaves a gap, closed at the next reading, so that hiding a list of twenty thousand rows does not
+// search the list once for each. The order is kept, since it settles ties.
+std::size_t gaps = 0;
 
 float Smallest(Vec3 v) { return std::min({v.x, v.y, v.z}); }
 
@@ -22,12 +26,22 @@ Vec3 AxisLengths(const Matrix& matrix) {
 
 }  // namespace
 
-const std::vector<Collider*>& Collider::Live() { return LiveColliders(); }
+const std::vector<Collider*>& Collider::Live() {
+  std::vector<Collider*>& colliders = LiveColliders();
+  if (std::exchange(gaps, 0) == 0) return colliders;
+  std::erase(colliders, nullptr);
+  for (std::size_t place = 0; place < colliders.size(); ++place) colliders[place]->_live_place = place;
+  return colliders;
+}
 
-void Collider::OnShow() { LiveColliders().push_back(this); }
+void Collider::OnShow() {
+  _live_place = LiveColliders().size();
+  LiveColliders().push_back(this);
+}
 
 void Collider::OnHide() {
-  std::erase(LiveColliders(), this);
+  LiveColliders()[_live_place] = nullptr;
+  ++gaps;
   _last_centre.reset();
   _inside.clear();
 }

@@ -43,6 +43,8 @@ class Collider : public Component {
 
   std::optional<Vec3> _last_centre;
   std::vector<Handle<Collider>> _inside;
+  /// Its place among the live ones while it is shown.
+  std::size_t _live_place = 0;
 };
 
 class BoxCollider final : public Collider {

@@ -11,6 +11,12 @@ namespace {
 /// Below this many square points a picture costs less in one piece.
 constexpr float kWorthSplitting = 110 * 110;
 
+Rect Bounds(const std::array<Vec2, 4>& points) {
+  Rect bounds{points[0], points[0]};
+  for (Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  return bounds;
+}
+
 std::array<Vec2, 4> Corners(const Rect& area) {
   return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
 }
@@ -36,12 +42,17 @@ void Canvas::Quad(Texture* texture, const Rect& area, Color color, const Rect& p
   Quad(texture, Corners(area), color, part);
 }
 
+bool Canvas::Shows(const Rect& area) const {
+  std::array<Vec2, 4> screen = Corners(area);
+  for (Vec2& corner : screen) corner = ToScreen(corner);
+  return !Bounds(screen).Intersection(_clip).Empty();
+}
+
 void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part) {
   color.a = std::min(1.f, color.a * _alpha);
   std::array<Vec2, 4> screen;
   std::transform(corners.begin(), corners.end(), screen.begin(), [this](Vec2 corner) { return ToScreen(corner); });
-  Rect bounds{screen[0], screen[0]};
-  for (Vec2 point : screen) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  const Rect bounds = Bounds(screen);
   if (!(color.a > 0) || bounds.Intersection(_clip).Empty()) return;
 
   DeviceTexture* uploaded = nullptr;

@@ -21,6 +21,9 @@ class Canvas {
   void Quad(Texture* texture, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
   /// The corners go anticlockwise from the bottom left.
   void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part = {{0, 0}, {1, 1}});
+  /// Whether any of an area of the object's own space is left by the clip, so that what would not show can be
+  /// skipped before it is made.
+  bool Shows(const Rect& area) const;
   /// Window pixels for one unit of the object's own space.
   float PixelsPerUnit() const { return _pixels_per_unit; }
   /// Window pixels for one screen point.

@@ -44,7 +44,10 @@ Texture& LineTexture(Font font, const std::string& line, int pixel_size, int out
     long last_frame;
   };
   static auto& cache = *new std::map<std::tuple<Font, int, int, std::string>, Entry>;
-  if (cache.size() > kCachedLines) {
+  // Once a frame at most: a frame that draws more lines than are kept would otherwise sweep for each of them.
+  static long swept = -1;
+  if (cache.size() > kCachedLines && swept != Clock::FrameCount()) {
+    swept = Clock::FrameCount();
     std::erase_if(cache, [](const auto& entry) { return entry.second.last_frame < Clock::FrameCount() - 1; });
   }
   Entry& entry = cache[{font, pixel_size, outline, line}];
@@ -98,6 +101,11 @@ void Label::Draw(Canvas& canvas) {
   const int pixel_size = std::clamp(static_cast<int>(std::lround(layout.size * sharpness)), 4, 512);
   const float units_per_pixel = layout.size / pixel_size;
   const int outline_pixels = static_cast<int>(std::ceil(outline * layout.size / font_size / units_per_pixel));
+  // A label scrolled out of its list is not even rasterised.
+  // The test is generous: a line may be wider than its box, and its letters and outline reach past its height.
+  const Vec2 corner(-pivot.x * box_width, (1 - pivot.y) * block.y);
+  const Vec2 margin(layout.width, layout.size + outline * layout.size / font_size);
+  if (!canvas.Shows({corner - Vec2(0, block.y) - margin, corner + Vec2(box_width, 0) + margin})) return;
 
   const auto draw_lines = [&](int grown, Color color) {
     float y = (1 - pivot.y) * block.y - kLineHeight * layout.size / 2;

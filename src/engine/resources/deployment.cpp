@@ -1,6 +1,8 @@
 #include "engine/resources/deployment.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "engine/resources/data_node.h"
@@ -57,8 +59,12 @@ std::vector<std::string> Deployment::Texts(std::string_view key) {
 void Deployment::Overlay(std::string_view json) { Apply(DataNode::Parse(json, "settings")); }
 
 void Deployment::OverlayFile(const std::filesystem::path& file) {
-  const auto text = ReadFile(file);
-  if (!text) throw DataError(file.string() + ": cannot be read");
+  // Every setting together is a few kilobytes.
+  constexpr std::size_t kLargest = 1 << 20;
+  const auto text = ReadFile(file, kLargest);
+  if (!text && errno == EINVAL) throw DataError(file.string() + ": is not a regular file");
+  if (!text && errno == EFBIG) throw DataError(file.string() + ": is larger than a settings file can be (1 MiB)");
+  if (!text) throw DataError(file.string() + ": cannot be read (" + std::strerror(errno) + ")");
   Apply(DataNode::Parse(*text, file));
 }
 

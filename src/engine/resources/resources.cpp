@@ -1,12 +1,16 @@
 #include "engine/resources/resources.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -76,32 +80,62 @@ void Resources::SetDataFolder(const fs::path& folder) {
   fs::create_directories(data_folder, reported_by_the_first_write);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes) {
+  // Not blocking, so that a pipe in a file's place cannot hold up the game before it is refused.
+  int file = -1;
+  do file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  while (file < 0 && errno == EINTR);
   if (file < 0) return std::nullopt;
+  struct stat status {};
+  int error = fstat(file, &status) != 0 ? errno : 0;
+  if (!error && !S_ISREG(status.st_mode)) error = EINVAL;
+  if (!error && static_cast<std::uintmax_t>(status.st_size) > max_bytes) error = EFBIG;
   std::string bytes;
   char block[65536];
-  ssize_t count = 0;
-  while ((count = read(file, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
-    if (count > 0) bytes.append(block, count);
+  while (!error) {
+    const ssize_t count = read(file, block, sizeof block);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    // It may have grown since it was measured.
+    if (bytes.size() + count > max_bytes) error = EFBIG;
+    bytes.append(block, count);
   }
   close(file);
-  if (count < 0) return std::nullopt;
+  errno = error;
+  if (error) return std::nullopt;
   return bytes;
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   std::error_code reported_by_open;
   fs::create_directories(path.parent_path(), reported_by_open);
-  const std::string unfinished = path.string() + ".tmp";
-  const int file = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A name of its own for each write, so that what a crash or another process left at one name cannot stop them all.
+  static std::atomic<unsigned> writes{0};
+  static const unsigned salt = std::random_device()();
+  const std::string unfinished = fmt::format("{}.{}-{}-{:08x}.tmp", path.string(), getpid(), writes.fetch_add(1), salt);
+  const int file = open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (file < 0) return false;
-  const bool written = WriteAll(file, bytes);
-  if (close(file) == 0 && written && std::rename(unfinished.c_str(), path.c_str()) == 0) {
+  bool done = WriteAll(file, bytes) && fsync(file) == 0;
+  int error = done ? 0 : errno;
+  if (close(file) != 0 && done) error = errno, done = false;
+  if (done && std::rename(unfinished.c_str(), path.c_str()) == 0) {
+    // The rename reaches the disk with the folder.
+    const int folder =
+        open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    done = folder >= 0 && fsync(folder) == 0;
+    error = done ? 0 : errno;
+    if (folder >= 0) close(folder);
+    // The file is in its place, whether or not the folder reached the disk.
     if (on_file_replaced) on_file_replaced();
-    return true;
+    errno = error;
+    return done;
   }
+  if (done) error = errno;
   unlink(unfinished.c_str());
+  errno = error;
   return false;
 }
 

@@ -24,9 +24,16 @@ class Resources {
   static void SetDataFolder(const std::filesystem::path& folder);
 };
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
-/// Writes a temporary file that only its owner can read and renames it, so that a failure leaves the old file whole.
-/// Creates missing folders.
+/// Larger files are refused, so that no file can exhaust the memory.
+constexpr std::size_t kLargestFile = std::size_t{1} << 30;
+
+/// The whole of a regular file of at most so many bytes. None, with errno set, when it cannot be read; anything but a
+/// regular file (a folder, a pipe, a device) is refused with EINVAL, and a larger file with EFBIG, without waiting.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t max_bytes = kLargestFile);
+/// Writes a temporary file of its own that only its owner can read, waits until it is on the disk, renames it over
+/// the old one and waits until the new name is on the disk too: a failure, a kill or a power cut leaves the old file
+/// or the new one, whole. Creates missing folders. False, with errno set, for a failure, after which no temporary
+/// file is left.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// Called after each file that ReplaceFile has written whole. A browser keeps files in memory, and stores them then.
 void OnFileReplaced(void (*store)());

@@ -49,7 +49,12 @@ void MessageBrokerFragment::SubscribeFragments(const Address& address, BrokerCal
     node = child;
   }
   Subscriptions& list = node->ListFor(address);
-  ForgetEnded(list);
+  // Only once the list has doubled: twenty thousand rows that each subscribe would otherwise take seconds.
+  std::size_t& kept = address.hasQuery ? node->_queriesKept : node->_callbacksKept;
+  if (list.size() >= 2 * std::max<std::size_t>(kept, 8)) {
+    ForgetEnded(list);
+    kept = list.size();
+  }
   list.push_back(std::make_shared<Subscription>(Subscription{std::move(callback), address.filter}));
 }
 

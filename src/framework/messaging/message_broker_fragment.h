@@ -59,6 +59,8 @@ class MessageBrokerFragment : public std::enable_shared_from_this<MessageBrokerF
   std::map<std::string, std::shared_ptr<MessageBrokerFragment>> _SUBSCRIBERS;
   Subscriptions _CALLBACKS;
   Subscriptions _QUERY_CALLBACK;
+  /// How long each list was after the last sweep by a subscription.
+  std::size_t _callbacksKept = 0, _queriesKept = 0;
 };
 
 }  // namespace tollimo

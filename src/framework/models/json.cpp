@@ -1,10 +1,52 @@
 #include "framework/models/json.h"
 
 #include <algorithm>
+#include <map>
 
 #include "framework/util/text.h"
 
 namespace tollimo {
+
+/// The entries in their order, and, once there are more than a few, where each key is: a document from outside may
+/// hold a hundred thousand keys, and a search through them for each would take minutes. A tree, not a hash table,
+/// so that no choice of keys can make it slow.
+struct JsonObject::Members {
+  static constexpr std::size_t kSearched = 8;
+
+  std::vector<JsonMember> list;
+  /// Complete while the list is longer than kSearched, and empty otherwise.
+  std::map<std::string, std::size_t, std::less<>> places;
+
+  JsonMember* Find(std::string_view key) {
+    if (list.size() <= kSearched) {
+      const auto found =
+          std::find_if(list.begin(), list.end(), [key](const JsonMember& member) { return member.first == key; });
+      return found == list.end() ? nullptr : &*found;
+    }
+    const auto found = places.find(key);
+    return found == places.end() ? nullptr : &list[found->second];
+  }
+
+  void Add(std::string key, Json value) {
+    list.emplace_back(std::move(key), std::move(value));
+    if (list.size() == kSearched + 1) {
+      for (std::size_t place = 0; place < list.size(); ++place) places.emplace(list[place].first, place);
+    } else if (list.size() > kSearched) {
+      places.emplace(list.back().first, list.size() - 1);
+    }
+  }
+
+  void Erase(const JsonMember* member) {
+    const std::size_t place = member - list.data();
+    if (list.size() <= kSearched + 1) {
+      places.clear();
+    } else {
+      places.erase(places.find(member->first));
+      for (auto& [key, later] : places) later -= later > place;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(place));
+  }
+};
 
 JsonObject::JsonObject(std::initializer_list<JsonMember> members) : JsonObject(New()) {
   for (const auto& [key, value] : members) Set(key, value);
@@ -12,56 +54,50 @@ JsonObject::JsonObject(std::initializer_list<JsonMember> members) : JsonObject(N
 
 JsonObject JsonObject::New() {
   JsonObject object;
-  object._members = std::make_shared<std::vector<JsonMember>>();
+  object._members = std::make_shared<Members>();
   return object;
 }
 
-namespace {
+JsonMember* JsonObject::Find(std::string_view key) const { return _members ? _members->Find(key) : nullptr; }
 
-template <class Member>
-Member* FindMember(Member* first, Member* last, std::string_view key) {
-  while (first != last && (first->first.size() != key.size() || first->first != key)) ++first;
-  return first;
-}
-
-}  // namespace
-
-bool JsonObject::Has(std::string_view key) const { return FindMember(begin(), end(), key) != end(); }
+bool JsonObject::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 Json JsonObject::operator[](std::string_view key) const {
-  const JsonMember* member = FindMember(begin(), end(), key);
-  return member == end() ? Json() : member->second;
+  const JsonMember* member = Find(key);
+  return member ? member->second : Json();
 }
 
 void JsonObject::Set(std::string_view key, Json value) {
   if (!_members) *this = New();
-  JsonMember* const last = _members->data() + _members->size();
-  if (JsonMember* member = FindMember(_members->data(), last, key); member != last) {
+  if (JsonMember* member = Find(key)) {
     member->second = std::move(value);
   } else {
-    _members->emplace_back(std::string(key), std::move(value));
+    _members->Add(std::string(key), std::move(value));
   }
 }
 
 bool JsonObject::Remove(std::string_view key) {
-  const JsonMember* member = FindMember(begin(), end(), key);
-  if (member == end()) return false;
-  _members->erase(_members->begin() + (member - begin()));
+  const JsonMember* member = Find(key);
+  if (!member) return false;
+  _members->Erase(member);
   return true;
 }
 
 void JsonObject::Clear() {
-  if (_members) _members->clear();
+  if (!_members) return;
+  _members->list.clear();
+  _members->places.clear();
 }
 
 JsonObject JsonObject::ShallowCopy() const {
   JsonObject copy = New();
-  copy._members->assign(begin(), end());
+  copy._members->list.reserve(Count());
+  for (const auto& [key, value] : *this) copy._members->Add(key, value);
   return copy;
 }
 
-int JsonObject::Count() const { return _members ? static_cast<int>(_members->size()) : 0; }
-const JsonMember* JsonObject::begin() const { return _members ? _members->data() : nullptr; }
+int JsonObject::Count() const { return _members ? static_cast<int>(_members->list.size()) : 0; }
+const JsonMember* JsonObject::begin() const { return _members ? _members->list.data() : nullptr; }
 const JsonMember* JsonObject::end() const { return begin() + Count(); }
 
 JsonArray JsonArray::Of(std::vector<Json> values) {

@@ -53,7 +53,10 @@ class JsonObject {
   const JsonMember* end() const;
 
  private:
-  std::shared_ptr<std::vector<JsonMember>> _members;
+  struct Members;
+  JsonMember* Find(std::string_view key) const;
+
+  std::shared_ptr<Members> _members;
 };
 
 /// A reference to a list of values, or none. Copies refer to the same list; none reads like an empty one.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,17 @@ std::string WithStrictStrings(std::string_view text) {
   bool inString = false;
   bool escaped = false;
   while (!text.empty()) {
+    // Plain bytes are copied a run at a time: a synced catalogue may be megabytes long.
+    const auto plain = std::find_if(text.begin(), text.end(), [inString](unsigned char byte) {
+      return byte == '"' || byte == '\\' || (inString && (byte < 0x20 || byte >= 0x80));
+    });
+    if (plain != text.begin()) {
+      const auto length = static_cast<std::size_t>(plain - text.begin());
+      strict.append(text.substr(0, length));
+      text.remove_prefix(length);
+      escaped = false;
+      continue;
+    }
     const auto byte = static_cast<unsigned char>(text.front());
     std::size_t length = 1;
     if (inString && byte < 0x20) {

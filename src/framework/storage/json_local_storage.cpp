@@ -1,7 +1,12 @@
 #include "framework/storage/json_local_storage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <system_error>
 
 #include "engine/resources/log.h"
 #include "framework/storage/path_holder.h"
@@ -14,11 +19,33 @@ namespace {
 constexpr char FILE_NAME[] = "08b0666c-2dd4-4d47-84d6-4d61af34e9e9";
 
 // The new profile's first write would destroy what a parent might still recover.
-void MoveAside(const std::filesystem::path& file) {
+std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& ending) {
   std::error_code ignored;
-  std::string aside = file.string() + ".unread";
-  for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = file.string() + ".unread" + std::to_string(n);
-  std::filesystem::rename(file, aside, ignored);
+  std::string aside = file.string() + ending;
+  for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = file.string() + ending + std::to_string(n);
+  return aside;
+}
+
+// For the test that kills the game while it writes: TOLLIMO_SAVE_WRITES names a file or a pipe that hears of each
+// write of the save as it begins.
+void AnnounceWrite() {
+  static const int listener = [] {
+    const char* name = std::getenv("TOLLIMO_SAVE_WRITES");
+    return name ? open(name, O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC) : -1;
+  }();
+  if (listener >= 0 && write(listener, "write\n", 6) < 0) return;
+}
+
+// A write that was killed leaves its temporary file, under a name of its own, which nothing would ever remove.
+void RemoveUnfinishedWrites(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".tmp") && entry.is_regular_file(ignored)) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
 }
 
 }  // namespace
@@ -27,37 +54,68 @@ std::filesystem::path JSONLocalStorage::FilePath() { return PathHolder::SavePath
 
 void JSONLocalStorage::Initialize() {
   DATA = {};
-  _lastWriteFailed = false;
+  _asRead.clear();
+  _leaveTheFile = _lastWriteFailed = false;
+  ForgetTroubles();
+  RemoveUnfinishedWrites(FilePath());
   ReadDataFromFile();
   if (!DATA) DATA = JsonObject::New();
 }
 
 void JSONLocalStorage::ReadDataFromFile() {
+  std::optional<std::string> text;
   try {
-    const std::string text = Util::ReadTextFile(FilePath()).value_or("");
-    if (text.empty()) return;
-    DATA = Deserialize(text);
-  } catch (const std::exception& error) {
-    engine::Log::Warning(std::string("[JSONLocalStorage] Error in ReadDataFromFile - ") + error.what());
+    text = Util::ReadTextFile(FilePath());
+    if (!text || text->empty()) return;
+    DATA = Deserialize(*text);
+  } catch (const std::system_error& error) {
+    const bool odd = error.code() == std::errc::invalid_argument;
+    return LeaveTheFile(odd ? "it is not an ordinary file" : error.code().message());
+  } catch (const std::bad_alloc&) {
+    return LeaveTheFile("not enough memory");
   }
-  if (!DATA) MoveAside(FilePath());
+  if (DATA && DATA.Count() > 0) _asRead = std::move(*text);
+  std::error_code ignored;
+  if (!DATA) std::filesystem::rename(FilePath(), AsideName(FilePath(), ".unread"), ignored);
+}
+
+// A save that cannot be read now may be readable at the next launch, and is worth more than this run's play.
+void JSONLocalStorage::LeaveTheFile(const std::string& reason) {
+  engine::Log::Warning("[JSONLocalStorage] Error in ReadDataFromFile - " + FilePath().string() + ": " + reason);
+  _leaveTheFile = true;
+  NoteTrouble({.unreadable = true, .reason = reason});
+}
+
+// The file may have been written since it was read, so it is the text as read that is kept.
+void JSONLocalStorage::SetAside() {
+  if (_asRead.empty()) return;
+  engine::Log::Warning("[JSONLocalStorage] The save is set aside for a new profile");
+  try {
+    Util::WriteFileAtomically(AsideName(FilePath(), ".replaced"), _asRead);
+  } catch (const std::exception& error) {
+    engine::Log::Warning(std::string("[JSONLocalStorage] Error in SetAside - ") + error.what());
+  }
+  _asRead.clear();
 }
 
 void JSONLocalStorage::WriteDataToFile() {
-  if (!DATA) return;
+  if (!DATA || _leaveTheFile) return;
+  AnnounceWrite();
   try {
     Util::WriteFileAtomically(FilePath(), Serialize(DATA));
     _lastWriteFailed = false;
   } catch (const std::exception& error) {
     _lastWriteFailed = true;
     engine::Log::Warning(std::string("[JSONLocalStorage] Error in WriteDataToFile - ") + error.what());
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    NoteTrouble({.unreadable = false, .reason = system ? system->code().message() : error.what()});
   }
 }
 
+// Every write waits for the disk already.
 void JSONLocalStorage::Sync() {
   // There may be no later write to make up for a failed one.
   if (_lastWriteFailed) Save();
-  Util::SyncFile(FilePath());
 }
 
 std::string JSONLocalStorage::Serialize(const JsonObject& data) const {

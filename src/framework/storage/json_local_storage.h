@@ -13,6 +13,7 @@ class JSONLocalStorage : public LocalStorage {
   static std::filesystem::path FilePath();
 
   void Initialize() override;
+  void SetAside() override;
 
   /// The value in the kind that it was set with, or read as.
   Json Get(std::string_view key) const { return DATA[key]; }
@@ -40,8 +41,13 @@ class JSONLocalStorage : public LocalStorage {
 
  private:
   void ReadDataFromFile();
+  void LeaveTheFile(const std::string& reason);
 
   JsonObject DATA;
+  /// The text of the file when it was read, while it held a save.
+  std::string _asRead;
+  /// The file is there but could not be read: it must not be written over.
+  bool _leaveTheFile = false;
   bool _lastWriteFailed = false;
 };
 

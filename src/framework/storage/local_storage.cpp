@@ -1,5 +1,6 @@
 #include "framework/storage/local_storage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -63,6 +64,13 @@ void LocalStorage::DeleteFiles() {
   if (std::filesystem::remove(engine::Resources::DataFolder() / "someFileName", ignored)) {
     Util::Log("deleting opponents file ");
   }
+}
+
+void LocalStorage::NoteTrouble(Trouble trouble) {
+  const auto same = [&](const Trouble& seen) { return seen.unreadable == trouble.unreadable; };
+  if (std::any_of(_troubles.begin(), _troubles.end(), same)) return;
+  _troubles.push_back(std::move(trouble));
+  OnTrouble(_troubles.back());
 }
 
 void LocalStorage::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/event.h"
 #include "framework/models/json.h"
 #include "framework/storage/local_storage_keys.h"
 
@@ -36,8 +37,24 @@ class LocalStorage {
   LocalStorage(const LocalStorage&) = delete;
   virtual ~LocalStorage() = default;
 
+  /// What keeps the child's progress from reaching the file, for the parents to hear of.
+  struct Trouble {
+    /// The save is there but cannot be read now: it is left as it is, and this run writes nothing over it. Else a
+    /// write failed.
+    bool unreadable = false;
+    /// In the system's words, such as "No space left on device".
+    std::string reason;
+  };
+
   /// Reads the file. In a test, calling it again is a restart.
   virtual void Initialize() = 0;
+  /// Keeps the save as it was read, in a file of its own beside it, before a new profile takes its place. Nothing when
+  /// there was no save, or it could not be read.
+  virtual void SetAside() = 0;
+  /// The first of each kind since the file was read.
+  const std::vector<Trouble>& Troubles() const { return _troubles; }
+  /// Raised at the first trouble of each kind.
+  engine::Event<const Trouble&> OnTrouble;
 
   virtual bool HasKey(std::string_view key) const = 0;
   /// A missing key, or a value that is no such number, reads 0. A fraction is rounded, halves to even.
@@ -67,7 +84,7 @@ class LocalStorage {
   /// Writes the file, or has the running batch do so.
   void Save();
   virtual void SaveWithHash() { Save(); }
-  /// Waits until the save is on the disk itself. For pause and quit; too slow for a frame.
+  /// Makes up for a write that failed, at pause and quit, when there may be no later one.
   virtual void Sync() = 0;
   /// Whether the save is as the game left it.
   virtual bool ValidateStorage() { return true; }
@@ -84,8 +101,12 @@ class LocalStorage {
  protected:
   /// Reports its own failure and never throws.
   virtual void WriteDataToFile() = 0;
+  /// Records and raises it unless there has been one of its kind.
+  void NoteTrouble(Trouble trouble);
+  void ForgetTroubles() { _troubles.clear(); }
 
  private:
+  std::vector<Trouble> _troubles;
   int _openBatches = 0;
   bool _saveDue = false;
 };

@@ -1,8 +1,6 @@
 #include "framework/util/files.h"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -50,15 +48,6 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   if (!engine::ReplaceFile(path, bytes)) throw LastError(path);
-}
-
-void SyncFile(const std::filesystem::path& path) {
-  for (const auto& target : {path, path.parent_path()}) {
-    const int file = open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return;
-    fsync(file);
-    close(file);
-  }
 }
 
 }  // namespace tollimo::Util

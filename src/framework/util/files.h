@@ -12,11 +12,8 @@ namespace tollimo::Util {
 /// when it exists but cannot be read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
-/// Replaces the file in one step, readable by its owner only, and makes its folder if need be. A kill or a failure
-/// leaves the old file whole. Throws std::system_error.
+/// Replaces the file in one step, readable by its owner only, and makes its folder if need be. A kill, a failure or a
+/// power cut leaves the old file or the new one. Throws std::system_error.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-/// Waits until the file and its name are on the disk. Slow: not for the frame's path.
-void SyncFile(const std::filesystem::path& path);
 
 }  // namespace tollimo::Util

@@ -86,9 +86,10 @@ void SimulatedNotifications::CreateNotification(Device&, const Notification& not
 
 void SimulatedNotifications::ClearAllNotifications(Device& activity) {
   const auto due = DueAmong(Pending());
-  std::filesystem::remove(File());
   // Whoever came in by a notification has chosen already.
   if (!due.empty() && !TapData(activity)) engine::FrameLoop::Post([this, due] { OnDue(due); });
+  // Replaced, as by every other write of the list, so that there is never a moment without the file.
+  Store({});
 }
 
 std::optional<std::string> SimulatedNotifications::GetNotificationData(Device& activity) {

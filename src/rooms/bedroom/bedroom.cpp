@@ -6,6 +6,8 @@
 #include "content/rules/actions.h"
 #include "content/rules/ftue_steps.h"
 #include "engine/animation/rig.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "framework/messaging/event_subscribe_messages.h"
@@ -73,6 +75,8 @@ void BedroomScene::OnHide() {
   // Closing the game must not wake him.
   if (IsSceneEnding(*this)) return;
   PotionFX->Hide();
+  engine::Tween::DestroyAllOn(PotionBottle->object());
+  PotionBottle->Hide();
   WakeUp(false);
   TintTollimo(kLit);
   SleepHandler::Instance->LightToggle(false);

@@ -26,6 +26,8 @@ class BedroomScene final : public engine::Component {
   engine::Handle<engine::Object> LightObject;
   engine::Handle<engine::Object> LampSwitchFX, SleepZZFX, StarFX, PotionFX;
   engine::Handle<engine::Button> CloseButton, PotionButton;
+  /// The bottle that flies from its shelf to his mouth when the potion is bought.
+  engine::Handle<engine::Sprite> PotionBottle;
   /// Their parent is the price tag.
   engine::Handle<engine::Label> PotionCostLabel;
   engine::Handle<engine::Sprite> PotionCostIcon;
@@ -52,6 +54,9 @@ class BedroomScene final : public engine::Component {
   void InstantRefillTapped();
   void InAppPurchaseCallback(PurchaseStatus status, const std::string& error);
   void ShowPotionEffect();
+  /// The bottle stands in for the button, and then flies to his mouth.
+  void TakePotionDown();
+  void GivePotion();
   void SendInstantSleepMessage();
   void SendInstantSleepDone();
 

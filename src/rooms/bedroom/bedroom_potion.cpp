@@ -6,6 +6,8 @@
 #include "content/rules/bubble_config.h"
 #include "content/store.h"
 #include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "framework/messaging/event_subscribe_messages.h"
 #include "framework/messaging/message_broker.h"
@@ -17,6 +19,8 @@
 
 namespace tollimo {
 namespace {
+
+constexpr float kPotionFlight = 0.9f;
 
 std::shared_ptr<DailyItem> Potion() { return DailyItemManager::GetDailyItem(DailyItemTypes::SleepPower); }
 
@@ -60,10 +64,48 @@ void BedroomScene::InAppPurchaseCallback(PurchaseStatus status, const std::strin
   MainController::instance->StartSleepWithoutSoundAnimation();
   PotionButton->Hide();
   IsPotionUsed = true;
-  // With the light on he has yet to lie down.
+  // With the light on he has yet to lie down. The bottle reaches his lips as the potion works.
+  const float effect = IsLightOff() ? 1 : 3;
   CancelInvoke("ShowPotionEffect");
-  Invoke("ShowPotionEffect", IsLightOff() ? 1 : 3, &BedroomScene::ShowPotionEffect);
+  Invoke("ShowPotionEffect", effect, &BedroomScene::ShowPotionEffect);
+  TakePotionDown();
+  CancelInvoke("GivePotion");
+  Invoke("GivePotion", effect - kPotionFlight, &BedroomScene::GivePotion);
   EnableSwitches(false);
+}
+
+void BedroomScene::TakePotionDown() {
+  engine::Sprite& bottle = *PotionBottle;
+  engine::Tween::DestroyAllOn(bottle.object());
+  bottle.SetPicture(PotionButton->sprite->Picture());
+  bottle.size = PotionButton->sprite->size;
+  bottle.object().MoveTo(bottle.object().Parent()->ScreenToLocal(PotionButton->object().ScreenPoint())).SetScale(1);
+  bottle.object().angles.z = 0;
+  bottle.Show();
+}
+
+void BedroomScene::GivePotion() {
+  engine::Sprite& bottle = *PotionBottle;
+  const engine::Vec2 from(bottle.object().position);
+  engine::Tween::DestroyAllOn(bottle.object());
+  // It follows his mouth, which sinks into the pillow meanwhile, and tips up as it arrives.
+  const engine::Handle<engine::Object> flying = bottle.object();
+  engine::Tween::To(bottle.object(), kPotionFlight)
+      .Each([flying, from](float done) {
+        if (!flying || !MainController::instance) return;
+        const engine::Vec2 mouth =
+            flying->Parent()->ScreenToLocal(MainController::instance->MouthOnScreen()) + engine::Vec2(34, -10);
+        flying->MoveTo(glm::mix(from, mouth, done) + engine::Vec2(0, 120 * std::sin(done * 3.1416f)));
+        flying->angles.z = 70 * done;
+        flying->SetScale(1 - 0.3f * done);
+      })
+      .Eased(engine::Ease::InOut)
+      .OnComplete(this, [this] {
+        SoundManager::instance->PlaySound("Gulp");
+        engine::Tween::To(PotionBottle->object(), 0.35f).Scale(0.f).Delay(0.25f).OnComplete(this, [this] {
+          PotionBottle->Hide();
+        });
+      });
 }
 
 void BedroomScene::ShowPotionEffect() {

@@ -34,6 +34,9 @@ void BuildPotion(BedroomScene& bedroom) {
   bedroom.PotionCostLabel = price.label;
   bedroom.PotionCostIcon = price.icon;
   bedroom.PotionFX = look::Effect(room, "PotionFX", "Potion", {0, 0}).object();
+  // In front of the blanket, which he drinks it over.
+  bedroom.PotionBottle = look::Picture(look::FrontProps(room), "PotionBottle", "");
+  bedroom.PotionBottle->Hide();
 }
 
 }  // namespace
@@ -48,8 +51,9 @@ BedroomScene& BuildBedroom(Object& parent) {
   bedroom.StarFX->Show();
   bedroom.BedBack = look::Picture(back, "BedBack", "BedBack", {0, -20});
   bedroom.BedPillow = look::Picture(back, "BedPillow", "BedPillow", {0, -5});
-  bedroom.Bed = look::Picture(look::FrontProps(room), "Bed", "BedFront", {0, -262});
-  bedroom.SleepZZFX = look::Effect(room, "SleepZZFX", "SleepingZs", {110, 170}).object();
+  Object& front = look::FrontProps(room);
+  bedroom.Bed = look::Picture(front, "Bed", "BedFront", {0, -262});
+  bedroom.SleepZZFX = look::Effect(front, "SleepZZFX", "SleepingZs", {110, 170}).object();
 
   BuildLights(bedroom, back);
   BuildPotion(bedroom);

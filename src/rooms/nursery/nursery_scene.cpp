@@ -11,13 +11,15 @@ using engine::Object;
 using engine::Vec2;
 namespace Item = DailyItemTypes;
 
-// The furniture of the room's picture: five places along the shelf, and four cubbies to each side.
-Vec2 OnShelf(float place) { return {84 * place, 304}; }
-constexpr float kOuter = 246.5f, kInner = 169.5f, kUpper = -38, kLower = -128;
+// The furniture of the room's picture: five places along the shelf, and four cubbies to each side, each wide enough
+// for a picture that a small finger finds.
+constexpr float kPicture = 84;
+Vec2 OnShelf(float place) { return {96 * place, 320}; }
+constexpr float kOuter = 245, kInner = 153, kUpper = -42, kLower = -142;
 
 engine::Button& Rhyme(NurseryScene& nursery, Object& toys, const std::string& name, const char* itemId, Vec2 at) {
   engine::Button& button = look::ItemButton(toys, name, itemId, at);
-  button.sprite->FitInto(Vec2(76));
+  button.sprite->FitInto(Vec2(kPicture));
   nursery.tweenSeq->tweenList.emplace_back(button.object().Add<look::Wiggle>());
   return button;
 }

@@ -1,5 +1,7 @@
 #include "rooms/travel/travel_popup_script.h"
 
+#include <algorithm>
+
 #include "content/travel_location.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -39,21 +41,30 @@ void TravelPopupScript::FitGrid() {
 }
 
 void TravelPopupScript::LoadTable() {
+  CancelInvoke("LoadTable");
   FitGrid();
   TravelLocationList = TravelLocationManager::AllTravelLocations();
-  if (TravelLocationItemsList.empty()) {
-    for (const auto& location : TravelLocationList) AddRow(location);
-  } else {
-    for (std::size_t i = 0; i < TravelLocationItemsList.size(); ++i) {
-      // A synced catalogue can be shorter than the one that the rows were made for.
-      const bool listed = i < TravelLocationList.size();
-      TravelLocationItemsList[i]->SetActive(listed);
-      if (listed) TravelLocationItemsList[i]->SetLocation(TravelLocationList[i]);
-    }
+  for (std::size_t i = 0; i < TravelLocationItemsList.size(); ++i) {
+    // A synced catalogue can be shorter than the one that the rows were made for.
+    const bool listed = i < TravelLocationList.size();
+    TravelLocationItemsList[i]->SetActive(listed);
+    if (listed) TravelLocationItemsList[i]->SetLocation(TravelLocationList[i]);
   }
-  grid->Reposition();
-  scrollView->ResetPosition();
-  CancelInvoke("LoadTable");
+  StopRoutine("AddMissingRows");
+  StartRoutine("AddMissingRows", AddMissingRows());
+}
+
+// A synced catalogue may list thousands of places, more rows than one frame can build.
+engine::Routine TravelPopupScript::AddMissingRows() {
+  constexpr std::size_t kRowsAFrame = 400;
+  for (bool first = true;; first = false) {
+    const std::size_t end = std::min(TravelLocationList.size(), TravelLocationItemsList.size() + kRowsAFrame);
+    while (TravelLocationItemsList.size() < end) AddRow(TravelLocationList[TravelLocationItemsList.size()]);
+    grid->Reposition();
+    if (first) scrollView->ResetPosition();
+    if (TravelLocationItemsList.size() >= TravelLocationList.size()) co_return;
+    co_await engine::NextFrame();
+  }
 }
 
 void TravelPopupScript::AddRow(const std::shared_ptr<TravelLocation>& location) {

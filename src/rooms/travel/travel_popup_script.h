@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/purchase_status.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class TravelPopupScript final : public engine::Component {
   void OnShow() override;
 
   void LoadTable();
+  engine::Routine AddMissingRows();
   void AddRow(const std::shared_ptr<TravelLocation>& location);
   void FitGrid();
   void HandleFirstClipMove();

@@ -5,6 +5,7 @@
 #include "content/item_ids.h"
 #include "content/rules/actions.h"
 #include "content/rules/ftue_steps.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -137,7 +138,12 @@ void WashroomScene::HandleCutScenFinished(CutSceneType type, GameMessageType, co
 void WashroomScene::OnShowerPressed(engine::Object&, bool pressed) {
   // The finger may be lifted in another room, whose sound is not ours to stop.
   if (!IsLive()) return;
-  if (pressed) MessageBroker::Publish(EventSubscribeMessages::Shower_Tap);
+  if (pressed) {
+    MessageBroker::Publish(EventSubscribeMessages::Shower_Tap);
+    // It outlives a quick tap, and falls to his feet however soon the finger is lifted.
+    ShowerBurst->Show();
+    ShowerBurst->Play();
+  }
   ShowWater(pressed);
   OfferItems(!pressed);
   if (pressed) {

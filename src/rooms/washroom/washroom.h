@@ -2,6 +2,10 @@
 
 #include "rooms/shelf/shelf_room.h"
 
+namespace engine {
+class ParticleEffect;
+}  // namespace engine
+
 namespace tollimo {
 
 class TweenLoopSequence;
@@ -18,6 +22,8 @@ class WashroomScene final : public ShelfRoom {
   engine::Handle<engine::Object> BathroomItems;
   engine::Handle<engine::Button> Shower;
   engine::Handle<engine::Object> ShowerFX, SplashFX;
+  /// A gush that every press lets fall, so that even the quickest tap is seen to wet him.
+  engine::Handle<engine::ParticleEffect> ShowerBurst;
   /// Draws the eye to each item in turn.
   engine::Handle<TweenLoopSequence> tweenSeq;
 

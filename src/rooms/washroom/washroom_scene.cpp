@@ -13,6 +13,8 @@ void BuildShower(WashroomScene& washroom) {
   washroom.ShowerFX = look::Effect(room, "ShowerFX", "Shower", {0, 265}).object();
   washroom.ShowerFX->Add<ShowerHandler>();
   washroom.SplashFX = look::Effect(room, "SplashFX", "Puddle", {0, -312}).object();
+  washroom.ShowerBurst = look::Effect(look::FrontProps(room), "ShowerBurst", "ShowerBurst", {0, 265});
+  washroom.ShowerBurst->hide_when_done = true;
   washroom.Shower = look::PictureButton(room, "Shower", "Shower", {0, 305});
 }
 

@@ -16,9 +16,11 @@ BackgroundImage Background(RoomNames room, const std::string& picture, std::stri
           .BackgroundTextureName = picture};
 }
 
-/// A theme that dresses only the living room.
+/// A theme that dresses the living room, and the wardrobe in which it is chosen.
 Theme LivingRoomTheme(const char* id, const std::string& name) {
-  return {id, {Background(RoomNames::Default, "Bg_LivingRoom_" + name, "Thumb_Theme" + name)}};
+  return {id,
+          {Background(RoomNames::Default, "Bg_LivingRoom_" + name, "Thumb_Theme" + name),
+           Background(RoomNames::Wardrobe, "Bg_Wardrobe_" + name)}};
 }
 
 BackgroundImage Place(const char* id, const char* shortName, const std::string& name) {

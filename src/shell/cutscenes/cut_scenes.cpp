@@ -3,6 +3,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/scene/object.h"
 #include "shell/cutscenes/cut_scene_manager.h"
+#include "ui/look/theme.h"
 
 namespace tollimo {
 namespace {
@@ -77,6 +78,8 @@ CutSceneManager& BuildCutScenes(engine::Object& parent, engine::Handle<engine::A
     engine::Object& holder = manager.object().AddChild(std::string("CutScene_") + entry.file);
     auto& scene = holder.Add<PlayCutscene>();
     scene.m_cutscene = holder.Add<engine::Timeline>(entry.file, *character);
+    scene.m_cutscene->words_depth = look::depth::kWords;
+    scene.m_cutscene->room_depth = look::depth::kBackProps - 10;
     scene.m_cutSceneType = entry.type;
     scene.CutSceneId = entry.id;
     manager.AllCutScenes.emplace_back(scene);

@@ -16,17 +16,21 @@
 #include "profile/player_profile.h"
 #include "services/sharing/branch_manager.h"
 #include "shell/launch/game_initializer.h"
+#include "shell/launch/save_alert.h"
 #include "ui/look/look.h"
 
 namespace tollimo {
 namespace {
 
+// Whatever makes way for a new profile, a changed salt or a save without its first-run flag, the old one is kept.
 void EnsureProfile() {
   LocalStorage& storage = LocalStorage::Instance();
   if (!PlayerProfile::IsFirstTime()) {
     if (storage.ValidateStorage()) return;
+    storage.SetAside();
     storage.DeleteAll();
   }
+  storage.SetAside();
   PlayerProfile::Initialize();
 }
 
@@ -46,6 +50,7 @@ void SplashScript::OnStart() {
   SplashTips = LoadingTips::AllTips();
   Dispatcher::Initialize();
   EnsureProfile();
+  WatchTheSave();
   TollimoApi::SyncData([](bool) { RefreshSyncedDocuments(); });
   Invoke("StartLoadingProject", 0.1f, &SplashScript::StartLoadingProject);
   Etcetera::EnableImmersiveMode();

@@ -8,6 +8,11 @@
 namespace look {
 
 /// Give one to the top object of a group; those below it add small numbers of their own.
+///
+/// The rule: whatever plays in a room (its scenery, Tollimo, a scene's props and effects, the room's own effects) lies
+/// below kRoomInterface, so that it never covers a button; a scene's props of the depth "room", such as a goal, stand
+/// behind the room's own things too. The bubbles float over the room, and the words of a scene over the bubbles, so
+/// that they read whole. Panels and popups cover all of these.
 namespace depth {
 inline constexpr int kBackground = -2000;
 inline constexpr int kBackProps = -1000;
@@ -16,6 +21,7 @@ inline constexpr int kFrontProps = 1000;
 inline constexpr int kRoomInterface = 2000;
 inline constexpr int kHud = 3000;
 inline constexpr int kBubbles = 4000;
+inline constexpr int kWords = 4500;
 inline constexpr int kPanels = 5000;
 inline constexpr int kPopups = 6000;
 /// Above the other popups, any of which may open one.

@@ -9,8 +9,10 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
+constexpr float kRow = 120, kGap = 4;
+
 Object& BuildRow(Object& parent) {
-  engine::Button& card = look::Card(parent, "Row", "", {424, 120});
+  engine::Button& card = look::Card(parent, "Row", "", {424, kRow});
   Object& face = card.object();
   auto& row = face.Add<SongStoreItemScript>();
   row.ItemSprite = card.icon;
@@ -27,9 +29,9 @@ Object& BuildRow(Object& parent) {
 }  // namespace
 
 SongStoreScript& BuildSongStore(Object& parent) {
-  // Three and a half rows high, so that a longer list shows that it goes on.
-  constexpr Vec2 kWindow{440, 440}, kListPlace{0, -20};
-  const look::Popup frame = look::PopupFrame(parent, "MusicStorePopup", {510, 570});
+  // Four whole rows high: a row cut across the middle cuts its name too.
+  constexpr Vec2 kWindow{440, 4 * kRow + 3 * kGap}, kListPlace{0, -20};
+  const look::Popup frame = look::PopupFrame(parent, "MusicStorePopup", {510, kWindow.y + 130});
   auto& store = frame.root.Add<SongStoreScript>();
   store.HeaderLabel = frame.header;
   store.RowTemplate = BuildRow;
@@ -37,7 +39,7 @@ SongStoreScript& BuildSongStore(Object& parent) {
   look::Slab(frame.panel, "Well", "Kit_Well", kListPlace, kWindow + Vec2(12, 20));
   store.scrollView =
       frame.panel.AddChild("scrollView", kListPlace).Add<engine::ScrollView>(kWindow, engine::Axis::Vertical);
-  store.table = store.scrollView->object().AddChild("table").Add<engine::Table>(4.f);
+  store.table = store.scrollView->object().AddChild("table").Add<engine::Table>(kGap);
   store.CloseButton = look::CloseButton(frame.panel, "CloseButton", frame.corner);
   frame.root.Add<BackKeyButtonHandler>(store.CloseButton);
   return store;

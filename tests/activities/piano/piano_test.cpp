@@ -4,9 +4,13 @@
 
 #include "activities/piano/music_player.h"
 #include "character/main_controller.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/rig_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/tones.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "profile/settings.h"
 #include "rooms/music_room/music_room.h"
@@ -32,6 +36,27 @@ class PianoTest : public ShellTest {
   static Piano& Instrument() { return *House().MusicRoom->Get<MusicRoomScene>()->CurrentInstrument; }
   static AudioSource& Source(const std::string& key) { return *pilot::Find(key)->Get<AudioSource>(); }
   static engine::Vec2 Front(const std::string& key) { return pilot::Find(key)->ScreenPoint({0, -30}); }
+  /// How far the nearer of his hands, or of his sticks' heads, is from the middle of a key's top edge, in canvas units.
+  static float Reach(const std::string& key) {
+    const MainController& tollimo = *MainController::instance;
+    const engine::Object& pressed = *pilot::Find(key);
+    const engine::Vec2 top = pressed.ScreenPoint({0, pressed.Get<engine::Sprite>()->Bounds().max.y});
+    std::vector<engine::Vec2> strikers;
+    if (tollimo.isPlayingXylo || tollimo.LeftXyloStick->ActiveSelf()) {
+      // The head of the stick is the ball at its far end.
+      for (const auto& stick : {tollimo.LeftXyloStick, tollimo.RightXyloStick})
+        strikers.push_back(stick->ScreenPoint({0, -88}));
+    } else {
+      const engine::Rig& rig = *pilot::Find("Tollimo")->GetInChildren<engine::Rig>();
+      for (const char* palm : {"palmL", "palmR"}) {
+        strikers.push_back(rig.object().ScreenPoint(rig.BonePosition(palm) - rig.Data().origin));
+      }
+    }
+    float nearest = INFINITY;
+    for (const engine::Vec2 striker : strikers) nearest = std::min(nearest, glm::distance(striker, top));
+    const engine::Rect canvas = engine::Scene::Interface().ScreenRect({{-288, -512}, {288, 512}});
+    return nearest * 576 / canvas.Size().x;
+  }
   static bool IsLit(const std::string& key) {
     const engine::Button& button = *pilot::Find(key)->Get<engine::Button>();
     return button.sprite->Picture() == button.hover.picture || button.sprite->GetColor() == button.hover.color;
@@ -175,6 +200,27 @@ TEST_F(PianoTest, TheMusicPlayerPlaysOneSongAtATimeOnOneSource) {
   EXPECT_FALSE(source.IsPlaying());
   pilot::Wait(40);
   EXPECT_EQ(ends, 2);
+}
+
+TEST_F(PianoTest, HisHandOrStickLandsOnTheKeyThatSounds) {
+  for (int instrument = 0; instrument < 2; ++instrument) {
+    for (const char* key : {"KeyC", "KeyFS", "KeyA", "KeyE2", "KeyG2"}) {
+      Press(Front(key));
+      pilot::Wait(0.3);
+      EXPECT_LT(Reach(key), 30) << key << " " << instrument;
+      Lift(Front(key));
+      pilot::Wait(0.3);
+    }
+    Instrument().PlaySong("IEP-201");
+    for (const char* key : {"KeyC", "KeyE", "KeyG"}) {
+      ASSERT_TRUE(pilot::WaitUntil([&] { return IsLit(key); }, 0.32)) << key;
+      pilot::Wait(0.15);
+      EXPECT_LT(Reach(key), 30) << key << " in a song, " << instrument;
+    }
+    Instrument().StopPlaying();
+    pilot::Tap("XylophoneButton");
+    pilot::Wait(0.5);
+  }
 }
 
 }  // namespace

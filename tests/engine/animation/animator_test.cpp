@@ -125,5 +125,22 @@ TEST_F(AnimatorTest, PlaysAStateAtOnceWithItsOverridingClip) {
   EXPECT_EQ(animator.State(), "Idle");
 }
 
+TEST_F(AnimatorTest, ADanceWearsItsCostumeOverHisClothesForAsLongAsItIsDanced) {
+  rig.Wear("Outfit_Chef");
+  Act("IsDancing=1 DanceAnim=3 Dance ~");
+  ASSERT_EQ(animator.State(), "DanceBhangra");
+  EXPECT_EQ(rig.BonePicture("torso"), "Tollimo_torso_Bhangra");
+  EXPECT_EQ(rig.BonePicture("hat"), "Tollimo_hat_Bhangra");
+  // Dressed in the wardrobe meanwhile: that is what shows when the dance is over.
+  rig.Wear("Outfit_Pirate");
+  EXPECT_EQ(rig.BonePicture("torso"), "Tollimo_torso_Bhangra");
+  Act("DanceAnim=2 Dance ~");
+  EXPECT_EQ(rig.BonePicture("torso"), "Tollimo_torso_Robot");
+  Act("IsDancing=0 ...");
+  EXPECT_EQ(animator.State(), "Idle");
+  EXPECT_EQ(rig.BonePicture("torso"), "Tollimo_torso_Pirate");
+  EXPECT_EQ(rig.BonePicture("hat"), "Tollimo_hat_Pirate");
+}
+
 }  // namespace
 }  // namespace engine

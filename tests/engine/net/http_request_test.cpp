@@ -18,8 +18,8 @@ class HttpRequestTest : public EngineTest {
     EXPECT_TRUE(AwaitReally([this] { return request->IsDone(); }));
     return *request;
   }
-  void Redirect(const std::string& path, const std::string& to) {
-    server.Route(path, [to](const auto&) { return LoopbackServer::Reply{"moved", 302, {{"Location", to}}}; });
+  void Redirect(const std::string& path, const std::string& to, int status = 302) {
+    server.Route(path, [=](const auto&) { return LoopbackServer::Reply{"moved", status, {{"Location", to}}}; });
   }
 
   LoopbackServer server;
@@ -36,6 +36,30 @@ TEST_F(HttpRequestTest, FollowsARedirectToTheBodyAndHeaders) {
   EXPECT_EQ(request->Error(), "");
   EXPECT_EQ(request->Body(), "a&b é");
   EXPECT_EQ(request->Header("x-SOURCE"), "net");
+}
+
+TEST_F(HttpRequestTest, ASignedBodyFollowsARedirectOnlyWithinItsOrigin) {
+  LoopbackServer elsewhere;
+  elsewhere.Answer("/", "stolen");
+  const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+  for (const std::string& other : {elsewhere.Url("/"), "http://localhost:" + port + "/same",
+                                   "https://127.0.0.1:" + port + "/same", "//127.0.0.2:" + port + "/same"}) {
+    Redirect("/api", other, 307);
+    Fetch({.url = server.Url("/api"), .body = "signed"});
+    EXPECT_EQ(request->Error(), "The server sent the request to another address") << other;
+    EXPECT_EQ(request->Body(), "");
+  }
+  EXPECT_TRUE(elsewhere.Requests().empty());
+
+  server.Route("/same",
+               [](const LoopbackServer::Request& in) { return LoopbackServer::Reply{in.method + " " + in.body}; });
+  const std::pair<int, std::string> cases[] = {
+      {307, "POST signed"}, {308, "POST signed"}, {303, "GET "}, {302, "GET "}};
+  for (const auto& [status, arrived] : cases) {
+    Redirect("/api", "/same", status);
+    EXPECT_EQ(Fetch({.url = server.Url("/api"), .body = "signed"}).Body(), arrived) << status;
+    EXPECT_EQ(request->Status(), 200);
+  }
 }
 
 TEST_F(HttpRequestTest, FailsWithoutABodyOrAStatusNumber) {

@@ -52,7 +52,7 @@ TEST_F(Wardrobe, AnElementOpensItsTabAndIsTriedOnWhileAnyOtherIdDoesNothing) {
 
   Show("IET-004");
   EXPECT_EQ(Wearing("top"), "Everyday");
-  EXPECT_EQ(pilot::Picture("BG"), "Bg_LivingRoom_Cricket");
+  EXPECT_EQ(pilot::Picture("BG"), "Bg_Wardrobe_Cricket");
   EXPECT_EQ(PlayerProfile::CurrentThemeId(), "IET-001");
 }
 

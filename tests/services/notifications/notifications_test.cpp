@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "content/rules/local_notification_config.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
@@ -50,6 +53,26 @@ TEST_F(Notifications, SixRemindersToComeBackReplaceAllOthers) {
   expectTextsFrom(HINGLISH_MESSAGE);
   useItems(R"({"Id": 1, "tp": "basic", "tx": ["A", "B"]})");
   expectTextsFrom({"A", "B"});
+}
+
+TEST_F(Notifications, TheListIsReplacedWholeAndNeverMissing) {
+  ASSERT_TRUE(GCM::ScheduleLocalNotification(60, "Title", "Text"));
+  const int watch = inotify_init1(IN_NONBLOCK);
+  inotify_add_watch(watch, DataFolder().c_str(), IN_DELETE | IN_MOVED_FROM | IN_CREATE);
+  GCM::ClearAllNotifications();
+  ASSERT_TRUE(GCM::ScheduleLocalNotification(60, "Later", "Text"));
+  // Each write makes a file of its own and renames it over the list; the list itself is never taken away.
+  alignas(inotify_event) char events[4096];
+  for (ssize_t at = 0, size = read(watch, events, sizeof events); at < size;) {
+    const auto* event = reinterpret_cast<inotify_event*>(events + at);
+    if (event->len) {
+      EXPECT_NE(std::string(event->name), "notifications.json") << std::hex << event->mask;
+    }
+    at += static_cast<ssize_t>(sizeof *event + event->len);
+  }
+  close(watch);
+  ASSERT_EQ(SimulatedNotifications::Pending().size(), 1u);
+  EXPECT_EQ(SimulatedNotifications::Pending()[0].title, "Later");
 }
 
 TEST_F(Notifications, NoFailureOfTheDeviceGetsOut) {

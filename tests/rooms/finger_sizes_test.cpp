@@ -1,0 +1,39 @@
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "shell/shell_test.h"
+#include "ui/look/theme.h"
+
+namespace tollimo {
+namespace {
+
+using enum RoomNames;
+
+class FingerSizes : public ShellTest {
+ protected:
+  FingerSizes() { LaunchAtHome(); }
+
+  /// The canvas units of a screen pixel.
+  static float UnitsPerPixel() {
+    const engine::Rect canvas = engine::Scene::Interface().ScreenRect({{-288, -512}, {288, 512}});
+    return 576 / canvas.Size().x;
+  }
+};
+
+TEST_F(FingerSizes, WhatAChildTapsInARoomIsDrawnAnEighthOfTheWidthAcross) {
+  // A picture leaves about a tenth of its box around what it draws.
+  constexpr float kDrawnShare = 0.9f, kEighth = 576.f / 8;
+  for (const RoomNames room :
+       {Default, Kitchen, Washroom, Bedroom, Wardrobe, Nursery, MusicRoom, Rain, Holi, Birthday, Xmas}) {
+    House().HandleSceneChange(room);
+    pilot::Wait(1);
+    for (const auto& [object, point] : pilot::Touchables()) {
+      const auto picture = object->Get<engine::Sprite>();
+      if (!picture || picture->Picture().empty()) continue;
+      const engine::Vec2 drawn = object->ScreenRect(picture->Bounds()).Size() * UnitsPerPixel() * kDrawnShare;
+      EXPECT_GE(std::max(drawn.x, drawn.y), kEighth) << ToString(room) << ": " << object->name << " " << object->alias;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tollimo
