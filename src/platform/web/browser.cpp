@@ -8,7 +8,6 @@ void Start() {
   FollowVisibility();
   ShowRemindersWhileHidden();
   TakeBackGesture();
-  UnlockSoundOnFirstTouch();
   ShowKeyboardForTyping();
 }
 

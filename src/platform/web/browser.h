@@ -12,7 +12,8 @@ namespace platform::web {
 /// Where storage.js mounts the browser's lasting storage, which it has read in whole before main() runs.
 inline constexpr char kDataFolder[] = "/data";
 
-/// Hooks everything below to the page. Called once, before the game starts.
+/// Hooks everything below to the page. Called once, before the game starts. (The sound, which a browser plays only
+/// after a touch, is started by sound.js.)
 void Start();
 
 /// After every file that the game replaces, the data folder is written back to the browser's storage, so that a
@@ -31,8 +32,6 @@ void TakeBackGesture();
 void LeavePage();
 /// Shows the phone's keyboard while one of the game's inputs has the focus, and types what is typed there.
 void ShowKeyboardForTyping();
-/// Resumes the page's sound at the first touch or key, since a browser plays none before one.
-void UnlockSoundOnFirstTouch();
 
 /// A program starts again as a page does: the data folder is stored, and the page is loaded again with ?args= holding
 /// these arguments as a JSON list. Returns never.
