@@ -21,7 +21,9 @@ after(async () => {
 function copyOfTheBuild() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tollimo-home-'));
   const kept = JSON.parse(/const FILES = (\[.*\]);/.exec(fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8'))[1]);
-  for (const name of [...kept, 'sw.js', 'loader.js']) fs.copyFileSync(path.join(phone.BUILD, name), path.join(folder, name));
+  // With the playthroughs' program, which finds where to tap.
+  const others = ['sw.js', 'loader.js', 'tollimo-playtest.js', 'tollimo-playtest.wasm'];
+  for (const name of [...kept, ...others]) fs.copyFileSync(path.join(phone.BUILD, name), path.join(folder, name));
   return folder;
 }
 
