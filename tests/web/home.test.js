@@ -55,8 +55,8 @@ test('Chromium finds the page installable, with a manifest of our name, portrait
     await page.goto(server.address_);
     await phone.open(page, null);
     await keptForOffline(page);
-    const session = await page.createCDPSession();
-    const manifest = await session.send('Page.getAppManifest');
+    const devtools = await page.createCDPSession();
+    const manifest = await devtools.send('Page.getAppManifest');
     assert.deepStrictEqual(manifest.errors, []);
     const data = JSON.parse(manifest.data);
     assert.strictEqual(data.name, 'Tollimo');
@@ -64,7 +64,7 @@ test('Chromium finds the page installable, with a manifest of our name, portrait
     assert.ok(['fullscreen', 'standalone'].includes(data.display), data.display);
     assert.deepStrictEqual(data.icons.map((icon) => [icon.sizes, icon.purpose]),
                            [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]);
-    const installable = await session.send('Page.getInstallabilityErrors');
+    const installable = await devtools.send('Page.getInstallabilityErrors');
     assert.deepStrictEqual(installable.installabilityErrors, []);
   } finally {
     await page.close();
