@@ -2,8 +2,9 @@
 
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 
-find_file(LATIN_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
-find_file(DEVANAGARI_FONT Lohit-Devanagari.ttf PATHS /usr/share/fonts/truetype/lohit-devanagari REQUIRED)
+find_file(LATIN_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_file(DEVANAGARI_FONT Lohit-Devanagari.ttf PATHS /usr/share/fonts/truetype/lohit-devanagari REQUIRED
+  NO_CMAKE_FIND_ROOT_PATH)
 file(COPY ${LATIN_FONT} ${DEVANAGARI_FONT} DESTINATION ${CMAKE_BINARY_DIR}/fonts FOLLOW_SYMLINK_CHAIN)
 
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/art/*.svg)

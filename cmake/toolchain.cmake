@@ -5,16 +5,27 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# g++ 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside std::string and std::optional.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(EMSCRIPTEN)
+  # clang 14 finds coroutines only in std::experimental, and says so at every use.
+  add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+else()
+  # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside std::string and std::optional.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 # The meters' 32-bit arithmetic must round at every step, on every processor.
 add_compile_options(-ffp-contract=off)
 # The precompiled header serves only files that are compiled with its own flags, and some libraries ask for threads.
-add_compile_options(-pthread -fpch-preprocess)
+# The browser build has none: a page that runs threads must be served with cross-origin isolation.
+if(EMSCRIPTEN)
+  add_compile_options(-fpch-preprocess)
+else()
+  add_compile_options(-pthread -fpch-preprocess)
+endif()
 include_directories(src)
 
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
@@ -35,6 +46,10 @@ function(tollimo_layer name)
   list(TRANSFORM LAYER_FOLDERS REPLACE "(.+)" "src/\\1/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  # A folder named web/ holds what only a browser has.
+  if(NOT EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/.*/web/")
+  endif()
   add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
   target_link_libraries(${name} PUBLIC ${LAYER_PUBLIC} Fmt)
   tollimo_target(${name} ${LAYER_PRIVATE})

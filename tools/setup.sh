@@ -23,3 +23,19 @@ build() {
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING
   ninja -C "$root/build/$preset" -j "${JOBS:-$(nproc)}" "$@"
 }
+
+# build_web [TARGET...]: builds the browser version into build/web, with the libraries that it needs and its page.
+build_web() {
+  install_packages "$root/tools/packages-web.txt"
+  # Debian packs npm apart from Node.js; a Node.js from elsewhere brings its own, with which Debian's would clash.
+  command -v npm >/dev/null || install_packages <(echo npm)
+  local prefix
+  prefix=$("$root/tools/web/deps.sh") || return 1
+  # Debian's emcc runs its optimiser with whatever Node.js is first on the path, which must find Debian's modules.
+  export NODE_PATH=/usr/share/nodejs
+  [[ -f $root/build/web/build.ninja ]] ||
+    TOLLIMO_WEB_PREFIX=$prefix emcmake cmake -S "$root" --preset web --log-level=WARNING
+  ninja -C "$root/build/web" -j "${JOBS:-$(nproc)}" "$@"
+  "$root/tools/web/page.py" "$root/build/web"
+  [[ ! -f $root/build/web/tollimo.js ]] || "$root/tools/web/home.py" "$root/build/web"
+}

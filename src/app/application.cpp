@@ -4,18 +4,30 @@
 
 #include "app/scenes.h"
 #include "app/wiring.h"
-#include "devconsole/http_server.h"
 #include "engine/resources/deployment.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/device/etcetera.h"
 #include "platform/device.h"
+#include "platform/dialog_host.h"
+#ifndef __EMSCRIPTEN__
+#include "devconsole/http_server.h"
+#endif
 
 namespace tollimo {
 namespace {
 
 void StartConsole() {
+#ifdef __EMSCRIPTEN__
+  // The console is served from a listening socket, and a page can open none: whoever asked for it is told so.
+  engine::FrameLoop::Post([] {
+    platform::DialogHost::Current().Show({.title = "Developer console",
+                                          .text = "The developer console is in the desktop game only: a page in a "
+                                                  "browser cannot be reached over the network.",
+                                          .buttons = {"OK"}});
+  });
+#else
   try {
     const auto server = std::make_shared<HttpServer>();
     server->Run();
@@ -25,6 +37,7 @@ void StartConsole() {
   } catch (const std::exception& error) {
     engine::Log::Warning(std::string("The developer console is off: ") + error.what());
   }
+#endif
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/sdl/sound_device.h"
 #include "engine/sdl/window.h"
 #include "platform/device.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/browser_launch.h"
+#endif
 
 int main(int argc, char** argv) {
   tollimo::LaunchOptions options;
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
                                 [] { return "Tollimo " + platform::Device::Current().Package().version_name; });
   try {
     command_line.parse(argc, argv);
+#ifdef __EMSCRIPTEN__
+    tollimo::LaunchInTheBrowser(options);
+#endif
     tollimo::Configure(options);
     engine::Window window("Tollimo", "AppIcon");
     engine::SoundDevice sound;

@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
+#ifndef __EMSCRIPTEN__
 #include <future>
+#endif
 
 #include "app/main_scene.h"
 #include "content/daily_item.h"
@@ -37,6 +39,7 @@ void BuildSplashScene() {
   BuildNotificationTray(Scene::Interface());
 }
 
+#ifndef __EMSCRIPTEN__
 using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
 
 Clips LoadClips(const std::vector<std::string>& names) {
@@ -44,6 +47,7 @@ Clips LoadClips(const std::vector<std::string>& names) {
   for (const std::string& name : names) clips.push_back(engine::AudioClip::Load(name));
   return clips;
 }
+#endif
 
 /// The files that the house needs are read while the splash shows, and held until its objects have taken them over.
 void RegisterMainScene() {
@@ -59,11 +63,16 @@ void RegisterMainScene() {
   readEach(engine::Resources::Names("rigs", ".json"), engine::RigData::Load);
   readEach(engine::Resources::Names("effects", ".json"), engine::EffectRecipe::Named);
   if (!Util::IsLowEndDevice()) {
+#ifdef __EMSCRIPTEN__
+    // A page has a single thread: the sounds are decoded among the other preparations, a few in each frame.
+    readEach(NamedSounds(), engine::AudioClip::Load);
+#else
     // Decoding takes longer than all the rest, and has another processor to itself.
     const auto sounds = std::make_shared<std::future<Clips>>(std::async(std::launch::async, LoadClips, NamedSounds()));
     preparations.push_back([=] {
       if (sounds->valid()) held->push_back(std::make_shared<Clips>(sounds->get()));
     });
+#endif
   }
 
   const auto build = [held] {

@@ -109,6 +109,21 @@ TEST_F(RenderTest, CamerasAgreeWithTheStageAndInvertTheirOwnProjection) {
   EXPECT_LT(glm::distance(ball.position, Vec3(2, 1, 2)), 1e-4f);
 }
 
+// Two by two pixels, red and green over blue and white, as the browser's package stores them: lossless WebP.
+const std::string kLosslessWebp = std::string(
+    "\x52\x49\x46\x46\x2C\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4C\x1F\x00\x00\x00\x2F\x01\x40\x00\x00\x1F"
+    "\x20\x10\x48\xDE\x1F\x3A\x8D\xF9\x17\x10\x14\xFC\x1F\xDD\xFC\x47\x64\x0F\xE0\x06\x0C\x11\xFD\x0F\x01\x00",
+    52);
+
+TEST(ImageTest, ALosslessWebpKeepsEveryPixel) {
+  const auto image = Image::Decode(kLosslessWebp);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 2);
+  EXPECT_EQ(image->height, 2);
+  EXPECT_EQ(image->rgba,
+            (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+}
+
 TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {
   using namespace std::string_literals;
   const auto grey_jpeg = [](const std::string& height_and_width) {
@@ -120,6 +135,10 @@ TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {
   EXPECT_TRUE(Image::Decode(grey_jpeg("\x00\x08\x00\x08"s)));
   EXPECT_FALSE(Image::Decode(grey_jpeg("\x00\x08\x30\x00"s)));
   EXPECT_FALSE(Image::Decode(Image::Blank(0x3000, 1).EncodePng()));
+  std::string wide_webp = kLosslessWebp;
+  wide_webp.replace(21, 2, "\xFF\x6F");  // 0x3000 pixels wide
+  EXPECT_FALSE(Image::Decode(wide_webp));
+  EXPECT_FALSE(Image::Decode(kLosslessWebp.substr(0, 20)));
 }
 
 TEST_F(EngineTest, EveryEffectEmitsRestartsWhenShownAndDiesAway) {

@@ -17,21 +17,36 @@ class FingerSizes : public ShellTest {
     const engine::Rect canvas = engine::Scene::Interface().ScreenRect({{-288, -512}, {288, 512}});
     return 576 / canvas.Size().x;
   }
-};
 
-TEST_F(FingerSizes, WhatAChildTapsInARoomIsDrawnAnEighthOfTheWidthAcross) {
-  // A picture leaves about a tenth of its box around what it draws.
-  constexpr float kDrawnShare = 0.9f, kEighth = 576.f / 8;
-  for (const RoomNames room :
-       {Default, Kitchen, Washroom, Bedroom, Wardrobe, Nursery, MusicRoom, Rain, Holi, Birthday, Xmas}) {
-    House().HandleSceneChange(room);
-    pilot::Wait(1);
+  /// Every picture that a finger could hit now is drawn an eighth of the width across, along its longer side.
+  static void ExpectWhatCanBeTappedIsAnEighth(const std::string& where) {
+    // A picture leaves about a tenth of its box around what it draws.
+    constexpr float kDrawnShare = 0.9f, kEighth = 576.f / 8;
     for (const auto& [object, point] : pilot::Touchables()) {
       const auto picture = object->Get<engine::Sprite>();
       if (!picture || picture->Picture().empty()) continue;
       const engine::Vec2 drawn = object->ScreenRect(picture->Bounds()).Size() * UnitsPerPixel() * kDrawnShare;
-      EXPECT_GE(std::max(drawn.x, drawn.y), kEighth) << ToString(room) << ": " << object->name << " " << object->alias;
+      EXPECT_GE(std::max(drawn.x, drawn.y), kEighth) << where << ": " << object->name << " " << object->alias;
     }
+  }
+};
+
+TEST_F(FingerSizes, WhatAChildTapsInARoomIsDrawnAnEighthOfTheWidthAcross) {
+  for (const RoomNames room : {Default, Kitchen, Washroom, Bedroom, Wardrobe, Nursery, MusicRoom, Rain, Holi, Birthday,
+                               Xmas, Festival, Republic, NewYear, PlayGround}) {
+    House().HandleSceneChange(room);
+    pilot::Wait(1);
+    ExpectWhatCanBeTappedIsAnEighth(ToString(room));
+  }
+}
+
+TEST_F(FingerSizes, WhatAChildTapsInAPopupIsDrawnAnEighthOfTheWidthAcross) {
+  for (const char* button : {"GameRoomButton", "TravelButton", "MoreSongButton", "SettingsButton"}) {
+    pilot::Tap(button);
+    pilot::Wait(1);
+    ExpectWhatCanBeTappedIsAnEighth(button);
+    pilot::Back();
+    pilot::Wait(1);
   }
 }
 

@@ -9,6 +9,9 @@
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
 #include "playtest/script.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 
 namespace {
 
@@ -43,6 +46,9 @@ void RequireNoErrors() {
                                  "--run=" + std::to_string(options.run + 1)};
   if (options.temporary_data) words.push_back("--temporary-data");
   if (!options.launch.settings_file.empty()) words.push_back("--settings=" + options.launch.settings_file.string());
+#ifdef __EMSCRIPTEN__
+  platform::web::Relaunch({words.begin() + 1, words.end()});
+#endif
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
@@ -86,6 +92,11 @@ int main(int argc, char** argv) {
   command_line.add_flag("--temporary-data", options.temporary_data)->group("");
   CLI11_PARSE(command_line, argc, argv);
 
+#ifdef __EMSCRIPTEN__
+  // A page's own storage is empty in a new browser profile, and the data folder must outlast a restart.
+  if (options.launch.data_folder.empty()) options.launch.data_folder = platform::web::kDataFolder;
+  platform::web::Start();
+#endif
   if (options.launch.data_folder.empty()) {
     std::string pattern = fs::temp_directory_path() / "tollimo-playtest-XXXXXX";
     options.temporary_data = mkdtemp(pattern.data()) != nullptr;

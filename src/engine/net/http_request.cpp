@@ -1,6 +1,8 @@
 #include "engine/net/http_request.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,13 +17,15 @@
 namespace engine {
 namespace {
 
-constexpr int kMostRedirects = 5;
-
 std::string InCapitals(std::string_view text) {
   std::string capitals(text);
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return capitals;
 }
+
+// Only the desktop's transfer follows redirects itself; a browser follows them by its own rules.
+#ifndef __EMSCRIPTEN__
+constexpr int kMostRedirects = 5;
 
 /// The scheme, the host and the port, as curl reads them; none for what is no URL.
 std::optional<std::string> Origin(const std::string& url) {
@@ -43,9 +47,12 @@ std::optional<std::string> Origin(const std::string& url) {
   curl_url_cleanup(parsed);
   return origin;
 }
+#endif
 
 }  // namespace
 
+// A browser sends its requests itself: engine/net/web holds that transfer.
+#ifndef __EMSCRIPTEN__
 /// A request while it is under way.
 class HttpRequest::Transfer {
  public:
@@ -213,6 +220,7 @@ HttpRequest::HttpRequest(HttpOptions options) : _transfer(std::make_unique<Trans
 HttpRequest::~HttpRequest() = default;
 
 float HttpRequest::Progress() const { return _transfer ? _transfer->Progress() : 1; }
+#endif
 
 std::string HttpRequest::Header(std::string_view name) const {
   const auto found = _headers.find(InCapitals(name));

@@ -14,7 +14,7 @@ struct Image {
   std::vector<std::uint8_t> rgba;
 
   static Image Blank(int width, int height);
-  /// Reads PNG or JPEG; nothing for anything else.
+  /// Reads PNG, JPEG or WebP; nothing for anything else.
   static std::optional<Image> Decode(std::string_view bytes);
   std::string EncodePng() const;
 

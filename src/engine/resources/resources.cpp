@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path data_folder;
+void (*on_file_replaced)() = nullptr;
 
 fs::path DefaultDataFolder() {
   if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '/') {
@@ -38,8 +39,13 @@ bool WriteAll(int file, std::string_view bytes) {
 }  // namespace
 
 const fs::path& Resources::ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+  // Where tools/web/pack.py puts the game's files in the page's file system.
+  static const fs::path& folder = *new fs::path("/tollimo");
+#else
   // Never destroyed: a thread may still be reading assets while the game quits.
   static const fs::path& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
+#endif
   return folder;
 }
 
@@ -116,12 +122,15 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   int error = done ? 0 : errno;
   if (close(file) != 0 && done) error = errno, done = false;
   if (done && std::rename(unfinished.c_str(), path.c_str()) == 0) {
+    if (on_file_replaced) on_file_replaced();
     // The rename reaches the disk with the folder.
     const int folder =
         open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     done = folder >= 0 && fsync(folder) == 0;
     error = done ? 0 : errno;
     if (folder >= 0) close(folder);
+    // The file is in its place, whether or not the folder reached the disk.
+    if (on_file_replaced) on_file_replaced();
     errno = error;
     return done;
   }
@@ -130,5 +139,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   errno = error;
   return false;
 }
+
+void OnFileReplaced(void (*store)()) { on_file_replaced = store; }
 
 }  // namespace engine

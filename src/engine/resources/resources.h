@@ -35,5 +35,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 /// or the new one, whole. Creates missing folders. False, with errno set, for a failure, after which no temporary
 /// file is left.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// Called after each file that ReplaceFile has written whole. A browser keeps files in memory, and stores them then.
+void OnFileReplaced(void (*store)());
 
 }  // namespace engine

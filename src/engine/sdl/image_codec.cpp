@@ -15,6 +15,13 @@ std::uint32_t BigEndian(std::string_view bytes) {
   return number;
 }
 
+std::uint32_t LittleEndian(std::string_view bytes) {
+  std::uint32_t number = 0;
+  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+    number = number << 8 | static_cast<unsigned char>(*byte);
+  return number;
+}
+
 // A few bytes from the network can claim to be gigabytes of pixels. A file that tells no size counts as oversized.
 
 bool IsOversizedPng(std::string_view bytes) {
@@ -36,6 +43,31 @@ bool IsOversizedJpeg(std::string_view bytes) {
   return true;
 }
 
+bool IsWebp(std::string_view bytes) {
+  return bytes.size() >= 16 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+}
+
+bool IsOversizedWebp(std::string_view bytes) {
+  // The first chunk tells the size: in the frame of a lossy picture, in the bit stream of a lossless one, or in the
+  // header of an extended one, which may hold either.
+  const std::string_view chunk = bytes.substr(12, 4);
+  std::uint32_t width = 0, height = 0;
+  if (chunk == "VP8 " && bytes.size() >= 30 && bytes.substr(23, 3) == "\x9D\x01\x2A") {
+    width = LittleEndian(bytes.substr(26, 2)) & 0x3FFF;
+    height = LittleEndian(bytes.substr(28, 2)) & 0x3FFF;
+  } else if (chunk == "VP8L" && bytes.size() >= 25 && bytes[20] == '\x2F') {
+    const std::uint32_t bits = LittleEndian(bytes.substr(21, 4));
+    width = (bits & 0x3FFF) + 1;
+    height = (bits >> 14 & 0x3FFF) + 1;
+  } else if (chunk == "VP8X" && bytes.size() >= 30) {
+    width = LittleEndian(bytes.substr(24, 3)) + 1;
+    height = LittleEndian(bytes.substr(27, 3)) + 1;
+  } else {
+    return true;
+  }
+  return width > kLongestSide || height > kLongestSide;
+}
+
 }  // namespace
 
 Image TakeSurface(SDL_Surface* taken) {
@@ -51,10 +83,12 @@ Image TakeSurface(SDL_Surface* taken) {
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-  const bool png = bytes.starts_with("\x89PNG"), jpeg = bytes.starts_with("\xFF\xD8");
-  if (png ? IsOversizedPng(bytes) : !jpeg || IsOversizedJpeg(bytes)) return std::nullopt;
+  const bool png = bytes.starts_with("\x89PNG"), jpeg = bytes.starts_with("\xFF\xD8"), webp = IsWebp(bytes);
+  if (png ? IsOversizedPng(bytes) : webp ? IsOversizedWebp(bytes) : !jpeg || IsOversizedJpeg(bytes)) {
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : webp ? IMG_LoadWEBP_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
   if (image.rgba.empty()) return std::nullopt;
   return image;

@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <iostream>
+#endif
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -21,8 +26,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kTallestWindow = 1280, kTitleBarAllowance = 48;
+#ifndef __EMSCRIPTEN__
 // Signals reach SDL's queue only when it is polled, so even a paused game looks up now and then.
 constexpr int kPausedPollMilliseconds = 250;
+#endif
 
 void StartVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -129,6 +136,54 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+/// A page must give its thread back to the browser after each frame, so the browser calls for each one.
+struct BrowserLoop {
+  SdlDisplay& display;
+  EventPump pump;
+  SteadyClock::time_point last_frame = SteadyClock::now();
+
+  static void Frame(void* self) { static_cast<BrowserLoop*>(self)->Next(); }
+
+  void Next() {
+    try {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) pump.Handle(event);
+      const auto now = SteadyClock::now();
+      const std::chrono::duration<double> elapsed = now - std::exchange(last_frame, now);
+      if (FrameLoop::IsQuitRequested()) {
+        // A page cannot close its tab: the game ends, and the last picture stays.
+        emscripten_cancel_main_loop();
+        FrameLoop::Quit();
+        return;
+      }
+      // A hidden page gets few frames or none, and a paused game draws nothing in them.
+      if (FrameLoop::IsPaused()) return;
+      FrameLoop::Step(elapsed.count());
+      Renderer::DrawFrame();
+      display.Present();
+    } catch (const std::exception& error) {
+      // What would have ended the desktop's program ends the frames, and says why in the page's console.
+      emscripten_cancel_main_loop();
+      std::cerr << "tollimo: " << error.what() << '\n';
+    }
+  }
+};
+
+}  // namespace
+
+void Window::Run() {
+  // The loop outlives Run: it returns to the browser by unwinding out of main, which leaves main's window, sound and
+  // game as they are.
+  static BrowserLoop loop{*_display, EventPump(*_display)};
+  emscripten_set_main_loop_arg(&BrowserLoop::Frame, &loop, 0, true);
+}
+
+#else
+
 void Window::Run() {
   EventPump pump(*_display);
   auto last_frame = SteadyClock::now();
@@ -155,5 +210,7 @@ void Window::Run() {
   }
   FrameLoop::Quit();
 }
+
+#endif
 
 }  // namespace engine

@@ -41,12 +41,18 @@ void TextInput::SetValue(std::string value) {
 
 bool TextInput::HasFocus() const { return focused.Get() == this; }
 
+Event<const std::optional<std::string>&>& TextInput::OnTyping() {
+  static auto* const event = new Event<const std::optional<std::string>&>;
+  return *event;
+}
+
 void TextInput::SetFocus(bool focus) {
   if (focus == HasFocus()) return;
   if (focus && focused) focused->SetFocus(false);
   focused = focus ? this : nullptr;
   _selected = false;
   ShowValue();
+  OnTyping()(focus ? std::optional(_value) : std::nullopt);
   OnFocusChange(focus);
 }
 

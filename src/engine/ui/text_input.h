@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ class TextInput final : public Component {
   int max_characters = 0;
 
   explicit TextInput(Label& label) : _label(label) {}
+
+  /// Raised with the value when an input takes the focus, and with nothing when it lets it go: a device without keys
+  /// shows its keyboard for that time.
+  static Event<const std::optional<std::string>&>& OnTyping();
 
   const std::string& Value() const { return _value; }
   /// Cuts it to the limit.

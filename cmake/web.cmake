@@ -1,0 +1,56 @@
+# The browser build (emcmake cmake --preset web): its libraries, built for it from Debian's sources into a prefix
+# outside the clone by tools/web/deps.sh, and how its programs are linked and given the game's files.
+
+set(TOLLIMO_WEB_PREFIX "$ENV{TOLLIMO_WEB_PREFIX}" CACHE PATH "The libraries built for the browser")
+if(NOT IS_DIRECTORY "${TOLLIMO_WEB_PREFIX}/lib/pkgconfig")
+  message(FATAL_ERROR "The browser build needs TOLLIMO_WEB_PREFIX: the folder that `tools/web/deps.sh` prints")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${TOLLIMO_WEB_PREFIX}")
+list(APPEND CMAKE_PREFIX_PATH "${TOLLIMO_WEB_PREFIX}")
+# In place of the system's libraries: emcmake points pkg-config at Emscripten's own.
+set(ENV{PKG_CONFIG_LIBDIR} "${TOLLIMO_WEB_PREFIX}/lib/pkgconfig")
+# Where the header-only libraries are.
+include_directories(SYSTEM "${TOLLIMO_WEB_PREFIX}/include")
+
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+foreach(package CLI11 nlohmann_json)
+  find_package(${package} QUIET)
+  if(NOT TARGET ${package}::${package})
+    add_library(${package}::${package} INTERFACE IMPORTED)
+  endif()
+endforeach()
+
+# SDL's audio calls these from its JavaScript: Emscripten's own build of SDL would have asked for them. They are read
+# from a file, since their dollar signs survive no quoting from here to the linker.
+file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
+# What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP.
+set(TOLLIMO_WEB_LINK_OPTIONS
+  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json)
+# Every script in a web/ folder of src/ runs before main, in the order of its path.
+file(GLOB_RECURSE TOLLIMO_WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/web/*.js)
+list(SORT TOLLIMO_WEB_SCRIPTS)
+
+# The game's files, as the program finds them beside itself (engine::Resources::ProgramFolder), packed into one
+# tollimo.data that every program of the page shares, and that the page downloads with a progress bar.
+set(TOLLIMO_WEB_FOLDER /tollimo)
+set(packed ${CMAKE_BINARY_DIR}/tollimo.data)
+set(packer ${CMAKE_SOURCE_DIR}/tools/web/pack.py)
+add_custom_command(OUTPUT ${packed} ${CMAKE_BINARY_DIR}/tollimo.data.js
+  COMMAND Python3::Interpreter ${packer} ${CMAKE_BINARY_DIR} ${TOLLIMO_WEB_FOLDER}
+  DEPENDS ${packer} ${CMAKE_BINARY_DIR}/art/index.json
+  COMMENT "Packing the game's files for the browser")
+add_custom_target(packed_files ALL DEPENDS ${packed})
+add_dependencies(packed_files assets)
+
+# Links a program for the page: NAME.js and NAME.wasm beside the shared tollimo.data.
+function(tollimo_web_program name)
+  target_link_options(${name} PRIVATE ${TOLLIMO_WEB_LINK_OPTIONS} "SHELL:--pre-js ${CMAKE_BINARY_DIR}/tollimo.data.js")
+  foreach(script ${TOLLIMO_WEB_SCRIPTS})
+    target_link_options(${name} PRIVATE "SHELL:--pre-js ${script}")
+  endforeach()
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${CMAKE_BINARY_DIR}/tollimo.data.js)
+  add_dependencies(${name} packed_files)
+endfunction()

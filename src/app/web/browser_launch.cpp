@@ -1,0 +1,28 @@
+#include "app/web/browser_launch.h"
+
+#include <stdexcept>
+
+#include "engine/resources/deployment.h"
+#include "engine/scene/frame_loop.h"
+#include "platform/web/browser.h"
+
+namespace tollimo {
+
+void LaunchInTheBrowser(LaunchOptions& options) {
+  if (options.data_folder.empty()) options.data_folder = platform::web::kDataFolder;
+  if (auto notification = platform::web::AddressParameter("notification"); !notification.empty()) {
+    options.notification = std::move(notification);
+  }
+  if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
+    try {
+      engine::Deployment::Overlay(settings);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(std::string("the settings in the address are refused: ") + error.what());
+    }
+  }
+  platform::web::Start();
+  // A page cannot close its tab: once the player has chosen to quit, the browser goes back to where it came from.
+  engine::FrameLoop::OnQuitDone().Add([] { platform::web::LeavePage(); });
+}
+
+}  // namespace tollimo

@@ -1,0 +1,74 @@
+// A child's first run in the real page, by touch alone, on a phone; then the page is loaded again.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert');
+const phone = require('./phone');
+
+let server, browser;
+before(async () => {
+  server = await phone.serve();
+  browser = await phone.chromium();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+/** Where to tap, and the game's seconds since the previous tap, as the same build's playtest finds them. */
+async function pointsOfTheFirstRun() {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = await phone.playthrough(context, server, 'first_run_aims.lua');
+    return log.filter((line) => line.startsWith('point ')).map((line) => {
+      const [, what, x, y, after] = line.split(' ');
+      return {what, x: Number(x), y: Number(y), after: Number(after)};
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+test('the first run is played by touch to the living room, and a reload finds the same save', async () => {
+  const points = await pointsOfTheFirstRun();
+  assert.ok(points.filter((p) => p.what === 'pointer').length >= 10, JSON.stringify(points));
+
+  const page = await phone.phone(browser);
+  await page.goto(server.address_, {waitUntil: 'domcontentloaded'});
+  await phone.shot(page, 'first_run_00_loading');
+  await phone.open(page, null);
+  const canvas = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
+  // Sharp on the phone: a pixel of the canvas for each of the screen's, the whole screen, the game in portrait in it.
+  assert.deepStrictEqual(canvas.slice(2), [412, 915]);
+  assert.ok(Math.abs(canvas[0] - 412 * 2.6) <= 2 && Math.abs(canvas[1] - canvas[3] * 2.6) <= 3, String(canvas));
+
+  // The game makes its save as it starts; from then on it takes input.
+  await phone.eventually(() => phone.storedSave(page), 'a save stored in the browser', 120);
+  assert.strictEqual(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state), 'suspended');
+  let step = 0;
+  for (const point of points) {
+    // The real clock runs at the game's pace or a little slower, never faster.
+    await phone.sleep(point.after * 1.3 + 2);
+    await phone.shot(page, `first_run_${String(++step).padStart(2, '0')}_${point.what}`);
+    if (point.what === 'name') await page.keyboard.type('Asha');
+    await phone.tap(page, point.x, point.y);
+  }
+  await phone.sleep(3);
+  await phone.shot(page, 'first_run_home');
+  // Sound starts with the first touch.
+  assert.strictEqual(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+  const save = await phone.eventually(async () => {
+    const saved = await phone.storedSave(page);
+    return saved && saved.full_name === 'Asha' && saved;
+  }, 'the name stored in the browser');
+
+  await page.reload();
+  await phone.open(page, null);
+  await phone.sleep(8);
+  await phone.shot(page, 'first_run_reloaded');
+  const reloaded = await phone.storedSave(page);
+  // The same player, not a new one that starts the tutorial again.
+  assert.strictEqual(reloaded.installed_date, save.installed_date);
+  assert.strictEqual(reloaded.full_name, 'Asha');
+  assert.deepStrictEqual(page.log.filter((line) => /error/i.test(line)), []);
+  await page.close();
+});

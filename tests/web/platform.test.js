@@ -1,0 +1,213 @@
+// The browser as the game's platform, on a phone: its storage, its address, its back, its visibility, its fetch.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const phone = require('./phone');
+
+// The data folder of the desktop build for a player past the tutorial, called "Desk" (see fixtures/README.md).
+const DESKTOP_SAVE = fs.readFileSync(path.join(__dirname, 'fixtures', phone.SAVE_FILE));
+const DESKTOP_FOLDER = Object.fromEntries(
+    [phone.SAVE_FILE, 'permissions', 'device_id'].map((name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
+const backendRequests = [];
+let server, backendServer, browser;
+
+// A backend on another origin of loopback, which allows the game's: what the game's client sends it is kept.
+function backend(request, response) {
+  if (!request.url.startsWith('/backend/')) return false;
+  const headers = {
+    'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': '*', 'Access-Control-Allow-Methods': 'GET, POST',
+  };
+  if (request.method === 'OPTIONS') {
+    response.writeHead(204, headers).end();
+    return true;
+  }
+  let body = '';
+  request.on('data', (part) => (body += part));
+  request.on('end', () => {
+    backendRequests.push({method: request.method, url: request.url, body});
+    response.writeHead(404, headers).end('{}');
+  });
+  return true;
+}
+
+before(async () => {
+  server = await phone.serve();
+  // Another port is another origin.
+  backendServer = await phone.serve(backend);
+  browser = await phone.chromium();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+  backendServer.close();
+});
+
+/** Hides the page, as a phone does when another app comes up: the game pauses, and stores the room that it is in. */
+async function hide(page) {
+  const before = await phone.record(page, phone.SAVE_FILE);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+    Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await phone.eventually(async () => (await phone.record(page, phone.SAVE_FILE)).time > before.time,
+                         'the save stored when the page was hidden', 20);
+  return phone.storedSave(page);
+}
+
+/** A new phone, with nothing stored, whose storage may be given files before the game's first start. */
+async function freshPhone(files = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await phone.phone(context);
+  await page.goto(`${server.address_}blank.html`);
+  // The storage's layout is that of the page's file system: one store of files by their paths.
+  await page.evaluate((entries) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = () => {
+      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+      for (const [name, bytes] of Object.entries(entries)) {
+        transaction.objectStore('FILE_DATA').put(
+            {timestamp: new Date(), mode: 0o100600, contents: new Uint8Array(bytes)}, `/data/${name}`);
+      }
+      transaction.oncomplete = () => {
+        request.result.close();
+        resolve();
+      };
+    };
+  }), Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Array.from(bytes)])));
+  page.context_ = context;
+  return page;
+}
+
+test('a save from the desktop plays on in the browser, and is kept as it is', async () => {
+  const page = await freshPhone(DESKTOP_FOLDER);
+  try {
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    await phone.shot(page, 'desktop_save');
+    const desktop = JSON.parse(phone.unscramble(DESKTOP_SAVE.toString('utf8')));
+    const save = await phone.storedSave(page);
+    assert.strictEqual(save.installed_date, desktop.installed_date);
+    assert.strictEqual(save.full_name, 'Desk');
+    assert.strictEqual(await phone.stored(page, `${phone.SAVE_FILE}.unread`), null);
+    assert.deepStrictEqual(page.log.filter((line) => /error|mismatch/i.test(line)), []);
+  } finally {
+    await page.context_.close();
+  }
+});
+
+test('the back gesture is the back key and never leaves the page; a hidden page pauses and stores', async () => {
+  const page = await freshPhone(DESKTOP_FOLDER);
+  try {
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    await page.evaluate(() => (window.stillHere = true));
+    // The browser's back skips what a page added to the history before it was touched.
+    await phone.tap(page, 0.5, 0.55);
+    await phone.sleep(1);
+    for (let press = 0; press < 3; ++press) {
+      await page.goBack({timeout: 3000}).catch(() => {});
+      await phone.sleep(1);
+    }
+    await phone.shot(page, 'back_gesture');
+    assert.strictEqual(await page.evaluate(() => window.stillHere && window.tollimoPage.state), 'running');
+    assert.strictEqual((await hide(page)).current_room, 'LivingRoom');
+  } finally {
+    await page.context_.close();
+  }
+});
+
+test('a second finger taps while the first holds, as on the desktop', async () => {
+  const context = await browser.createBrowserContext();
+  const places = {};
+  for (const line of await phone.playthrough(context, server, 'places.lua')) {
+    const [word, name, x, y] = line.split(' ');
+    if (word === 'place') places[name] = {x: Number(x), y: Number(y)};
+  }
+  await context.close();
+
+  const page = await freshPhone(DESKTOP_FOLDER);
+  try {
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    const touch = await page.createCDPSession();
+    const held = {...(await phone.onCanvas(page, 0.5, 0.5)), id: 1};
+    const kitchen = {...(await phone.onCanvas(page, places.KitchenButton.x, places.KitchenButton.y)), id: 2};
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [held]});
+    await phone.sleep(0.4);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [held, kitchen]});
+    await phone.sleep(0.15);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [held]});
+    await phone.sleep(0.6);
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await phone.sleep(2);
+    await phone.shot(page, 'second_finger');
+    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
+  } finally {
+    await page.context_.close();
+  }
+});
+
+test('the address gives the settings and the reminder; the backend is reached through the browser', async () => {
+  const settings = {backend_url: `${backendServer.address_}backend`, online: true};
+  const page = await freshPhone(DESKTOP_FOLDER);
+  try {
+    await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
+      encodeURIComponent(JSON.stringify(settings))}`);
+    await phone.sleep(8);
+    await phone.shot(page, 'address_options');
+    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
+    assert.ok(backendRequests.some((r) => /^\/backend\/\w+\/\w+/.test(r.url)), JSON.stringify(backendRequests));
+
+    // Settings that are not JSON are refused, on the page, before anything is played or written.
+    const bad = await phone.phone(page.context_);
+    await bad.goto(`${server.address_}?settings=${encodeURIComponent('{"online": tru')}`);
+    await bad.waitForFunction(() => window.tollimoPage && window.tollimoPage.state !== 'loading', {timeout: 120000});
+    assert.strictEqual(await bad.evaluate(() => window.tollimoPage.state), 'failed');
+    assert.match(await bad.evaluate(() => document.getElementById('problem').textContent), /settings|JSON|parse/i);
+    await phone.shot(bad, 'bad_settings');
+  } finally {
+    await page.context_.close();
+  }
+});
+
+test('a reminder that falls due while the page is hidden is the browser\'s notification, and its tap opens its room',
+     async () => {
+  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  try {
+    await page.context_.overridePermissions(server.address_.replace(/\/$/, ''), ['notifications']);
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    assert.strictEqual((await hide(page)).current_room, 'LivingRoom');
+    // Beside those that the game set as it paused, one of the kitchen's, due in three seconds.
+    const due = Math.floor(Date.now() / 1000) + 3;
+    await page.evaluate((entry) => {
+      const file = '/data/notifications.json';
+      const entries = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
+      FS.writeFile(file, JSON.stringify([...entries, entry]));
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, {due, title: 'Tollimo is hungry', text: 'Come and feed him!', data: 'Kitchen||'});
+    await phone.eventually(() => page.evaluate(() => Module.shownReminders.some(
+        (reminder) => reminder.title === 'Tollimo is hungry' && reminder.body === 'Come and feed him!')),
+                           'the reminder shown', 30);
+    assert.ok(Date.now() / 1000 >= due);
+    // A tap on it brings the page to the front.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
+      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+      Module.shownReminders.find((reminder) => reminder.title === 'Tollimo is hungry').onclick();
+    });
+    await phone.sleep(5);
+    await phone.shot(page, 'reminder_tapped');
+    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
+  } finally {
+    await page.context_.close();
+  }
+});
