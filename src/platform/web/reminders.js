@@ -14,6 +14,18 @@
     return data;
   };
 
+  // The game's own question to the parent has been answered yes; a browser that has not been asked asks now. Its
+  // answer is read each time the page is hidden.
+  Module.askForNotifications = function () {
+    if (!('Notification' in window) || Notification.permission !== 'default') return;
+    try {
+      var asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(function (error) { err('tollimo: notifications not asked: ' + error); });
+    } catch (error) {
+      err('tollimo: notifications not asked: ' + error);
+    }
+  };
+
   function forget() {
     timers.forEach(clearTimeout);
     timers = [];
