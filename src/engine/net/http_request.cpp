@@ -17,13 +17,14 @@
 namespace engine {
 namespace {
 
-constexpr int kMostRedirects = 5;
-
 std::string InCapitals(std::string_view text) {
   std::string capitals(text);
   for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return capitals;
 }
+
+#ifndef __EMSCRIPTEN__
+constexpr int kMostRedirects = 5;
 
 /// The scheme, the host and the port, as curl reads them; none for what is no URL.
 std::optional<std::string> Origin(const std::string& url) {
@@ -45,6 +46,7 @@ std::optional<std::string> Origin(const std::string& url) {
   curl_url_cleanup(parsed);
   return origin;
 }
+#endif
 
 }  // namespace
 
