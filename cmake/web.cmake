@@ -9,7 +9,6 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${TOLLIMO_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${TOLLIMO_WEB_PREFIX}")
 # In place of the system's libraries: emcmake points pkg-config at Emscripten's own.
 set(ENV{PKG_CONFIG_LIBDIR} "${TOLLIMO_WEB_PREFIX}/lib/pkgconfig")
-set(ENV{PKG_CONFIG_PATH} "")
 # Where the header-only libraries are.
 include_directories(SYSTEM "${TOLLIMO_WEB_PREFIX}/include")
 

@@ -2,6 +2,7 @@
 import contextlib
 import json
 import os
+import struct
 import subprocess
 import time
 from pathlib import Path
@@ -46,6 +47,22 @@ def window_of(game):
 def window_size(window):
     geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
     return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+
+def window_pixels(window):
+    """What the window shows: its width, its height and a function from a pixel to its red, green and blue."""
+    dump = subprocess.run(["xwd", "-silent", "-id", str(window)], capture_output=True, check=True, timeout=60).stdout
+    fields = struct.unpack(">25I", dump[:100])
+    header, bits, line, colours, width, height = fields[0], fields[11], fields[12], fields[19], fields[4], fields[5]
+    assert bits == 32, f"xwd gave {bits} bits a pixel"
+    pixels = dump[header + 12 * colours:]
+    little = fields[7] == 0
+
+    def at(x, y):
+        blue, green, red = pixels[y * line + 4 * x:][:3] if little else pixels[y * line + 4 * x + 1:][:3][::-1]
+        return red, green, blue
+
+    return width, height, at
 
 
 # A stand-in for the desktop's opener of links, so that a link tapped in a test opens no browser.

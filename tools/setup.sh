@@ -37,4 +37,5 @@ build_web() {
     TOLLIMO_WEB_PREFIX=$prefix emcmake cmake -S "$root" --preset web --log-level=WARNING
   ninja -C "$root/build/web" -j "${JOBS:-$(nproc)}" "$@"
   "$root/tools/web/page.py" "$root/build/web"
+  [[ ! -f $root/build/web/tollimo.js ]] || "$root/tools/web/home.py" "$root/build/web"
 }

@@ -8,16 +8,15 @@
   var loading = document.getElementById('loading');
   var filled = document.getElementById('filled');
 
-  // Portrait at 9 by 16, as large as the screen allows; SDL sizes the canvas's pixels to the screen's from this.
+  // The canvas covers the screen, whatever its shape: the game sits in it in portrait, at 9 by 16, and draws the room
+  // into the bars beside it. SDL sizes the canvas's pixels to the screen's from this, at each turn of the device.
   function fit() {
-    var width = Math.min(innerWidth, (innerHeight * 9) / 16);
-    var height = (width * 16) / 9;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    canvas.style.left = (innerWidth - width) / 2 + 'px';
-    canvas.style.top = (innerHeight - height) / 2 + 'px';
+    canvas.style.width = innerWidth + 'px';
+    canvas.style.height = innerHeight + 'px';
+    canvas.style.left = canvas.style.top = '0px';
   }
   addEventListener('resize', fit);
+  addEventListener('orientationchange', fit);
   fit();
 
   // The game reads the fingers itself: the browser must not also turn them into clicks, scrolls, zooms or menus.

@@ -37,8 +37,8 @@ test('the first run is played by touch to the living room, and a reload finds th
   await phone.shot(page, 'first_run_00_loading');
   await phone.open(page, null);
   const canvas = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
-  // Sharp on the phone: a pixel of the canvas for each of the screen's, in portrait, letterboxed.
-  assert.deepStrictEqual(canvas.slice(2), [412, Math.round((412 * 16) / 9)]);
+  // Sharp on the phone: a pixel of the canvas for each of the screen's, the whole screen, the game in portrait in it.
+  assert.deepStrictEqual(canvas.slice(2), [412, 915]);
   assert.ok(Math.abs(canvas[0] - 412 * 2.6) <= 2 && Math.abs(canvas[1] - canvas[3] * 2.6) <= 3, String(canvas));
 
   // The game makes its save as it starts; from then on it takes input.

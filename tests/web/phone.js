@@ -13,17 +13,17 @@ const SHOTS = path.join(BUILD, 'shots');
 const SAVE_FILE = '08b0666c-2dd4-4d47-84d6-4d61af34e9e9';
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-  '.json': 'application/json', '.png': 'image/png',
+  '.json': 'application/json', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-/** Serves the build folder on a free port of loopback. `handle(request, response)` may answer first. */
-async function serve(handle) {
+/** Serves a folder, the build's unless said, on a free port of loopback. `handle(request, response)` may answer first. */
+async function serve(handle, folder = BUILD) {
   const server = http.createServer((request, response) => {
     if (handle && handle(request, response)) return;
     if (scripts(request, response)) return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(BUILD, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(BUILD) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -74,10 +74,12 @@ function scripts(request, response) {
 /**
  * Runs a Lua script of the playthroughs in the browser build's playtest program, as the desktop's ctest does. Returns
  * what it printed; throws with its log when it fails. Its shots go to the shots folder, under the script's name.
+ * `prepare(page)` may set the page up before it loads.
  */
-async function playthrough(browser, server, script, seconds = 600) {
+async function playthrough(browser, server, script, seconds = 600, prepare = async () => {}) {
   const page = await phone(browser);
   try {
+    await prepare(page);
     await page.goto(`${server.address_}playtest.html?script=${encodeURIComponent(script)}`);
     await page.waitForFunction(() => window.tollimoPage && ['ended', 'failed'].includes(window.tollimoPage.state),
                                {timeout: seconds * 1000, polling: 500});
@@ -138,12 +140,18 @@ async function open(page, address, timeout = 120000) {
   if (state.state !== 'running') throw new Error(`the game did not start: ${state.problem}\n${page.log.join('\n')}`);
 }
 
-/** A point of the canvas, from 0 to 1 from its bottom left as in the playthroughs, in the page's pixels. */
-async function onCanvas(page, x, y) {
-  const box = await page.evaluate(() => {
+/** Where the game is, in the page's pixels: in portrait at 9 by 16, centred in the canvas that covers the screen. */
+async function gameBox(page) {
+  return page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
-    return {left: r.left, top: r.top, width: r.width, height: r.height};
+    const width = Math.min(r.width, (r.height * 9) / 16), height = (width * 16) / 9;
+    return {left: r.left + (r.width - width) / 2, top: r.top + (r.height - height) / 2, width, height};
   });
+}
+
+/** A point of the game, from 0 to 1 from its bottom left as in the playthroughs, in the page's pixels. */
+async function onCanvas(page, x, y) {
+  const box = await gameBox(page);
   return {x: box.left + x * box.width, y: box.top + (1 - y) * box.height};
 }
 
@@ -250,10 +258,11 @@ async function gameSleep(page, seconds) {
     }
     return window.gameSeconds + wait;
   }, seconds);
-  await page.waitForFunction((end) => window.gameSeconds >= end, {timeout: 60000 + seconds * 20000, polling: 100}, until);
+  await page.waitForFunction((end) => window.gameSeconds >= end, {timeout: 60000 + seconds * 20000, polling: 100},
+                              until);
 }
 
 module.exports = {
-  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, gameSleep, onCanvas, open, phone, placeFiles, playthrough,
-  record, serve, shot, sleep, stored, storedSave, tap, unscramble,
+  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, gameBox, gameSleep, onCanvas, open, phone, placeFiles,
+  playthrough, record, serve, shot, sleep, stored, storedSave, tap, unscramble,
 };

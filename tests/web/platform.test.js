@@ -158,3 +158,38 @@ test('the address gives the settings and the reminder; the backend is reached th
     await page.context_.close();
   }
 });
+
+test('a reminder that falls due while the page is hidden is the browser\'s notification, and its tap opens its room',
+     async () => {
+  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  try {
+    await page.context_.overridePermissions(server.address_.replace(/\/$/, ''), ['notifications']);
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    assert.strictEqual((await hide(page)).current_room, 'LivingRoom');
+    // Beside those that the game set as it paused, one of the kitchen's, due in three seconds.
+    const due = Math.floor(Date.now() / 1000) + 3;
+    await page.evaluate((entry) => {
+      const file = '/data/notifications.json';
+      const entries = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
+      FS.writeFile(file, JSON.stringify([...entries, entry]));
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, {due, title: 'Tollimo is hungry', text: 'Come and feed him!', data: 'Kitchen||'});
+    await phone.eventually(() => page.evaluate(() => Module.shownReminders.some(
+        (reminder) => reminder.title === 'Tollimo is hungry' && reminder.body === 'Come and feed him!')),
+                           'the reminder shown', 30);
+    assert.ok(Date.now() / 1000 >= due);
+    // A tap on it brings the page to the front.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
+      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+      Module.shownReminders.find((reminder) => reminder.title === 'Tollimo is hungry').onclick();
+    });
+    await phone.sleep(5);
+    await phone.shot(page, 'reminder_tapped');
+    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
+  } finally {
+    await page.context_.close();
+  }
+});

@@ -4,7 +4,9 @@ import os
 import signal
 import subprocess
 import sys
+import statistics
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -70,6 +72,21 @@ class WindowTest(unittest.TestCase):
         self.go_and_minimise("Washroom")
         self.game.send_signal(signal.SIGTERM)
         self.assert_ends_cleanly()
+
+    def test_a_wide_window_shows_the_room_blurred_in_the_bars_beside_the_game(self):
+        self.launch()
+        xdotool("windowactivate", "--sync", self.window, "windowsize", "--sync", self.window, 1200, 600)
+        time.sleep(2)
+        width, height, at = desktop.window_pixels(self.window)
+        canvas = min(width, height * 9 / 16)
+        columns = [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, int((width - canvas) / 2) - 4, 5)]
+        brightness = [pixel for column in columns for pixel in column]
+        # The room's own colours, softened and a little dimmed: neither one flat colour nor the dark of an empty frame.
+        self.assertGreater(statistics.pstdev(brightness), 2)
+        self.assertGreater(statistics.mean(brightness), 50)
+        # Softened: nothing like the sharp step across one of the room's outlines.
+        self.assertLess(max(abs(a - b) for column in columns for a, b in zip(column, column[1:])), 30)
+        self.go_and_minimise("Kitchen")
 
     def test_every_way_of_ending_saves_and_losing_focus_is_no_pause(self):
         for end in (signal.SIGTERM, signal.SIGINT, "close"):

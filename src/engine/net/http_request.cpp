@@ -23,6 +23,7 @@ std::string InCapitals(std::string_view text) {
   return capitals;
 }
 
+// Only the desktop's transfer follows redirects itself; a browser follows them by its own rules.
 #ifndef __EMSCRIPTEN__
 constexpr int kMostRedirects = 5;
 

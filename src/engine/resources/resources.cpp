@@ -129,6 +129,8 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     done = folder >= 0 && fsync(folder) == 0;
     error = done ? 0 : errno;
     if (folder >= 0) close(folder);
+    // The file is in its place, whether or not the folder reached the disk.
+    if (on_file_replaced) on_file_replaced();
     errno = error;
     return done;
   }

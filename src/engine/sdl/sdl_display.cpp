@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -20,6 +21,31 @@ struct SdlTexture final : DeviceTexture {
   ~SdlTexture() override { SDL_DestroyTexture(texture); }
   SDL_Texture* texture;
 };
+
+// The blur behind the bars is a copy of the canvas this few pixels wide, stretched: the room's colours, no shapes.
+constexpr int kBlurWidth = 24;
+// The bars are a little darker than the canvas, so that the eye stays on the game.
+constexpr Uint8 kBarBrightness = 190;
+
+void DestroyTexture(SDL_Texture*& texture) {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
+/// A texture to draw into, made again only when its size changes.
+bool MakeTarget(SDL_Renderer* renderer, SDL_Texture*& texture, int width, int height) {
+  int had_width = 0, had_height = 0;
+  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &had_width, &had_height) == 0 && had_width == width &&
+      had_height == height) {
+    return true;
+  }
+  DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return false;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return true;
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>((channel > 0 ? std::min(channel, 1.f) : 0) * 255 + 0.5f); }
 
@@ -59,6 +85,8 @@ SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 w
 
 SdlDisplay::~SdlDisplay() {
   Texture::ReleaseAll();
+  DestroyTexture(_canvas);
+  for (auto& half : _halves) DestroyTexture(half);
   SDL_DestroyRenderer(_renderer);
   SDL_DestroyWindow(_window);
   current = nullptr;
@@ -72,8 +100,55 @@ void SdlDisplay::MeasureWindow() {
   _corner = glm::round((_output - kScreenSize * _scale) / 2.f);
 }
 
+bool SdlDisplay::PrepareBars() {
+  if (!SDL_RenderTargetSupported(_renderer)) return false;
+  int width = static_cast<int>(std::lround(kScreenSize.x * _scale));
+  int height = static_cast<int>(std::lround(kScreenSize.y * _scale));
+  if (!MakeTarget(_renderer, _canvas, width, height)) return false;
+  // Each half averages exactly two by two pixels of the one before, so the smallest is the mean of its part of the
+  // room, and not a few pixels picked from it, which would flicker as he moves.
+  std::size_t count = 0;
+  while (width > kBlurWidth) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    if (_halves.size() <= count) _halves.push_back(nullptr);
+    if (!MakeTarget(_renderer, _halves[count++], width, height)) return false;
+  }
+  for (std::size_t extra = count; extra < _halves.size(); ++extra) DestroyTexture(_halves[extra]);
+  _halves.resize(count);
+  return true;
+}
+
+void SdlDisplay::DrawBars() {
+  SDL_Texture* from = _canvas;
+  for (SDL_Texture* half : _halves) {
+    SDL_SetRenderTarget(_renderer, half);
+    SDL_RenderCopy(_renderer, from, nullptr, nullptr);
+    from = half;
+  }
+  // Stretched in one go, the smallest would show its pixels as soft squares; doubled back up a step at a time, each
+  // step smooths the one before, and the largest half stretches without seams.
+  for (auto half = _halves.rbegin(); half != _halves.rend(); ++half) {
+    if (*half == from) continue;
+    SDL_SetRenderTarget(_renderer, *half);
+    SDL_RenderCopy(_renderer, from, nullptr, nullptr);
+    from = *half;
+  }
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  // The room, as if it went on past the canvas: the blur covers the window, centred on the canvas.
+  const float cover = std::max(_output.x / kScreenSize.x, _output.y / kScreenSize.y);
+  const Vec2 size = kScreenSize * cover, corner = (_output - size) / 2.f;
+  const SDL_FRect behind{corner.x, corner.y, size.x, size.y};
+  SDL_SetTextureColorMod(from, kBarBrightness, kBarBrightness, kBarBrightness);
+  SDL_RenderCopyF(_renderer, from, nullptr, &behind);
+  SDL_SetTextureColorMod(from, 255, 255, 255);
+  const SDL_FRect canvas{_corner.x, _corner.y, kScreenSize.x * _scale, kScreenSize.y * _scale};
+  SDL_RenderCopyF(_renderer, _canvas, nullptr, &canvas);
+}
+
 SDL_FPoint SdlDisplay::ToPixels(Vec2 screen) const {
-  return {_corner.x + screen.x * _scale, _corner.y + (kScreenSize.y - screen.y) * _scale};
+  return {_drawn_corner.x + screen.x * _scale, _drawn_corner.y + (kScreenSize.y - screen.y) * _scale};
 }
 
 SDL_Rect SdlDisplay::ToPixels(const Rect& screen) const {
@@ -96,6 +171,11 @@ std::unique_ptr<DeviceTexture> SdlDisplay::Upload(const Image& image) {
 
 void SdlDisplay::BeginFrame() {
   MeasureWindow();
+  // A window of the canvas's own shape, give or take a pixel of rounding, has no bars, and is drawn into directly.
+  const Vec2 spare = _output - kScreenSize * _scale;
+  _barred = std::max(spare.x, spare.y) > 1.5f && PrepareBars();
+  SDL_SetRenderTarget(_renderer, _barred ? _canvas : nullptr);
+  _drawn_corner = _barred ? Vec2(0) : _corner;
   _clip = {};
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, 0x2B, 0x1B, 0x3D, 255);
@@ -137,6 +217,9 @@ Image SdlDisplay::ReadPixels() {
   return image;
 }
 
-void SdlDisplay::Present() { SDL_RenderPresent(_renderer); }
+void SdlDisplay::Present() {
+  if (std::exchange(_barred, false)) DrawBars();
+  SDL_RenderPresent(_renderer);
+}
 
 }  // namespace engine

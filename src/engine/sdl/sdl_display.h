@@ -10,6 +10,7 @@
 namespace engine {
 
 /// An SDL window and its renderer, with the canvas letterboxed inside. It is Display::Current while it exists.
+/// Where the window is not of the canvas's shape, the bars beside the canvas show its own picture, blurred and dimmed.
 class SdlDisplay final : public Display {
  public:
   /// SDL's video must be running. Throws when no window or renderer can be had.
@@ -31,12 +32,22 @@ class SdlDisplay final : public Display {
 
  private:
   void MeasureWindow();
+  /// Makes the textures that a window with bars draws through, at the canvas's size; false where it cannot.
+  bool PrepareBars();
+  void DrawBars();
   SDL_FPoint ToPixels(Vec2 screen) const;
   SDL_Rect ToPixels(const Rect& screen) const;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   Vec2 _output{1}, _corner{0};
+  /// Where the canvas's corner is in what is drawn to: the window's _corner, or nothing while drawing into _canvas.
+  Vec2 _drawn_corner{0};
+  /// With bars, the frame is drawn here first, then halved again and again into _halves down to a few pixels, doubled
+  /// back up through them, and stretched over the whole window as the blur behind it.
+  SDL_Texture* _canvas = nullptr;
+  std::vector<SDL_Texture*> _halves;
+  bool _barred = false;
   float _scale = 1;
   Rect _clip;
   std::vector<SDL_Vertex> _vertices;

@@ -4,7 +4,9 @@ namespace platform::web {
 
 void Start() {
   KeepDataFolder();
+  KeepToOneGame();
   FollowVisibility();
+  ShowRemindersWhileHidden();
   TakeBackGesture();
   ShowKeyboardForTyping();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device.h"
+
 /// The browser as the game's platform: what a page has in place of a lasting file system, a command line, a window
 /// that is minimised and a back key. Only the web build has it.
 namespace platform::web {
@@ -17,6 +19,11 @@ void Start();
 /// After every file that the game replaces, the data folder is written back to the browser's storage, so that a
 /// closed tab loses nothing that was written.
 void KeepDataFolder();
+/// A second page of the game, opened while the first is, stores nothing, and tells the grown-up to play in the first.
+void KeepToOneGame();
+/// Reminders that fall due while the page is hidden show as the browser's notifications, where it allows them; a tap
+/// on one brings the game back in the place that it leads to.
+void ShowRemindersWhileHidden();
 /// A hidden page pauses the game, and a shown one resumes it.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
@@ -29,6 +36,9 @@ void ShowKeyboardForTyping();
 /// A program starts again as a page does: the data folder is stored, and the page is loaded again with ?args= holding
 /// these arguments as a JSON list. Returns never.
 [[noreturn]] void Relaunch(const std::vector<std::string>& arguments);
+
+/// Opens the browser's share sheet with the picture, where it has one that takes files; false where it has none.
+bool ShowShareSheet(const Share& share);
 
 /// A parameter of the page's address, such as "settings" in "?settings=%7B%7D", decoded; empty when it is absent.
 std::string AddressParameter(const std::string& name);

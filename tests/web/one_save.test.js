@@ -1,0 +1,121 @@
+// The child's save in the browser: one game writes it at a time, a browser that refuses storage loses nothing kept
+// before, and a tab closed in the middle of a write leaves the save whole.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert');
+const phone = require('./phone');
+
+let server, browser;
+before(async () => {
+  server = await phone.serve();
+  browser = await phone.chromium();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+/** A page of the game in a context, started, with a save stored. */
+async function started(context) {
+  const page = await phone.phone(context);
+  await page.goto(server.address_);
+  await phone.open(page, null);
+  return page;
+}
+
+/** When the game last wrote its save in the page's memory, in the browser's milliseconds. */
+function written(page) {
+  return page.evaluate((name) => FS.stat('/data/' + name).mtime.getTime(), phone.SAVE_FILE);
+}
+
+test('a second tab of the game plays but stores nothing, and says so; the next one after the first closes stores',
+     async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await started(context);
+    const save = await phone.eventually(() => phone.storedSave(first), 'the first tab\'s save stored', 120);
+    const second = await started(context);
+    assert.strictEqual(await second.evaluate(() => Module.isTheOnlyGame()), false);
+    assert.strictEqual(await first.evaluate(() => Module.isTheOnlyGame()), true);
+    await phone.sleep(3);
+    await phone.shot(second, 'second_tab');
+    // The second game wrote its save in its own memory, and none of it reached the browser.
+    const stored = await phone.record(second, phone.SAVE_FILE);
+    assert.notStrictEqual(stored.time, await written(second));
+    await second.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
+    assert.deepStrictEqual(await phone.record(second, phone.SAVE_FILE), stored);
+    await second.close();
+
+    // The lock goes with the first tab, and a tab opened after it stores again.
+    await first.close();
+    const third = await started(context);
+    assert.strictEqual(await third.evaluate(() => Module.isTheOnlyGame()), true);
+    await phone.eventually(async () => (await phone.record(third, phone.SAVE_FILE)).time === await written(third),
+                           'the third tab\'s save stored');
+    assert.strictEqual((await phone.storedSave(third)).installed_date, save.installed_date);
+    await third.close();
+  } finally {
+    await context.close();
+  }
+});
+
+test('where the browser refuses storage the game plays and says so, and what was kept before is kept', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await started(context);
+    const save = await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
+    await page.close();
+
+    const refused = await phone.phone(context);
+    // As a private window or a broken profile does: every open of the database fails.
+    await refused.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () {
+        throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+      };
+    });
+    await refused.goto(server.address_);
+    await phone.open(refused, null);
+    await phone.sleep(5);
+    await phone.shot(refused, 'storage_refused');
+    assert.ok(refused.log.some((line) => /keeps no save/.test(line)), refused.log.join('\n'));
+    // It plays on, and its store is refused before it reaches the browser.
+    await refused.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
+    assert.strictEqual(await refused.evaluate(() => window.tollimoPage.state), 'running');
+    await refused.close();
+
+    const again = await started(context);
+    assert.strictEqual((await phone.storedSave(again)).installed_date, save.installed_date);
+    await again.close();
+  } finally {
+    await context.close();
+  }
+});
+
+test('a tab closed while the save is written leaves one that opens, sealed, on the next start', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await started(context);
+    const save = await phone.eventually(() => phone.storedSave(first), 'a save stored', 120);
+    await first.close();
+    for (const delay of [0, 5, 20, 80]) {
+      const page = await started(context);
+      // The game writes its save again, and the tab goes while the browser stores it.
+      await page.evaluate((name, wait) => {
+        const path = '/data/' + name;
+        FS.writeFile(path, FS.readFile(path));
+        Module.storeDataFolder();
+        return new Promise((resolve) => setTimeout(resolve, wait));
+      }, phone.SAVE_FILE, delay);
+      await page.close({runBeforeUnload: false});
+      const next = await started(context);
+      const kept = await phone.storedSave(next);
+      assert.strictEqual(kept.installed_date, save.installed_date, `closed after ${delay} ms`);
+      assert.ok(kept.hash_key, `closed after ${delay} ms: no seal`);
+      await phone.sleep(2);
+      assert.deepStrictEqual(next.log.filter((line) => /Hash Mismatch|cannot be opened/.test(line)), []);
+      await next.close();
+    }
+  } finally {
+    await context.close();
+  }
+});

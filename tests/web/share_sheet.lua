@@ -1,0 +1,12 @@
+-- A parent shares a picture of Tollimo where the browser has a share sheet: it goes there, and no simulated one shows.
+local parent = require("parent")
+skip_first_run()
+launch()
+wait(4)
+parent.tap_in_fold_out("ScreenshotButton")
+parent.answer_gate()
+wait(1)
+assert(not visible("SystemDialog"), "the simulated sheet showed")
+tap("KitchenButton")
+assert(room() == "Kitchen")
+quit()

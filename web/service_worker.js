@@ -1,0 +1,31 @@
+// Keeps every file of the game, so that after the first visit it starts and plays with no network. Each build has a
+// cache of its own, named by a digest of its files. A new build is fetched in the background, and its worker takes
+// over as soon as it has every file: a game in play has all of its own in memory already and plays on, and the next
+// start is the new build's (home.js restarts a page that was still loading). The save is not here but in IndexedDB,
+// which no worker touches.
+'use strict';
+const CACHE = 'tollimo-@@version@@';
+const FILES = @@files@@;
+
+self.addEventListener('install', (event) => {
+  // 'reload' goes past the browser's HTTP cache, which may still hold the files of the build before.
+  event.waitUntil(caches.open(CACHE)
+                      .then((cache) => cache.addAll(FILES.map((name) => new Request(name, {cache: 'reload'}))))
+                      .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(
+      names.filter((name) => name.startsWith('tollimo-') && name !== CACHE).map((name) => caches.delete(name)))));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  const scope = new URL(self.registration.scope).pathname;
+  // The page is the same whatever its address asks for, as ?notification= does.
+  const name = url.pathname.endsWith('/') && url.pathname === scope ? 'index.html' : url.pathname.slice(scope.length);
+  if (!FILES.includes(name)) return;
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(name)).then((kept) => kept || fetch(request)));
+});
