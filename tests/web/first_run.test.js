@@ -46,8 +46,8 @@ test('the first run is played by touch to the living room, and a reload finds th
   assert.strictEqual(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state), 'suspended');
   let step = 0;
   for (const point of points) {
-    // The real clock runs at the game's pace or a little slower, never faster.
-    await phone.sleep(point.after * 1.3 + 2);
+    // By the game's clock, with a little more for the frame in which the tap lands.
+    await phone.gameSleep(page, point.after + 1);
     await phone.shot(page, `first_run_${String(++step).padStart(2, '0')}_${point.what}`);
     if (point.what === 'name') await page.keyboard.type('Asha');
     await phone.tap(page, point.x, point.y);
