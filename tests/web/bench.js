@@ -93,6 +93,14 @@ async function playerPhone(browser, server) {
   return page;
 }
 
+/** The files that the page's worker keeps for playing offline, and the worker. */
+function offlineFiles() {
+  const worker = fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8');
+  const kept = worker.match(/^const FILES = (\[.*\]);$/m);
+  if (!kept) throw new Error('sw.js names no files to keep');
+  return [...JSON.parse(kept[1]), 'sw.js'];
+}
+
 /** Runs a program of the playtest page with these arguments, and gives back the page when it has ended. */
 async function playtest(browser, server, words, seconds) {
   const page = await phone.phone(browser);
@@ -172,11 +180,7 @@ async function firstAcceptedTap(browser, server, kitchen, tells) {
     let left = null;
     for (const deadline = Date.now() + 60000; !left && Date.now() < deadline; left = await page.evaluate(() =>
            window.benchWatch.left)) {
-      const at = await page.evaluate((x, y) => {
-        const r = document.getElementById('canvas').getBoundingClientRect();
-        return {x: r.left + x * r.width, y: r.top + (1 - y) * r.height};
-      }, kitchen.x, kitchen.y);
-      await page.touchscreen.tap(at.x, at.y);
+      await phone.tap(page, kitchen.x, kitchen.y);
       await phone.sleep(0.05);
     }
     if (!left) throw new Error(`no tap was accepted in a minute\n${page.log.join('\n')}`);
@@ -225,6 +229,7 @@ async function tourFrames(browser, server) {
   });
   const browser = await phone.chromium();
   try {
+    console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(52)}${'measured'.padStart(9)}${'goal'.padStart(13)}`);
     const page = await phone.phone(browser);
     // Each load is of every file, none from a cache; the first of a browser that has just started waits for it too.
     const firstPictures = [];
@@ -242,26 +247,25 @@ async function tourFrames(browser, server) {
     const taps = [];
     for (let load = 0; load < LOADS; ++load) taps.push(await firstAcceptedTap(browser, server, kitchen, tells));
 
-    const floor = await floorFrames(browser, server);
-    const tour = await tourFrames(browser, server);
-
-    console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(52)}${'measured'.padStart(9)}${'goal'.padStart(13)}`);
-    const fetched = taps[taps.length - 1].fetched;
+    // What the page fetched to play, and what its worker keeps for playing offline, with the worker itself.
+    const files = {...taps[taps.length - 1].fetched};
+    for (const name of offlineFiles()) files[`/${name}`] = fs.statSync(path.join(phone.BUILD, name)).size;
     let total = 0;
-    for (const [name, bytes] of Object.entries(fetched).sort((a, b) => b[1] - a[1])) {
+    for (const [name, bytes] of Object.entries(files).sort((a, b) => b[1] - a[1])) {
       total += bytes / 1e6;
-      row(`  ${name.slice(1)}`, bytes / 1e6, 'MB');
+      if (bytes > 1e4) row(`  ${name.slice(1)}`, bytes / 1e6, 'MB');
     }
-    row(`Every file that the page loads (${Object.keys(fetched).length})`, total, 'MB', 30);
+    row(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
     row(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
     row(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
 
+    const floor = await floorFrames(browser, server);
     const floorMedian = median(floor.frames);
     row(`The floor: 80 sprites, SDL alone, ${floor.canvas.join(' x ')}`, floorMedian, 'ms');
-    row(`Median frame of the tour, ${tour.canvas.join(' x ')}`, median(tour.frames.map((f) => f.frame)), 'ms',
-        2 * floorMedian);
-    row(`99th percentile of ${tour.frames.length} frames`, percentile99(tour.frames.map((f) => f.frame)), 'ms',
-        6 * floorMedian);
+    const tour = await tourFrames(browser, server);
+    const frames = tour.frames.map((f) => f.frame);
+    row(`Median frame of the tour, ${tour.canvas.join(' x ')}`, median(frames), 'ms', 2 * floorMedian);
+    row(`99th percentile of ${frames.length} frames`, percentile99(frames), 'ms', 6 * floorMedian);
   } finally {
     await browser.close();
     server.close();
