@@ -105,9 +105,16 @@ function offlineFiles() {
 async function playtest(browser, server, words, seconds) {
   const page = await phone.phone(browser);
   await page.goto(`${server.address_}playtest.html?args=${encodeURIComponent(JSON.stringify(words))}`);
-  await page.waitForFunction(() => window.tollimoPage && ['ended', 'failed'].includes(window.tollimoPage.state),
-                             {timeout: seconds * 1000, polling: 500});
-  const result = await page.evaluate(() => window.tollimoPage);
+  // The playtest plays its whole script in one task of the page, which answers nothing until it has ended.
+  let result = null;
+  for (const deadline = Date.now() + seconds * 1000; !result || !['ended', 'failed'].includes(result.state);) {
+    if (Date.now() > deadline) throw new Error(`${words[0]} did not end in ${seconds} s`);
+    await phone.sleep(1);
+    result = await page.evaluate(() => window.tollimoPage || null).catch((error) => {
+      if (/timed out/.test(error.message)) return null;
+      throw error;
+    });
+  }
   if (result.state !== 'ended') throw new Error(`${words[0]} failed: ${result.problem}\n${page.log.join('\n')}`);
   return page;
 }
@@ -170,7 +177,7 @@ async function firstAcceptedTap(browser, server, kitchen, tells) {
     const fetched = {};
     page.on('response', async (response) => {
       if (!response.url().startsWith(server.address_) || response.status() !== 200) return;
-      const name = new URL(response.url()).pathname;
+      const name = new URL(response.url()).pathname.replace(/\/$/, '/index.html');
       if (name === '/blank.html') return;
       // The server gives every file's length; reading the bodies themselves would slow the page that is timed.
       fetched[name] = Number(response.headers()['content-length']);
@@ -185,6 +192,8 @@ async function firstAcceptedTap(browser, server, kitchen, tells) {
     }
     if (!left) throw new Error(`no tap was accepted in a minute\n${page.log.join('\n')}`);
     await phone.sleep(3);
+    // To be looked at: the kitchen, which the tap opened.
+    await phone.shot(page, 'bench_first_tap');
     return {seconds: left / 1000, fetched};
   } finally {
     await page.context_.close();
