@@ -1,5 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
 #include "support/engine_test.h"
@@ -236,6 +240,28 @@ TEST_F(SceneTest, ABackgroundLoadWaitsAtNineTenthsAndKeepsPersistentObjects) {
   RunFrames();
   EXPECT_TRUE(load->is_done);
   EXPECT_THAT(TakeSteps(), ElementsAre("splash hide", "splash destroy", "house create", "house show", "house start"));
+}
+
+// A long preparation, such as a catalogue of thousands of records, leaves the rest of its share to later frames; one
+// that throws is logged, and all the others are still made.
+TEST_F(SceneTest, ABackgroundLoadGivesALongPreparationItsOwnFrameAndOutlivesOneThatThrows) {
+  std::vector<int> frames;
+  int frame = 0;
+  std::vector<std::function<void()>> preparations(12, [&] { frames.push_back(frame); });
+  preparations[0] = [&] {
+    frames.push_back(frame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  };
+  preparations[5] = [] { throw std::runtime_error("a broken file"); };
+  Scene::Register(
+      "Main", [] {}, preparations);
+  ExpectErrors(1);
+  const auto load = Scene::LoadInBackground("Main");
+  for (; frame < 20; ++frame) RunFrames();
+  EXPECT_EQ(load->progress, 0.9f);
+  ASSERT_EQ(frames.size(), 11u);
+  EXPECT_LT(frames[0], frames[1]);
+  EXPECT_THAT(LogText(), HasSubstr("a broken file"));
 }
 
 }  // namespace

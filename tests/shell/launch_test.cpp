@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "backend/tollimo_api.h"
 #include "content/rules/tips.h"
 #include "engine/render/label.h"
@@ -108,6 +112,33 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WordyFirstRunFlag",
                [](std::string& save) { Replace(save, R"("is_first_time":1)", R"("is_first_time":"yes")"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk takes the room that setting the save aside needs, but not what a new profile's smaller file needs.
+TEST_F(LaunchTest, ASaveThatCannotBeSetAsideIsNotWrittenOver) {
+  pilot::SkipFirstRun();
+  PlayerProfile::SetCoins(4321);
+  LocalStorage::Instance().SetString("diary", std::string(200'000, 'x'));
+  const auto file = JSONLocalStorage::FilePath();
+  std::string save = Util::ROT47Str(engine::ReadFile(file).value());
+  save.replace(save.find("4321"), 4, "9999");
+  const std::string damaged = Util::ROT47Str(save);
+  ASSERT_TRUE(engine::ReplaceFile(file, damaged));
+  LocalStorage::Instance().Initialize();
+
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const rlimit small{100'000, unlimited.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  pilot::Launch();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(engine::ReadFile(file), damaged);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".replaced"));
+  EXPECT_EQ(pilot::Text("DialogTitle"), "For parents");
+  EXPECT_THAT(pilot::Text("DialogText"), HasSubstr("cannot save just now (File too large)"));
+}
 
 TEST_F(LaunchTest, AnUnreadableSaveIsLeftAsItWasAndTheParentsAreTold) {
   pilot::SkipFirstRun();

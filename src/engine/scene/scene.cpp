@@ -1,6 +1,8 @@
 #include "engine/scene/scene.h"
 
+#include <chrono>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float kLoadedProgress = 0.9f;
 constexpr std::size_t kPreparationFrames = 6;
+constexpr auto kFrameBudget = std::chrono::milliseconds(20);
 
 struct Recipe {
   std::function<void()> build;
@@ -54,9 +57,15 @@ void ContinueLoad(std::string name, std::shared_ptr<SceneLoad> load, std::size_t
     return;
   }
   const std::size_t until = std::min(preparations.size(), done + preparations.size() / kPreparationFrames + 1);
-  FrameLoop::Post([=] { ContinueLoad(name, load, until); });
-  load->progress = until == preparations.size() ? kLoadedProgress : kLoadedProgress * until / preparations.size();
-  for (; done < until; ++done) preparations[done]();
+  // Counted before each runs, so that one that throws is not run again, and the rest still are.
+  const auto next = std::make_shared<std::size_t>(done);
+  FrameLoop::Post([=] { ContinueLoad(name, load, *next); });
+  // A long one, such as a synced catalogue of thousands of records, has the rest of its frame to itself.
+  const auto began = std::chrono::steady_clock::now();
+  while (*next < until && (*next == done || std::chrono::steady_clock::now() - began < kFrameBudget)) {
+    preparations[(*next)++]();
+  }
+  load->progress = *next == preparations.size() ? kLoadedProgress : kLoadedProgress * *next / preparations.size();
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void Grid::Reposition() {
 }
 
 Rect Grid::Bounds() const {
-  const int count = std::max(CellCount(), 1);
+  const int count = std::max({CellCount(), cells_in_all, 1});
   const int along = per_line > 0 ? std::min(count, per_line) : count, lines = (count + along - 1) / along;
   const Vec2 size = cell_size * (axis == Axis::Horizontal ? Vec2(along, lines) : Vec2(lines, along));
   return Rect::Around(centred ? Vec2(0) : (size - cell_size) * Vec2(0.5f, -0.5f), size);

@@ -40,6 +40,9 @@ class Grid : public Layout {
   int per_line;
   /// Puts the middle of all the cells at the origin instead.
   bool centred = false;
+  /// The bounds are those of at least so many cells, for a long list that makes objects only for the cells in view
+  /// and places them itself.
+  int cells_in_all = 0;
 
   explicit Grid(Vec2 cell, Axis along = Axis::Horizontal, int cells_per_line = 0)
       : cell_size(cell), axis(along), per_line(cells_per_line) {}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "framework/models/base_model.h"
 #include "framework/util/collections.h"
@@ -118,7 +122,14 @@ class BaseConfig : public IBaseConfig {
   /// Orders the items by ascending key, as in `SortItemsBy(&Song::Order)`. Equal keys keep the document's order.
   template <class Selector>
   void SortItemsBy(Selector key) {
-    if (_Items) Util::Sort(*_Items, Util::GetComparisonAscending(key));
+    if (!_Items) return;
+    // Each key is read once: reading one from its record costs more than comparing two, and there may be thousands.
+    using Key = std::decay_t<std::invoke_result_t<Selector, const std::shared_ptr<U>&>>;
+    std::vector<std::pair<Key, std::shared_ptr<U>>> keyed;
+    keyed.reserve(_Items->size());
+    for (auto& item : *_Items) keyed.emplace_back(std::invoke(key, item), std::move(item));
+    Util::Sort(keyed, [](const auto& a, const auto& b) { return Util::CompareKeys(a.first, b.first); });
+    for (std::size_t i = 0; i < keyed.size(); ++i) (*_Items)[i] = std::move(keyed[i].second);
   }
 
   std::optional<Models<U>> _Items;

@@ -86,14 +86,17 @@ void JSONLocalStorage::LeaveTheFile(const std::string& reason) {
   NoteTrouble({.unreadable = true, .reason = reason});
 }
 
-// The file may have been written since it was read, so it is the text as read that is kept.
+// The file may have been written since it was read, so it is the text as read that is kept. When it cannot be kept
+// beside, the new profile plays without writing over it.
 void JSONLocalStorage::SetAside() {
   if (_asRead.empty()) return;
   engine::Log::Warning("[JSONLocalStorage] The save is set aside for a new profile");
   try {
     Util::WriteFileAtomically(AsideName(FilePath(), ".replaced"), _asRead);
-  } catch (const std::exception& error) {
+  } catch (const std::system_error& error) {
     engine::Log::Warning(std::string("[JSONLocalStorage] Error in SetAside - ") + error.what());
+    _leaveTheFile = true;
+    NoteTrouble({.unreadable = false, .reason = error.code().message()});
   }
   _asRead.clear();
 }

@@ -49,7 +49,8 @@ class LocalStorage {
   /// Reads the file. In a test, calling it again is a restart.
   virtual void Initialize() = 0;
   /// Keeps the save as it was read, in a file of its own beside it, before a new profile takes its place. Nothing when
-  /// there was no save, or it could not be read.
+  /// there was no save, or it could not be read. When it cannot be kept, this run writes nothing over the save, as
+  /// after a failed write.
   virtual void SetAside() = 0;
   /// The first of each kind since the file was read.
   const std::vector<Trouble>& Troubles() const { return _troubles; }

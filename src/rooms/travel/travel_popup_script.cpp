@@ -1,6 +1,7 @@
 #include "rooms/travel/travel_popup_script.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/travel_location.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kLoadDelay = 0.2f;
 constexpr float kRowGap = 10;
+// Four in the window, and one more at each end while it scrolls.
+constexpr std::size_t kRowsMade = 6;
 
 }  // namespace
 
@@ -38,41 +41,51 @@ void TravelPopupScript::FitGrid() {
   grid->object().position.x = scrollView->Window().Centre().x;
   grid->Reposition();
   scrollView->ResetPosition();
+  _firstShown = std::nullopt;
 }
 
 void TravelPopupScript::LoadTable() {
   CancelInvoke("LoadTable");
   FitGrid();
   TravelLocationList = TravelLocationManager::AllTravelLocations();
-  for (std::size_t i = 0; i < TravelLocationItemsList.size(); ++i) {
-    // A synced catalogue can be shorter than the one that the rows were made for.
-    const bool listed = i < TravelLocationList.size();
-    TravelLocationItemsList[i]->SetActive(listed);
-    if (listed) TravelLocationItemsList[i]->SetLocation(TravelLocationList[i]);
-  }
-  StopRoutine("AddMissingRows");
-  StartRoutine("AddMissingRows", AddMissingRows());
+  // A synced catalogue may list thousands of places: rows are made for those in view only, and show whichever
+  // places are in view as the list scrolls.
+  const std::size_t rows = std::min(TravelLocationList.size(), kRowsMade);
+  while (TravelLocationItemsList.size() < rows) AddRow();
+  for (std::size_t i = 0; i < TravelLocationItemsList.size(); ++i) TravelLocationItemsList[i]->SetActive(i < rows);
+  grid->cells_in_all = static_cast<int>(TravelLocationList.size());
+  grid->Reposition();
+  scrollView->ResetPosition();
+  _firstShown = std::nullopt;
+  ShowRowsInView();
 }
 
-// A synced catalogue may list thousands of places, more rows than one frame can build.
-engine::Routine TravelPopupScript::AddMissingRows() {
-  constexpr std::size_t kRowsAFrame = 400;
-  for (bool first = true;; first = false) {
-    const std::size_t end = std::min(TravelLocationList.size(), TravelLocationItemsList.size() + kRowsAFrame);
-    while (TravelLocationItemsList.size() < end) AddRow(TravelLocationList[TravelLocationItemsList.size()]);
-    grid->Reposition();
-    if (first) scrollView->ResetPosition();
-    if (TravelLocationItemsList.size() >= TravelLocationList.size()) co_return;
-    co_await engine::NextFrame();
+void TravelPopupScript::OnLateFrame() { ShowRowsInView(); }
+
+void TravelPopupScript::ShowRowsInView() {
+  const std::size_t rows = std::min(TravelLocationList.size(), TravelLocationItemsList.size());
+  if (rows == 0) return;
+  const float cell = grid->cell_size.y;
+  const float top = grid->Bounds().max.y;
+  // The place whose row begins at or above the window's top edge.
+  const float above = (grid->object().position.y + top - scrollView->Window().max.y) / cell;
+  const auto first =
+      static_cast<std::size_t>(std::clamp(std::floor(above), 0.f, float(TravelLocationList.size() - rows)));
+  if (first == _firstShown) return;
+  _firstShown = first;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::size_t place = first + i;
+    TravelLocationItemScript& row = *TravelLocationItemsList[i];
+    row.object().position.y = top - cell * (static_cast<float>(place) + 0.5f);
+    if (row.Location() != TravelLocationList[place]) row.SetLocation(TravelLocationList[place]);
   }
 }
 
-void TravelPopupScript::AddRow(const std::shared_ptr<TravelLocation>& location) {
+void TravelPopupScript::AddRow() {
   engine::Object& row = engine::Scene::Instantiate(travelLocationTemplate, grid->object());
   row.Get<engine::Widget>()->size = glm::trunc(grid->cell_size - engine::Vec2(0, kRowGap));
   row.Get<engine::Button>()->OnClick.Add(this, &TravelPopupScript::LocationSelected);
   TravelLocationItemsList.push_back(row.Get<TravelLocationItemScript>());
-  TravelLocationItemsList.back()->SetLocation(location);
 }
 
 void TravelPopupScript::UseItem(const std::string& locationId) {

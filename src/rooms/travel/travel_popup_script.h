@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/purchase_status.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class TravelLocationItemScript;
 /// The list of far-away places. A tap on one pays its fare and takes Tollimo there.
 class TravelPopupScript final : public engine::Component {
  public:
-  /// Made at the first opening, and reused.
+  /// The rows for the places in view, made at the first opening, and reused.
   std::vector<engine::Handle<TravelLocationItemScript>> TravelLocationItemsList;
   engine::Handle<engine::Button> CloseButton;
   engine::Template travelLocationTemplate;
@@ -43,14 +43,19 @@ class TravelPopupScript final : public engine::Component {
   void OnStart() override;
   void OnShow() override;
 
+  void OnLateFrame() override;
+
   void LoadTable();
-  engine::Routine AddMissingRows();
-  void AddRow(const std::shared_ptr<TravelLocation>& location);
+  void ShowRowsInView();
+  void AddRow();
   void FitGrid();
   void HandleFirstClipMove();
   /// False, with nothing changed, when the player has too little.
   bool PayAndTravel();
   void TravelTo(const std::shared_ptr<TravelLocation>& location);
+
+  /// The place in the first row, since the rows were last placed.
+  std::optional<std::size_t> _firstShown;
 };
 
 /// Hidden, as "TravelPopup".

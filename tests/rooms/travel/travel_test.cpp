@@ -1,5 +1,6 @@
 #include "character/character_test.h"
 #include "content/travel_location.h"
+#include "engine/ui/scroll_view.h"
 #include "rooms/travel/travel_loader.h"
 #include "rooms/travel/travel_popup_script.h"
 
@@ -63,6 +64,39 @@ TEST_F(Travel, ASuggestedTripIsFreeAndTheCloseButtonEndsIt) {
   EXPECT_EQ(PlayerProfile::Coins(), coins);
   pilot::Tap("TravelRoom/CloseButton");
   EXPECT_EQ(pilot::Room(), "LivingRoom");
+}
+
+// A synced catalogue may list thousands of places: rows are made for those in view, and show each place as the list
+// is scrolled to it, to the very last.
+TEST_F(Travel, ALongListShowsEachPlaceInTheFewRowsItMakes) {
+  Launch();
+  const JsonObject model = TravelLocationManager::GetTravelLocation("IET-104")->GetRaw();
+  for (int n = 0; n < 500; ++n) {
+    JsonObject record = model.ShallowCopy();
+    record.Set(TravelJSONFields::Id, "IET-" + std::to_string(5000 + n));
+    record.Set(TravelJSONFields::Name, "Place " + std::to_string(n));
+    TravelLocationManager::Instance().Add(record);
+  }
+  pilot::Tap("TravelButton");
+  pilot::Wait(1);
+  TravelPopupScript& popup = *GameSceneManager::Instance->TravelPopup->Get<TravelPopupScript>();
+  EXPECT_LE(popup.grid->object().Children().size(), 6u);
+  EXPECT_TRUE(pilot::Visible("IET-101"));
+
+  engine::ScrollView& list = *popup.scrollView;
+  const float top = list.Offset(), row = popup.grid->cell_size.y;
+  // The first move of all fits the list to its window, from the top.
+  list.SetOffset(top + 1);
+  for (const auto& [rows, shown] : {std::pair{404.f, "IET-5400"}, {1e6f, "IET-5499"}, {0.f, "IET-101"}}) {
+    list.SetOffset(list.Clamped(top + rows * row));
+    pilot::Wait(0.1f);
+    EXPECT_TRUE(pilot::Visible(shown)) << shown;
+  }
+  list.SetOffset(top + 404 * row);
+  pilot::Wait(0.1f);
+  pilot::Tap("IET-5401");
+  ASSERT_TRUE(popup.SelectedLocation);
+  EXPECT_EQ(popup.SelectedLocation->Name(), "Place 401");
 }
 
 TEST_F(Travel, ALoaderShowsItsButtonOnlyWhereTheFeatureBelongs) {
