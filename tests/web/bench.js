@@ -71,24 +71,7 @@ async function playerPhone(browser, server) {
   const page = await phone.phone(context);
   page.context_ = context;
   await page.goto(`${server.address_}blank.html`);
-  await page.evaluate((entries) => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/data', 21);
-    request.onupgradeneeded = () => {
-      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
-    };
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const transaction = request.result.transaction('FILE_DATA', 'readwrite');
-      for (const [name, bytes] of Object.entries(entries)) {
-        transaction.objectStore('FILE_DATA').put(
-            {timestamp: new Date(), mode: 0o100600, contents: new Uint8Array(bytes)}, `/data/${name}`);
-      }
-      transaction.oncomplete = () => {
-        request.result.close();
-        resolve();
-      };
-    };
-  }), Object.fromEntries(Object.entries(PLAYER).map(([name, bytes]) => [name, Array.from(bytes)])));
+  await phone.placeFiles(page, PLAYER);
   await page.evaluateOnNewDocument(watchFrames);
   return page;
 }

@@ -1,24 +1,16 @@
 // A child's first run in the real page, by touch alone, on a phone; then the page is loaded again.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
 const phone = require('./phone');
 
-let server, browser;
-before(async () => {
-  server = await phone.serve();
-  browser = await phone.chromium();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const held = phone.forTheseTests();
 
 /** Where to tap, and the game's seconds since the previous tap, as the same build's playtest finds them. */
 async function pointsOfTheFirstRun() {
-  const context = await browser.createBrowserContext();
+  const context = await held.browser.createBrowserContext();
   try {
-    const log = await phone.playthrough(context, server, 'first_run_aims.lua');
+    const log = await phone.playthrough(context, held.server, 'first_run_aims.lua');
     return log.filter((line) => line.startsWith('point ')).map((line) => {
       const [, what, x, y, after] = line.split(' ');
       return {what, x: Number(x), y: Number(y), after: Number(after)};
@@ -32,8 +24,8 @@ test('the first run is played by touch to the living room, and a reload finds th
   const points = await pointsOfTheFirstRun();
   assert.ok(points.filter((p) => p.what === 'pointer').length >= 10, JSON.stringify(points));
 
-  const page = await phone.phone(browser);
-  await page.goto(server.address_, {waitUntil: 'domcontentloaded'});
+  const page = await phone.phone(held.browser);
+  await page.goto(held.server.address_, {waitUntil: 'domcontentloaded'});
   await phone.shot(page, 'first_run_00_loading');
   await phone.open(page, null);
   const canvas = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);

@@ -5,6 +5,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const {before, after} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const ROOT = path.resolve(__dirname, '..', '..');
@@ -262,7 +263,21 @@ async function gameSleep(page, seconds) {
                               until);
 }
 
+/** Serves the build and starts Chromium before a file's tests, and stops both after them: {server, browser}. */
+function forTheseTests() {
+  const held = {};
+  before(async () => {
+    held.server = await serve();
+    held.browser = await chromium();
+  });
+  after(async () => {
+    await held.browser.close();
+    held.server.close();
+  });
+  return held;
+}
+
 module.exports = {
-  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, gameBox, gameSleep, onCanvas, open, phone, placeFiles,
+  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, forTheseTests, gameBox, gameSleep, onCanvas, open, phone, placeFiles,
   playthrough, record, serve, shot, sleep, stored, storedSave, tap, unscramble,
 };
