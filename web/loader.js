@@ -27,17 +27,19 @@
 
   function fail(problem) {
     if (page.state === 'failed') return;
+    var started = page.state === 'running';
     page.state = 'failed';
     page.problem = String(problem);
     loading.classList.remove('gone');
     var text = document.getElementById('problem');
-    text.textContent = 'Tollimo could not start. ' + page.problem;
+    text.textContent = (started ? 'Tollimo stopped. ' : 'Tollimo could not start. ') + page.problem;
     text.hidden = false;
   }
 
-  // What goes wrong before the game runs keeps it from running: the page says so.
+  // What goes wrong before the game runs keeps it from running, and a fault of the program in a frame ends it: the
+  // page says so, rather than stand still.
   addEventListener('error', function (event) {
-    if (page.state === 'loading') fail(event.message);
+    if (page.state === 'loading' || event.error instanceof WebAssembly.RuntimeError) fail(event.message);
   });
 
   var received = {}, expected = {};

@@ -29,3 +29,17 @@ self.addEventListener('fetch', (event) => {
   if (!FILES.includes(name)) return;
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(name)).then((kept) => kept || fetch(request)));
 });
+
+// A reminder that the page showed through this worker (reminders.js) brings the game to the front when tapped, and
+// goes where it leads; with no page of the game open, it opens one that goes there, as --notification does.
+self.addEventListener('notificationclick', (event) => {
+  event.notification.close();
+  const data = typeof event.notification.data === 'string' ? event.notification.data : '';
+  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then((pages) => {
+    if (pages.length) {
+      pages[0].postMessage({tappedReminder: data});
+      return pages[0].focus();
+    }
+    return self.clients.openWindow(self.registration.scope + '?notification=' + encodeURIComponent(data));
+  }));
+});

@@ -13,6 +13,10 @@
 #include "shell/game_scene_manager.h"
 #include "shell/launch/game_initializer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace tollimo {
 namespace {
 
@@ -34,6 +38,11 @@ void GameSceneManager::AskNotificationPermissions(bool value) {
   TransitionEffect->Show();
   GameInitializer::Instance->InitializePlugins();
   if (value) SetUpOneSignal();
+#ifdef __EMSCRIPTEN__
+  // The parent's yes to the game's question is the browser's too, which must itself be asked before the page may
+  // show a reminder while it is hidden.
+  if (value) platform::web::AskToShowReminders();
+#endif
   Etcetera::RequestPermission({Etcetera::Permissions::RECORD_AUDIO});
   PlayerProfile::SetShouldShowTutorial(false);
   PlayerProfile::Save();

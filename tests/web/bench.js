@@ -1,41 +1,263 @@
-// The browser's rows of ./check bench, measured in Chromium as on a phone: the bytes of every file that the page loads,
-// and the time to its first picture.
+// The browser's rows of ./check bench, measured in one run of Chromium as on a phone: the bytes of every file that the
+// page loads, the time to its first picture and to its first accepted tap, and the frames of the tour beside those of
+// the floor, a page on which SDL alone draws a background and 80 sprites.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 const phone = require('./phone');
+
+const FLOOR_PAGE = path.join(phone.ROOT, 'tools', 'bench', 'floor.html');
+// The data folder of a player past the tutorial, whose game opens in the living room.
+const PLAYER = Object.fromEntries(['08b0666c-2dd4-4d47-84d6-4d61af34e9e9', 'permissions', 'device_id'].map(
+    (name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
+const LOADS = 5;
 
 function row(name, figure, unit, goal) {
   const verdict = goal === undefined ? '' : `${goal.toFixed(2).padStart(9)}  ${figure <= goal ? 'ok' : 'MISSED'}`;
   console.log(`${name.padEnd(52)}${figure.toFixed(2).padStart(9)} ${unit.padEnd(3)}${verdict}`);
 }
 
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// As Python's statistics.quantiles(n=100)[-1] does for the desktop's rows.
+function percentile99(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = 0.99 * (sorted.length + 1) - 1;
+  const below = Math.min(sorted.length - 1, Math.max(0, Math.floor(at)));
+  const above = Math.min(sorted.length - 1, below + 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * Math.max(0, at - below);
+}
+
+/**
+ * After each of the page's frames, reads some pixels of what the game has just drawn, before the browser shows it:
+ * `window.benchSample` holds the last frame's, and `window.benchWatch` (set by the benchmark) notes the first frame
+ * that has left a picture that had been on screen.
+ */
+function watchFrames() {
+  const request = window.requestAnimationFrame.bind(window);
+  const sample = (points) => {
+    const gl = window.GLctx;
+    if (!gl) return null;
+    const bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+    gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+    const pixel = new Uint8Array(4), found = [];
+    for (const [x, y] of points) {
+      gl.readPixels(Math.floor(x * gl.drawingBufferWidth), Math.floor(y * gl.drawingBufferHeight), 1, 1, gl.RGBA,
+                    gl.UNSIGNED_BYTE, pixel);
+      found.push(Array.from(pixel));
+    }
+    gl.bindFramebuffer(gl.FRAMEBUFFER, bound);
+    return found;
+  };
+  const near = (a, b, tolerance) => a.every((value, i) => Math.abs(value - b[i]) <= tolerance);
+  const afterFrame = () => {
+    const watch = window.benchWatch;
+    if (!watch) return;
+    const found = sample(watch.points);
+    if (!found) return;
+    window.benchSample = found;
+    const same = found.filter((pixel, i) => near(pixel, watch.reference[i], watch.tolerance)).length;
+    if (same >= watch.points.length / 2) watch.seen = true;
+    else if (watch.seen && same <= watch.points.length / 4 && !watch.left) watch.left = performance.now();
+  };
+  window.requestAnimationFrame = (callback) => request((time) => {
+    callback(time);
+    afterFrame();
+  });
+}
+
+/** A phone of its own, with nothing in its cache, whose storage holds the player's data folder before the game starts. */
+async function playerPhone(browser, server) {
+  const context = await browser.createBrowserContext();
+  const page = await phone.phone(context);
+  page.context_ = context;
+  await page.goto(`${server.address_}blank.html`);
+  await phone.placeFiles(page, PLAYER);
+  await page.evaluateOnNewDocument(watchFrames);
+  return page;
+}
+
+/** The files that the page's worker keeps for playing offline, and the worker. */
+function offlineFiles() {
+  const worker = fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8');
+  const kept = worker.match(/^const FILES = (\[.*\]);$/m);
+  if (!kept) throw new Error('sw.js names no files to keep');
+  return [...JSON.parse(kept[1]), 'sw.js'];
+}
+
+/** Runs a program of the playtest page with these arguments, and gives back the page when it has ended. */
+async function playtest(browser, server, words, seconds) {
+  const page = await phone.phone(browser);
+  await page.goto(`${server.address_}playtest.html?args=${encodeURIComponent(JSON.stringify(words))}`);
+  // The playtest plays its whole script in one task of the page, which answers nothing until it has ended.
+  let result = null;
+  for (const deadline = Date.now() + seconds * 1000; !result || !['ended', 'failed'].includes(result.state);) {
+    if (Date.now() > deadline) throw new Error(`${words[0]} did not end in ${seconds} s`);
+    await phone.sleep(1);
+    result = await page.evaluate(() => window.tollimoPage || null).catch((error) => {
+      if (/timed out/.test(error.message)) return null;
+      throw error;
+    });
+  }
+  if (result.state !== 'ended') throw new Error(`${words[0]} failed: ${result.problem}\n${page.log.join('\n')}`);
+  return page;
+}
+
+/** Where the kitchen's button is, from 0 to 1 from the bottom left, as the same build's playtest finds it. */
+async function kitchenButton(browser, server) {
+  const page = await playtest(browser, server, ['/scripts/places.lua', '--out=/shots'], 300);
+  const line = page.log.find((l) => l.startsWith('place KitchenButton '));
+  await page.close();
+  const [, , x, y] = line.split(' ');
+  return {x: Number(x), y: Number(y)};
+}
+
+/**
+ * The points of the screen that tell the living room from the kitchen: still in the living room, and unlike it in
+ * the kitchen. Gives them with the living room's colours there.
+ */
+async function pointsThatTellTheRooms(browser, server, kitchen) {
+  const page = await playerPhone(browser, server);
+  try {
+    const grid = [];
+    for (let i = 0; i < 9; ++i) for (let j = 0; j < 16; ++j) grid.push([(i + 0.5) / 9, (j + 0.5) / 16]);
+    await phone.open(page, server.address_);
+    await phone.sleep(6);
+    const look = async () => {
+      await page.evaluate((points) => (window.benchWatch = {points, reference: points.map(() => [0, 0, 0, 0]),
+                                                             tolerance: 0}), grid);
+      return (await phone.eventually(async () => {
+        await page.evaluate(() => (window.benchSample = null));
+        await phone.sleep(0.1);
+        return page.evaluate(() => window.benchSample);
+      }, 'a frame drawn', 20));
+    };
+    const livingRoom = [];
+    for (let frame = 0; frame < 15; ++frame) {
+      livingRoom.push(await look());
+      await phone.sleep(0.15);
+    }
+    await phone.tap(page, kitchen.x, kitchen.y);
+    await phone.sleep(5);
+    const inKitchen = await look();
+    const spread = (i, channel) => Math.max(...livingRoom.map((s) => s[i][channel])) -
+        Math.min(...livingRoom.map((s) => s[i][channel]));
+    const chosen = grid.map((point, i) => ({point, i})).filter(({i}) => [0, 1, 2].every((c) => spread(i, c) <= 4) &&
+        [0, 1, 2].some((c) => Math.abs(inKitchen[i][c] - livingRoom[0][i][c]) > 48));
+    if (chosen.length < 6) throw new Error(`only ${chosen.length} points tell the living room from the kitchen`);
+    return {points: chosen.map((c) => c.point), reference: chosen.map((c) => livingRoom[0][c.i])};
+  } finally {
+    await page.context_.close();
+  }
+}
+
+/**
+ * Opens the game and taps the kitchen's button again and again from the start, until a frame leaves the living room.
+ * Gives the seconds from the address to that frame, and the bytes of each file that the page fetched.
+ */
+async function firstAcceptedTap(browser, server, kitchen, tells) {
+  const page = await playerPhone(browser, server);
+  try {
+    const fetched = {};
+    page.on('response', async (response) => {
+      if (!response.url().startsWith(server.address_) || response.status() !== 200) return;
+      const name = new URL(response.url()).pathname.replace(/\/$/, '/index.html');
+      if (name === '/blank.html') return;
+      // The server gives every file's length; reading the bodies themselves would slow the page that is timed.
+      fetched[name] = Number(response.headers()['content-length']);
+    });
+    await page.evaluateOnNewDocument((watch) => (window.benchWatch = watch), {...tells, tolerance: 24});
+    await page.goto(server.address_, {waitUntil: 'domcontentloaded'});
+    let left = null;
+    for (const deadline = Date.now() + 60000; !left && Date.now() < deadline; left = await page.evaluate(() =>
+           window.benchWatch.left)) {
+      await phone.tap(page, kitchen.x, kitchen.y);
+      await phone.sleep(0.05);
+    }
+    if (!left) throw new Error(`no tap was accepted in a minute\n${page.log.join('\n')}`);
+    await phone.sleep(3);
+    // To be looked at: the kitchen, which the tap opened.
+    await phone.shot(page, 'bench_first_tap');
+    return {seconds: left / 1000, fetched};
+  } finally {
+    await page.context_.close();
+  }
+}
+
+/** The milliseconds of each of the floor's frames, and its canvas. */
+async function floorFrames(browser, server) {
+  const page = await phone.phone(browser);
+  try {
+    await page.goto(`${server.address_}floor.html`);
+    await page.waitForFunction(() => window.floor.done, {timeout: 300000, polling: 250});
+    const floor = await page.evaluate(() => ({...window.floor, canvas: [canvas.width, canvas.height]}));
+    if (floor.problem || floor.frames.length === 0) throw new Error(`the floor failed: ${floor.problem}`);
+    return floor;
+  } finally {
+    await page.close();
+  }
+}
+
+/** For each frame of the tour in the house: its room, and its milliseconds until drawn; and the tour's canvas. */
+async function tourFrames(browser, server) {
+  const page = await playtest(browser, server, ['/scripts/tour.lua', '--out=/shots', '--timings=/timings.csv'], 3600);
+  try {
+    const {text, canvas} = await page.evaluate(() => ({
+      text: FS.readFile('/timings.csv', {encoding: 'utf8'}),
+      canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
+    }));
+    const frames = text.trim().split('\n').map((line) => line.split(',')).filter(([room]) => room && room !== 'NoRoom')
+                       .map(([room, scene, logic, frame]) => ({room, scene, logic: Number(logic), frame: Number(frame)}));
+    return {frames, canvas};
+  } finally {
+    await page.close();
+  }
+}
+
 (async () => {
-  const server = await phone.serve();
+  const server = await phone.serve((request, response) => {
+    if (new URL(request.url, 'http://x').pathname !== '/floor.html') return false;
+    response.writeHead(200, {'Content-Type': 'text/html', 'Cache-Control': 'no-store'}).end(fs.readFileSync(FLOOR_PAGE));
+    return true;
+  });
   const browser = await phone.chromium();
   try {
+    console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(52)}${'measured'.padStart(9)}${'goal'.padStart(13)}`);
     const page = await phone.phone(browser);
     // Each load is of every file, none from a cache; the first of a browser that has just started waits for it too.
     const firstPictures = [];
-    for (let load = 0; load < 5; ++load) {
+    for (let load = 0; load < LOADS; ++load) {
       await page.goto(server.address_);
       firstPictures.push(await (await page.waitForFunction(() => {
         const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint');
         return paint && paint.startTime;
       }, {timeout: 10000})).jsonValue());
     }
-    firstPictures.sort((a, b) => a - b);
+    await page.close();
 
-    console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(52)}${'measured'.padStart(9)}${'goal'.padStart(13)}`);
+    const kitchen = await kitchenButton(browser, server);
+    const tells = await pointsThatTellTheRooms(browser, server, kitchen);
+    const taps = [];
+    for (let load = 0; load < LOADS; ++load) taps.push(await firstAcceptedTap(browser, server, kitchen, tells));
+
+    // What the page fetched to play, and what its worker keeps for playing offline, with the worker itself.
+    const files = {...taps[taps.length - 1].fetched};
+    for (const name of offlineFiles()) files[`/${name}`] = fs.statSync(path.join(phone.BUILD, name)).size;
     let total = 0;
-    for (const name of ['index.html', 'tollimo.js', 'tollimo.wasm', 'tollimo.data']) {
-      const file = path.join(phone.BUILD, name);
-      const megabytes = fs.statSync(file).size / 1e6;
-      total += megabytes;
-      row(`  ${path.basename(file)}`, megabytes, 'MB');
+    for (const [name, bytes] of Object.entries(files).sort((a, b) => b[1] - a[1])) {
+      total += bytes / 1e6;
+      if (bytes > 1e4) row(`  ${name.slice(1)}`, bytes / 1e6, 'MB');
     }
-    row('Every file that the page loads', total, 'MB', 30);
-    row('Address to the first picture, median of 5', firstPictures[2] / 1000, 's', 1);
+    row(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
+    row(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
+    row(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
+
+    const floor = await floorFrames(browser, server);
+    const floorMedian = median(floor.frames);
+    row(`The floor: 80 sprites, SDL alone, ${floor.canvas.join(' x ')}`, floorMedian, 'ms');
+    const tour = await tourFrames(browser, server);
+    const frames = tour.frames.map((f) => f.frame);
+    row(`Median frame of the tour, ${tour.canvas.join(' x ')}`, median(frames), 'ms', 2 * floorMedian);
+    row(`99th percentile of ${frames.length} frames`, percentile99(frames), 'ms', 6 * floorMedian);
   } finally {
     await browser.close();
     server.close();

@@ -1,24 +1,16 @@
 // A child's first run in the real page, by touch alone, on a phone; then the page is loaded again.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
 const phone = require('./phone');
 
-let server, browser;
-before(async () => {
-  server = await phone.serve();
-  browser = await phone.chromium();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const held = phone.forTheseTests();
 
 /** Where to tap, and the game's seconds since the previous tap, as the same build's playtest finds them. */
 async function pointsOfTheFirstRun() {
-  const context = await browser.createBrowserContext();
+  const context = await held.browser.createBrowserContext();
   try {
-    const log = await phone.playthrough(context, server, 'first_run_aims.lua');
+    const log = await phone.playthrough(context, held.server, 'first_run_aims.lua');
     return log.filter((line) => line.startsWith('point ')).map((line) => {
       const [, what, x, y, after] = line.split(' ');
       return {what, x: Number(x), y: Number(y), after: Number(after)};
@@ -32,8 +24,8 @@ test('the first run is played by touch to the living room, and a reload finds th
   const points = await pointsOfTheFirstRun();
   assert.ok(points.filter((p) => p.what === 'pointer').length >= 10, JSON.stringify(points));
 
-  const page = await phone.phone(browser);
-  await page.goto(server.address_, {waitUntil: 'domcontentloaded'});
+  const page = await phone.phone(held.browser);
+  await page.goto(held.server.address_, {waitUntil: 'domcontentloaded'});
   await phone.shot(page, 'first_run_00_loading');
   await phone.open(page, null);
   const canvas = await page.evaluate(() => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
@@ -46,8 +38,8 @@ test('the first run is played by touch to the living room, and a reload finds th
   assert.strictEqual(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state), 'suspended');
   let step = 0;
   for (const point of points) {
-    // The real clock runs at the game's pace or a little slower, never faster.
-    await phone.sleep(point.after * 1.3 + 2);
+    // By the game's clock, with a little more for the frame in which the tap lands.
+    await phone.gameSleep(page, point.after + 1);
     await phone.shot(page, `first_run_${String(++step).padStart(2, '0')}_${point.what}`);
     if (point.what === 'name') await page.keyboard.type('Asha');
     await phone.tap(page, point.x, point.y);

@@ -1,24 +1,16 @@
 // The child's save in the browser: one game writes it at a time, a browser that refuses storage loses nothing kept
 // before, and a tab closed in the middle of a write leaves the save whole.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert');
 const phone = require('./phone');
 
-let server, browser;
-before(async () => {
-  server = await phone.serve();
-  browser = await phone.chromium();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const held = phone.forTheseTests();
 
 /** A page of the game in a context, started, with a save stored. */
 async function started(context) {
   const page = await phone.phone(context);
-  await page.goto(server.address_);
+  await page.goto(held.server.address_);
   await phone.open(page, null);
   return page;
 }
@@ -30,7 +22,7 @@ function written(page) {
 
 test('a second tab of the game plays but stores nothing, and says so; the next one after the first closes stores',
      async () => {
-  const context = await browser.createBrowserContext();
+  const context = await held.browser.createBrowserContext();
   try {
     const first = await started(context);
     const save = await phone.eventually(() => phone.storedSave(first), 'the first tab\'s save stored', 120);
@@ -60,7 +52,7 @@ test('a second tab of the game plays but stores nothing, and says so; the next o
 });
 
 test('where the browser refuses storage the game plays and says so, and what was kept before is kept', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await held.browser.createBrowserContext();
   try {
     const page = await started(context);
     const save = await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
@@ -73,7 +65,7 @@ test('where the browser refuses storage the game plays and says so, and what was
         throw new DOMException('The user denied permission to access the database.', 'SecurityError');
       };
     });
-    await refused.goto(server.address_);
+    await refused.goto(held.server.address_);
     await phone.open(refused, null);
     await phone.sleep(5);
     await phone.shot(refused, 'storage_refused');
@@ -92,7 +84,7 @@ test('where the browser refuses storage the game plays and says so, and what was
 });
 
 test('a tab closed while the save is written leaves one that opens, sealed, on the next start', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await held.browser.createBrowserContext();
   try {
     const first = await started(context);
     const save = await phone.eventually(() => phone.storedSave(first), 'a save stored', 120);

@@ -5,6 +5,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const {before, after} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const ROOT = path.resolve(__dirname, '..', '..');
@@ -184,6 +185,32 @@ async function record(page, name) {
   }), `/data/${name}`);
 }
 
+/**
+ * Gives the browser's storage for the page's origin these files of the data folder ({name: bytes}) before the game's
+ * first start. The page must be of that origin, and the game not yet started. The storage's layout is that of the
+ * page's file system: one store of files by their paths.
+ */
+async function placeFiles(page, files) {
+  await page.evaluate((entries) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/data', 21);
+    request.onupgradeneeded = () => {
+      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const transaction = request.result.transaction('FILE_DATA', 'readwrite');
+      for (const [name, bytes] of Object.entries(entries)) {
+        transaction.objectStore('FILE_DATA').put(
+            {timestamp: new Date(), mode: 0o100600, contents: new Uint8Array(bytes)}, `/data/${name}`);
+      }
+      transaction.oncomplete = () => {
+        request.result.close();
+        resolve();
+      };
+    };
+  }), Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Array.from(bytes)])));
+}
+
 /** The bytes of a file as the browser has stored them, or null. */
 async function stored(page, name) {
   const found = await record(page, name);
@@ -213,7 +240,44 @@ async function eventually(attempt, what, seconds = 60) {
 
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
+/**
+ * Waits until the game's clock has moved on by `seconds`, however slowly the browser draws. The game steps once in
+ * each of the browser's frames, by the time since the one before but by no more than a third of a second, and so does
+ * this count of the page's own frames.
+ */
+async function gameSleep(page, seconds) {
+  const until = await page.evaluate((wait) => {
+    if (window.gameSeconds === undefined) {
+      window.gameSeconds = 0;
+      let last = performance.now();
+      const frame = (now) => {
+        window.gameSeconds += Math.min((now - last) / 1000, 1 / 3);
+        last = now;
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    }
+    return window.gameSeconds + wait;
+  }, seconds);
+  await page.waitForFunction((end) => window.gameSeconds >= end, {timeout: 60000 + seconds * 20000, polling: 100},
+                              until);
+}
+
+/** Serves the build and starts Chromium before a file's tests, and stops both after them: {server, browser}. */
+function forTheseTests() {
+  const held = {};
+  before(async () => {
+    held.server = await serve();
+    held.browser = await chromium();
+  });
+  after(async () => {
+    await held.browser.close();
+    held.server.close();
+  });
+  return held;
+}
+
 module.exports = {
-  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, gameBox, onCanvas, open, phone, playthrough, record, serve, shot, sleep,
-  stored, storedSave, tap, unscramble,
+  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, forTheseTests, gameBox, gameSleep, onCanvas, open, phone, placeFiles,
+  playthrough, record, serve, shot, sleep, stored, storedSave, tap, unscramble,
 };

@@ -62,25 +62,7 @@ async function freshPhone(files = {}) {
   const context = await browser.createBrowserContext();
   const page = await phone.phone(context);
   await page.goto(`${server.address_}blank.html`);
-  // The storage's layout is that of the page's file system: one store of files by their paths.
-  await page.evaluate((entries) => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/data', 21);
-    request.onupgradeneeded = () => {
-      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
-    };
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const transaction = request.result.transaction('FILE_DATA', 'readwrite');
-      for (const [name, bytes] of Object.entries(entries)) {
-        transaction.objectStore('FILE_DATA').put(
-            {timestamp: new Date(), mode: 0o100600, contents: new Uint8Array(bytes)}, `/data/${name}`);
-      }
-      transaction.oncomplete = () => {
-        request.result.close();
-        resolve();
-      };
-    };
-  }), Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Array.from(bytes)])));
+  await phone.placeFiles(page, files);
   page.context_ = context;
   return page;
 }

@@ -1,5 +1,5 @@
 // The least that a game of this kind costs: a background and 80 sprites, drawn with SDL alone. Prints each frame's
-// milliseconds.
+// milliseconds. In a browser it is a page of its own, on a canvas, drawing through WebGL as the game does.
 #include <cstdio>
 #include <vector>
 
@@ -21,12 +21,17 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, SDL_Blen
 }  // namespace
 
 int main() {
+#ifdef __EMSCRIPTEN__
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_VideoInit(nullptr);
+#else
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_VideoInit("offscreen");
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // As the game's display asks, so that both are drawn alike.
+  // As the game's display asks, so that both are drawn alike (once video is up, or SDL ignores it).
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_VideoInit("offscreen");
   SDL_Window* window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) return std::fprintf(stderr, "tollimo-floor: %s\n", SDL_GetError()), 1;

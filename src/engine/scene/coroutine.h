@@ -1,7 +1,7 @@
 #pragma once
 
-// The coroutine machinery that Routine is built on, from wherever the standard library keeps it: older libc++, as in
-// the browser's toolchain, has it only as a technical specification, under std::experimental.
+// The coroutine machinery that Routine is built on, from wherever the standard library keeps it: an older libc++, such
+// as the one that the browser build compiles with, keeps it under std::experimental.
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace engine::coro {

@@ -166,9 +166,11 @@ struct BrowserLoop {
       Renderer::DrawFrame();
       display.Present();
     } catch (const std::exception& error) {
-      // What would have ended the desktop's program ends the frames, and says why in the page's console.
+      // What a step, a delayed call or a routine throws was logged inside the step, which went on; what reaches here
+      // would have ended the desktop's program, and ends the page's as well: the page shows the last line logged.
       emscripten_cancel_main_loop();
       std::cerr << "tollimo: " << error.what() << '\n';
+      emscripten_force_exit(1);
     }
   }
 };

@@ -24,6 +24,9 @@ void KeepToOneGame();
 /// Reminders that fall due while the page is hidden show as the browser's notifications, where it allows them; a tap
 /// on one brings the game back in the place that it leads to.
 void ShowRemindersWhileHidden();
+/// Asks the browser to let the page show notifications, when the parent has said yes to the game's own question and
+/// the browser has not been asked before. Called soon after that tap, as browsers ask only then.
+void AskToShowReminders();
 /// A hidden page pauses the game, and a shown one resumes it.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.

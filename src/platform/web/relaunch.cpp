@@ -7,6 +7,8 @@
 namespace {
 
 EM_JS(void, StoreAndReload, (const char* arguments), {
+  // The program's main() returns as the page is stored, and a page that is loading again has not ended.
+  if (window.tollimoPage) window.tollimoPage.state = 'loading again';
   var address = new URL(location.href);
   address.searchParams.set('args', UTF8ToString(arguments));
   Module.storeDataFolder(function() { location.replace(address.href); });

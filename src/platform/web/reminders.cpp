@@ -7,6 +7,7 @@
 namespace {
 
 EM_JS(bool, IsReminderTapped, (), { return Module.isReminderTapped(); });
+EM_JS(void, AskForNotifications, (), { Module.askForNotifications(); });
 
 }  // namespace
 
@@ -19,5 +20,7 @@ void ShowRemindersWhileHidden() {
     SimulatedNotifications::Tap({.data = emscripten_run_script_string("Module.takeTappedReminder()")});
   });
 }
+
+void AskToShowReminders() { AskForNotifications(); }
 
 }  // namespace platform::web

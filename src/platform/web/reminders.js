@@ -14,6 +14,18 @@
     return data;
   };
 
+  // The game's own question to the parent has been answered yes; a browser that has not been asked asks now. Its
+  // answer is read each time the page is hidden.
+  Module.askForNotifications = function () {
+    if (!('Notification' in window) || Notification.permission !== 'default') return;
+    try {
+      var asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(function (error) { err('tollimo: notifications not asked: ' + error); });
+    } catch (error) {
+      err('tollimo: notifications not asked: ' + error);
+    }
+  };
+
   function forget() {
     timers.forEach(clearTimeout);
     timers = [];
@@ -29,13 +41,35 @@
 
   function show(entry) {
     if (document.visibilityState !== 'hidden') return;
-    var reminder = new Notification(entry.title, {body: entry.text, icon: 'icon-192.png', tag: entry.data});
+    var options = {body: entry.text, icon: 'icon-192.png', tag: entry.data, data: entry.data};
+    var reminder;
+    try {
+      reminder = new Notification(entry.title, options);
+    } catch (error) {
+      // A phone's browser shows no notification made by the page itself, only one through the page's worker, which
+      // passes its tap back (service_worker.js).
+      if (!navigator.serviceWorker) return err('tollimo: no reminder shown: ' + error);
+      navigator.serviceWorker.ready.then(function (registration) {
+        return registration.showNotification(entry.title, options);
+      }).then(function () {
+        Module.shownReminders.push({title: entry.title, body: entry.text, data: entry.data});
+      }, function (failed) {
+        err('tollimo: no reminder shown: ' + failed);
+      });
+      return;
+    }
     reminder.onclick = function () {
       tapped = entry.data;
       window.focus();
       reminder.close();
     };
     Module.shownReminders.push(reminder);
+  }
+
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.addEventListener('message', function (event) {
+      if (event.data && typeof event.data.tappedReminder === 'string') tapped = event.data.tappedReminder;
+    });
   }
 
   document.addEventListener('visibilitychange', function () {

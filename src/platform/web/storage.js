@@ -4,12 +4,19 @@
   var folder = '/data';
   // Written back only once it has been read: storing an empty folder over a save that failed to load would lose it.
   var loaded = false, storing = false, again = false, waiting = [];
+  // A store that the browser refused since the game last asked (storage.cpp tells the grown-up).
+  var refused = false;
 
   function tell(callbacks) {
     callbacks.forEach(function (callback) { callback(); });
   }
 
   Module.isDataFolderKept = function () { return loaded; };
+  Module.takeStoreFailure = function () {
+    var was = refused;
+    refused = false;
+    return was;
+  };
 
   // Calls `done`, if given, once everything written so far is stored.
   Module.storeDataFolder = function (done) {
@@ -23,7 +30,10 @@
     var served = waiting.splice(0);
     FS.syncfs(false, function (error) {
       storing = false;
-      if (error) err('The save could not be stored in the browser: ' + error);
+      if (error) {
+        err('The save could not be stored in the browser: ' + error);
+        refused = true;
+      }
       tell(served);
       if (again) {
         again = false;
