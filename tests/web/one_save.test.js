@@ -20,7 +20,7 @@ function written(page) {
   return page.evaluate((name) => FS.stat('/data/' + name).mtime.getTime(), phone.SAVE_FILE);
 }
 
-test('a second tab of the game plays but stores nothing, and says so; the next one after the first closes stores',
+test('a second tab of the game plays but stores nothing, and says so; once the first closes it goes on with the save',
      async () => {
   const context = await held.browser.createBrowserContext();
   try {
@@ -36,16 +36,30 @@ test('a second tab of the game plays but stores nothing, and says so; the next o
     assert.notStrictEqual(stored.time, await written(second));
     await second.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
     assert.deepStrictEqual(await phone.record(second, phone.SAVE_FILE), stored);
-    await second.close();
 
-    // The lock goes with the first tab, and a tab opened after it stores again.
+    // The first tab goes with the lock, having stored last. The second starts again from that save at once, without
+    // storing what it held, and keeps it from then on.
+    await first.evaluate(() => {
+      FS.writeFile('/data/played_last', 'in the first tab');
+      return new Promise((resolve) => Module.storeDataFolder(resolve));
+    });
+    const last = await phone.record(first, phone.SAVE_FILE);
+    const before = await second.evaluate(() => window.tollimoPage.startedAt);
     await first.close();
-    const third = await started(context);
-    assert.strictEqual(await third.evaluate(() => Module.isTheOnlyGame()), true);
-    await phone.eventually(async () => (await phone.record(third, phone.SAVE_FILE)).time === await written(third),
-                           'the third tab\'s save stored');
-    assert.strictEqual((await phone.storedSave(third)).installed_date, save.installed_date);
-    await third.close();
+    // A page started anew, which keeps the save.
+    const startedAnew = () => window.tollimoPage && window.tollimoPage.state === 'running' && Module.isTheOnlyGame() &&
+                              window.tollimoPage.startedAt;
+    await phone.eventually(async () => ![null, false, undefined, before].includes(
+                               await second.evaluate(startedAnew).catch(() => null)),
+                           'the second tab started again as the only game', 120);
+    assert.strictEqual(await second.evaluate(() => FS.readFile('/data/played_last', {encoding: 'utf8'})),
+                       'in the first tab');
+    assert.ok(second.log.some((line) => /other page of the game has closed/.test(line)), second.log.join('\n'));
+    await phone.eventually(async () => (await phone.record(second, phone.SAVE_FILE)).time === await written(second),
+                           'the second tab\'s save stored');
+    assert.ok((await phone.record(second, phone.SAVE_FILE)).time >= last.time);
+    assert.strictEqual((await phone.storedSave(second)).installed_date, save.installed_date);
+    await second.close();
   } finally {
     await context.close();
   }
