@@ -97,6 +97,38 @@ test('where the browser refuses storage the game plays and says so, and what was
   }
 });
 
+test('storage that the browser refuses during play is told to the parents once, and the save kept before is kept',
+     async () => {
+  const context = await held.browser.createBrowserContext();
+  try {
+    const page = await started(context);
+    await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
+    await phone.sleep(3);
+    const kept = await phone.record(page, phone.SAVE_FILE);
+    // As a full disk does: from now on every write to the database fails.
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    for (let write = 0; write < 2; ++write) {
+      await page.evaluate((name) => {
+        const path = '/data/' + name;
+        FS.writeFile(path, FS.readFile(path));
+        return new Promise((resolve) => Module.storeDataFolder(resolve));
+      }, phone.SAVE_FILE);
+      await phone.sleep(2);
+    }
+    await phone.shot(page, 'storage_full');
+    assert.ok(page.log.some((line) => /could not be stored/.test(line)), page.log.join('\n'));
+    assert.strictEqual(page.log.filter((line) => /will not store any more/.test(line)).length, 1, page.log.join('\n'));
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+    assert.deepStrictEqual(await phone.record(page, phone.SAVE_FILE), kept);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a tab closed while the save is written leaves one that opens, sealed, on the next start', async () => {
   const context = await held.browser.createBrowserContext();
   try {
