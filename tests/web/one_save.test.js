@@ -29,6 +29,12 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     const second = await started(context);
     assert.strictEqual(await second.evaluate(() => Module.isTheOnlyGame()), false);
     assert.strictEqual(await first.evaluate(() => Module.isTheOnlyGame()), true);
+    // A reminder tapped now goes to the first: the worker asks each page, and only the first keeps the save.
+    const worker = await (await context.waitForTarget((target) => target.type() === 'service_worker')).worker();
+    assert.deepStrictEqual(await worker.evaluate(async () => {
+      const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+      return (await Promise.all(pages.map(keepsTheSave))).sort();
+    }), [false, true]);
     await phone.sleep(3);
     await phone.shot(second, 'second_tab');
     // The second game wrote its save in its own memory, and none of it reached the browser.
