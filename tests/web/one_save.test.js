@@ -15,6 +15,16 @@ async function started(context) {
   return page;
 }
 
+/** Shots of what the page shows, on the phone and on a tablet turned to landscape, to look at. */
+async function shots(page, name) {
+  await phone.shot(page, name);
+  const phoneScreen = page.viewport();
+  await page.setViewport({width: 1280, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await phone.sleep(2);
+  await phone.shot(page, `${name}_1280x800`);
+  await page.setViewport(phoneScreen);
+}
+
 /** When the game last wrote its save in the page's memory, in the browser's milliseconds. */
 function written(page) {
   return page.evaluate((name) => FS.stat('/data/' + name).mtime.getTime(), phone.SAVE_FILE);
@@ -36,7 +46,7 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
       return (await Promise.all(pages.map(keepsTheSave))).sort();
     }), [false, true]);
     await phone.sleep(3);
-    await phone.shot(second, 'second_tab');
+    await shots(second, 'second_tab');
     // The second game wrote its save in its own memory, and none of it reached the browser.
     const stored = await phone.record(second, phone.SAVE_FILE);
     assert.notStrictEqual(stored.time, await written(second));
@@ -88,7 +98,7 @@ test('where the browser refuses storage the game plays and says so, and what was
     await refused.goto(held.server.address_);
     await phone.open(refused, null);
     await phone.sleep(5);
-    await phone.shot(refused, 'storage_refused');
+    await shots(refused, 'storage_refused');
     assert.ok(refused.log.some((line) => /keeps no save/.test(line)), refused.log.join('\n'));
     // It plays on, and its store is refused before it reaches the browser.
     await refused.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
@@ -125,7 +135,7 @@ test('storage that the browser refuses during play is told to the parents once, 
       }, phone.SAVE_FILE);
       await phone.sleep(2);
     }
-    await phone.shot(page, 'storage_full');
+    await shots(page, 'storage_full');
     assert.ok(page.log.some((line) => /could not be stored/.test(line)), page.log.join('\n'));
     assert.strictEqual(page.log.filter((line) => /will not store any more/.test(line)).length, 1, page.log.join('\n'));
     assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');

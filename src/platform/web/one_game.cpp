@@ -17,8 +17,8 @@ void KeepToOneGame() {
   engine::FrameLoop::Post([] {
     DialogHost::Current().Show(
         {.title = "For parents",
-         .text = "Tollimo is already playing in another tab or window. To go on with his game, go back to that "
-                 "one and close this. He can play here, but nothing from here is kept until the other is closed: "
+         .text = "Tollimo is already playing in another tab or window: please close this one and go back to "
+                 "that one. He can play here too, but nothing from here is kept until the other one is closed, and "
                  "then his game goes on here.",
          .buttons = {"OK"},
          .icon = "Splash_Tollimo"});
