@@ -30,16 +30,28 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(name)).then((kept) => kept || fetch(request)));
 });
 
+// Asks a page of the game whether it is the one that keeps the save (one_game.js); a page that does not answer soon,
+// as one still loading, does not.
+function keepsTheSave(page) {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (event) => resolve(event.data === true);
+    setTimeout(() => resolve(false), 1000);
+    page.postMessage({keepsTheSave: true}, [channel.port2]);
+  });
+}
+
 // A reminder that the page showed through this worker (reminders.js) brings the game to the front when tapped, and
-// goes where it leads; with no page of the game open, it opens one that goes there, as --notification does.
+// goes where it leads: in the page that keeps the save, where there are two, since what the other does is not kept.
+// With no page of the game open, it opens one that goes there, as --notification does.
 self.addEventListener('notificationclick', (event) => {
   event.notification.close();
   const data = typeof event.notification.data === 'string' ? event.notification.data : '';
-  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then((pages) => {
-    if (pages.length) {
-      pages[0].postMessage({tappedReminder: data});
-      return pages[0].focus();
-    }
-    return self.clients.openWindow(self.registration.scope + '?notification=' + encodeURIComponent(data));
+  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then(async (pages) => {
+    if (!pages.length) return self.clients.openWindow(self.registration.scope + '?notification=' + encodeURIComponent(data));
+    const answers = await Promise.all(pages.map(keepsTheSave));
+    const page = pages[answers.indexOf(true)] || pages[0];
+    page.postMessage({tappedReminder: data});
+    return page.focus();
   }));
 });

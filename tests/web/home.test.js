@@ -64,6 +64,8 @@ test('Chromium finds the page installable, with a manifest of our name, portrait
     assert.ok(['fullscreen', 'standalone'].includes(data.display), data.display);
     assert.deepStrictEqual(data.icons.map((icon) => [icon.sizes, icon.purpose]),
                            [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]);
+    // Opened again from the home screen, the installed game brings forward the window it has.
+    assert.deepStrictEqual(manifest.manifest.launchHandler, {clientMode: 'kFocusExisting'});
     const installable = await devtools.send('Page.getInstallabilityErrors');
     assert.deepStrictEqual(installable.installabilityErrors, []);
   } finally {

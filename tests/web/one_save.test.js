@@ -15,12 +15,22 @@ async function started(context) {
   return page;
 }
 
+/** Shots of what the page shows, on the phone and on a tablet turned to landscape, to look at. */
+async function shots(page, name) {
+  await phone.shot(page, name);
+  const phoneScreen = page.viewport();
+  await page.setViewport({width: 1280, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await phone.sleep(2);
+  await phone.shot(page, `${name}_1280x800`);
+  await page.setViewport(phoneScreen);
+}
+
 /** When the game last wrote its save in the page's memory, in the browser's milliseconds. */
 function written(page) {
   return page.evaluate((name) => FS.stat('/data/' + name).mtime.getTime(), phone.SAVE_FILE);
 }
 
-test('a second tab of the game plays but stores nothing, and says so; the next one after the first closes stores',
+test('a second tab of the game plays but stores nothing, and says so; once the first closes it goes on with the save',
      async () => {
   const context = await held.browser.createBrowserContext();
   try {
@@ -29,23 +39,43 @@ test('a second tab of the game plays but stores nothing, and says so; the next o
     const second = await started(context);
     assert.strictEqual(await second.evaluate(() => Module.isTheOnlyGame()), false);
     assert.strictEqual(await first.evaluate(() => Module.isTheOnlyGame()), true);
+    // A reminder tapped now goes to the first: the worker asks each page, and only the first keeps the save.
+    const worker = await (await context.waitForTarget((target) => target.type() === 'service_worker')).worker();
+    assert.deepStrictEqual(await worker.evaluate(async () => {
+      const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+      return (await Promise.all(pages.map(keepsTheSave))).sort();
+    }), [false, true]);
     await phone.sleep(3);
-    await phone.shot(second, 'second_tab');
+    await shots(second, 'second_tab');
     // The second game wrote its save in its own memory, and none of it reached the browser.
     const stored = await phone.record(second, phone.SAVE_FILE);
     assert.notStrictEqual(stored.time, await written(second));
     await second.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
     assert.deepStrictEqual(await phone.record(second, phone.SAVE_FILE), stored);
-    await second.close();
 
-    // The lock goes with the first tab, and a tab opened after it stores again.
+    // The first tab goes with the lock, having stored last. The second starts again from that save at once, without
+    // storing what it held, and keeps it from then on.
+    await first.evaluate(() => {
+      FS.writeFile('/data/played_last', 'in the first tab');
+      return new Promise((resolve) => Module.storeDataFolder(resolve));
+    });
+    const last = await phone.record(first, phone.SAVE_FILE);
+    const before = await second.evaluate(() => window.tollimoPage.startedAt);
     await first.close();
-    const third = await started(context);
-    assert.strictEqual(await third.evaluate(() => Module.isTheOnlyGame()), true);
-    await phone.eventually(async () => (await phone.record(third, phone.SAVE_FILE)).time === await written(third),
-                           'the third tab\'s save stored');
-    assert.strictEqual((await phone.storedSave(third)).installed_date, save.installed_date);
-    await third.close();
+    // A page started anew, which keeps the save.
+    const startedAnew = () => window.tollimoPage && window.tollimoPage.state === 'running' && Module.isTheOnlyGame() &&
+                              window.tollimoPage.startedAt;
+    await phone.eventually(async () => ![null, false, undefined, before].includes(
+                               await second.evaluate(startedAnew).catch(() => null)),
+                           'the second tab started again as the only game', 120);
+    assert.strictEqual(await second.evaluate(() => FS.readFile('/data/played_last', {encoding: 'utf8'})),
+                       'in the first tab');
+    assert.ok(second.log.some((line) => /other page of the game has closed/.test(line)), second.log.join('\n'));
+    await phone.eventually(async () => (await phone.record(second, phone.SAVE_FILE)).time === await written(second),
+                           'the second tab\'s save stored');
+    assert.ok((await phone.record(second, phone.SAVE_FILE)).time >= last.time);
+    assert.strictEqual((await phone.storedSave(second)).installed_date, save.installed_date);
+    await second.close();
   } finally {
     await context.close();
   }
@@ -68,7 +98,7 @@ test('where the browser refuses storage the game plays and says so, and what was
     await refused.goto(held.server.address_);
     await phone.open(refused, null);
     await phone.sleep(5);
-    await phone.shot(refused, 'storage_refused');
+    await shots(refused, 'storage_refused');
     assert.ok(refused.log.some((line) => /keeps no save/.test(line)), refused.log.join('\n'));
     // It plays on, and its store is refused before it reaches the browser.
     await refused.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
@@ -78,6 +108,38 @@ test('where the browser refuses storage the game plays and says so, and what was
     const again = await started(context);
     assert.strictEqual((await phone.storedSave(again)).installed_date, save.installed_date);
     await again.close();
+  } finally {
+    await context.close();
+  }
+});
+
+test('storage that the browser refuses during play is told to the parents once, and the save kept before is kept',
+     async () => {
+  const context = await held.browser.createBrowserContext();
+  try {
+    const page = await started(context);
+    await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
+    await phone.sleep(3);
+    const kept = await phone.record(page, phone.SAVE_FILE);
+    // As a full disk does: from now on every write to the database fails.
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    for (let write = 0; write < 2; ++write) {
+      await page.evaluate((name) => {
+        const path = '/data/' + name;
+        FS.writeFile(path, FS.readFile(path));
+        return new Promise((resolve) => Module.storeDataFolder(resolve));
+      }, phone.SAVE_FILE);
+      await phone.sleep(2);
+    }
+    await shots(page, 'storage_full');
+    assert.ok(page.log.some((line) => /could not be stored/.test(line)), page.log.join('\n'));
+    assert.strictEqual(page.log.filter((line) => /will not store any more/.test(line)).length, 1, page.log.join('\n'));
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+    assert.deepStrictEqual(await phone.record(page, phone.SAVE_FILE), kept);
   } finally {
     await context.close();
   }

@@ -193,3 +193,68 @@ test('a reminder that falls due while the page is hidden is the browser\'s notif
     await page.context_.close();
   }
 });
+
+test('the browser is asked to allow notifications when the parent says yes to the game\'s question, and not before',
+     async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    // The page's console in order: the script's points and the page's questions to the browser.
+    const log = [];
+    await phone.playthrough(context, server, 'first_run_aims.lua', 600, async (page) => {
+      page.on('console', (message) => log.push(message.text()));
+      // Chromium without a screen answers for the person; what is recorded is that the page asked.
+      await page.evaluateOnNewDocument(() => {
+        const ask = Notification.requestPermission.bind(Notification);
+        Notification.requestPermission = (...given) => {
+          console.log('asked to allow notifications');
+          return ask(...given);
+        };
+      });
+    });
+    const asked = log.filter((line) => line === 'asked to allow notifications').length;
+    assert.strictEqual(asked, 1, log.join('\n'));
+    const question = log.findIndex((line) => line.startsWith('point permissions'));
+    assert.ok(question >= 0 && log.indexOf('asked to allow notifications') > question, log.join('\n'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('where the page may not make a notification itself, as on a phone, the worker shows the reminder', async () => {
+  const page = await freshPhone({[phone.SAVE_FILE]: DESKTOP_SAVE});
+  try {
+    await page.context_.overridePermissions(server.address_.replace(/\/$/, ''), ['notifications']);
+    // As a phone's browser does.
+    await page.evaluateOnNewDocument(() => {
+      window.Notification = new Proxy(window.Notification, {
+        construct() {
+          throw new TypeError('Illegal constructor. Use ServiceWorkerRegistration.showNotification() instead.');
+        },
+      });
+    });
+    await phone.open(page, server.address_);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await phone.sleep(4);
+    await hide(page);
+    const due = Math.floor(Date.now() / 1000) + 2;
+    await page.evaluate((entry) => {
+      const file = '/data/notifications.json';
+      FS.writeFile(file, JSON.stringify([...JSON.parse(FS.readFile(file, {encoding: 'utf8'})), entry]));
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, {due, title: 'Tollimo is sleepy', text: 'Come and put him to bed!', data: 'Bedroom||'});
+    const shown = await phone.eventually(() => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      return (await registration.getNotifications()).find((n) => n.title === 'Tollimo is sleepy');
+    }).then((found) => found), 'the reminder shown by the worker', 30);
+    assert.ok(Date.now() / 1000 >= due);
+    const kept = await page.evaluate(async () => {
+      const found = (await (await navigator.serviceWorker.ready).getNotifications())
+          .find((n) => n.title === 'Tollimo is sleepy');
+      return {body: found.body, data: found.data, tag: found.tag};
+    });
+    assert.ok(shown);
+    assert.deepStrictEqual(kept, {body: 'Come and put him to bed!', data: 'Bedroom||', tag: 'Bedroom||'});
+  } finally {
+    await page.context_.close();
+  }
+});

@@ -66,6 +66,9 @@ def main():
         "scope": "./",
         "display": "fullscreen",
         "orientation": "portrait",
+        # Opened again from the home screen, the game that is open comes forward, rather than a second that keeps
+        # nothing (reminders.js takes the address that it was opened at).
+        "launch_handler": {"client_mode": "focus-existing"},
         "background_color": SKY,
         "theme_color": DARK,
         "icons": icons,

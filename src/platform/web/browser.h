@@ -19,7 +19,8 @@ void Start();
 /// After every file that the game replaces, the data folder is written back to the browser's storage, so that a
 /// closed tab loses nothing that was written.
 void KeepDataFolder();
-/// A second page of the game, opened while the first is, stores nothing, and tells the grown-up to play in the first.
+/// A second page of the game, opened while the first is, stores nothing, and tells the grown-up to play in the first;
+/// once the first has gone, it starts again with the save.
 void KeepToOneGame();
 /// Reminders that fall due while the page is hidden show as the browser's notifications, where it allows them; a tap
 /// on one brings the game back in the place that it leads to.

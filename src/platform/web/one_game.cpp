@@ -17,8 +17,9 @@ void KeepToOneGame() {
   engine::FrameLoop::Post([] {
     DialogHost::Current().Show(
         {.title = "For parents",
-         .text = "Tollimo is already open in another tab or window. Please play there: he can play here too, but "
-                 "nothing from here is kept.",
+         .text = "Tollimo is already playing in another tab or window: please close this one and go back to "
+                 "that one. He can play here too, but nothing from here is kept until the other one is closed, and "
+                 "then his game goes on here.",
          .buttons = {"OK"},
          .icon = "Splash_Tollimo"});
   });

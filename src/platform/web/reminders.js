@@ -72,6 +72,20 @@
     });
   }
 
+  // The installed game, opened again while it is open, comes forward as it is (the manifest's launch handler): a
+  // reminder in the address that it was opened at is taken as a tap on it. The first launch is the page's own
+  // address, which the game has read already.
+  if (window.launchQueue) {
+    var opened = location.href;
+    window.launchQueue.setConsumer(function (launch) {
+      var first = opened;
+      opened = null;
+      if (!launch.targetURL || launch.targetURL === first) return;
+      var reminder = new URL(launch.targetURL).searchParams.get('notification');
+      if (reminder != null) tapped = reminder;
+    });
+  }
+
   document.addEventListener('visibilitychange', function () {
     forget();
     if (document.visibilityState !== 'hidden') return;
