@@ -228,7 +228,7 @@ TEST_F(SceneTest, EventsMayBeChangedAndRaisedFromTheirOwnHandlers) {
 TEST_F(SceneTest, ABackgroundLoadWaitsAtNineTenthsAndKeepsPersistentObjects) {
   int prepared = 0;
   Scene::Register(
-      "Main", [] { Make("house"); }, std::vector<std::function<void()>>(20, [&] { ++prepared; }));
+      "Main", [] { Make("house"); }, std::vector<Preparation>(20, [&] { ++prepared; }));
   MakeStarted("splash");
   MakeStarted("initialiser").object().persistent = true;
   const auto load = Scene::LoadInBackground("Main");
@@ -247,7 +247,7 @@ TEST_F(SceneTest, ABackgroundLoadWaitsAtNineTenthsAndKeepsPersistentObjects) {
 TEST_F(SceneTest, ABackgroundLoadGivesALongPreparationItsOwnFrameAndOutlivesOneThatThrows) {
   std::vector<int> frames;
   int frame = 0;
-  std::vector<std::function<void()>> preparations(12, [&] { frames.push_back(frame); });
+  std::vector<Preparation> preparations(12, [&] { frames.push_back(frame); });
   preparations[0] = [&] {
     frames.push_back(frame);
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
