@@ -264,5 +264,28 @@ TEST_F(SceneTest, ABackgroundLoadGivesALongPreparationItsOwnFrameAndOutlivesOneT
   EXPECT_THAT(LogText(), HasSubstr("a broken file"));
 }
 
+// A preparation that reads a long document a slice at a time is called again in later frames until it is done, and
+// the scene waits for it.
+TEST_F(SceneTest, APreparationThatIsNotDoneGoesOnInTheNextFrames) {
+  std::vector<int> slices;
+  int frame = 0, others = 0;
+  std::vector<Preparation> preparations(6, [&] { ++others; });
+  preparations[2] = [&](Preparation::Until until) {
+    EXPECT_GT(until, std::chrono::steady_clock::now());
+    slices.push_back(frame);
+    return slices.size() == 4;
+  };
+  Scene::Register(
+      "Main", [] {}, preparations);
+  const auto load = Scene::LoadInBackground("Main");
+  for (; frame < 3; ++frame) RunFrames();
+  EXPECT_LT(load->progress, 0.9f);
+  for (; frame < 10; ++frame) RunFrames();
+  EXPECT_EQ(load->progress, 0.9f);
+  EXPECT_EQ(others, 5);
+  ASSERT_EQ(slices.size(), 4u);
+  for (std::size_t n = 1; n < slices.size(); ++n) EXPECT_LT(slices[n - 1], slices[n]);
+}
+
 }  // namespace
 }  // namespace engine

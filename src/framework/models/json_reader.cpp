@@ -36,6 +36,8 @@ class JsonReader::Reading {
     }
   }
 
+  bool Whole() const { return _expect == Expect::Nothing; }
+
   Json root;
 
  private:
@@ -312,7 +314,10 @@ JsonReader& JsonReader::operator=(JsonReader&&) noexcept = default;
 
 bool JsonReader::ReadUntil(Until until) { return _reading->ReadUntil(until); }
 
-const Json& JsonReader::Value() const { return _reading->root; }
+const Json& JsonReader::Value() const {
+  static const Json none;
+  return _reading->Whole() ? _reading->root : none;
+}
 
 Json Json::Parse(std::string_view text) {
   JsonReader::Reading reading(text);

@@ -1,5 +1,6 @@
 #include "framework/util/documents.h"
 
+#include "engine/resources/log.h"
 #include "engine/resources/resources.h"
 #include "framework/util/files.h"
 #include "framework/util/util.h"
@@ -107,7 +108,7 @@ JsonObject DocumentReading::Take() {
 }
 
 void DocumentReading::PassOver(const std::exception& error) {
-  Log(Format("[Util] Passing over the synced {0}: {1}", _resourceName, error.what()));
+  engine::Log::Warning(Format("[Util] Passing over the synced {0}: {1}", _resourceName, error.what()));
   _synced.reset();
 }
 
