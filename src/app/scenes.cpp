@@ -52,10 +52,10 @@ Clips LoadClips(const std::vector<std::string>& names) {
 /// The files that the house needs are read while the splash shows, and held until its objects have taken them over.
 void RegisterMainScene() {
   const auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
-  std::vector<std::function<void()>> preparations = {
-      DailyItemManager::AllDailyItems,
-      GameThemeManager::AllGameThemes,
-      TravelLocationManager::AllTravelLocations,
+  std::vector<engine::Preparation> preparations = {
+      DailyItemManager::LoadInSlices(),
+      GameThemeManager::LoadInSlices(),
+      TravelLocationManager::LoadInSlices(),
   };
   const auto readEach = [&](const std::vector<std::string>& names, auto read) {
     for (const std::string& name : names) preparations.push_back([=] { held->push_back(read(name)); });

@@ -8,12 +8,16 @@
 #include "content/question.h"
 #include "content/rules/player_levels.h"
 #include "content/song.h"
+#include "content/travel_location.h"
+#include "framework/util/text.h"
 
 namespace tollimo {
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using CatalogueTest = ContentTest;
 
@@ -150,6 +154,36 @@ TEST_F(CatalogueTest, NotesFollowTheSongsTempoOrTheirOwn) {
               ElementsAre(ElementsAre(0, 0.5, 1), ElementsAre(0.5, 0.75, 1.75), IsEmpty()));
   PlayerProfile::AddFeatureToInventory("Free");
   EXPECT_THAT(IdsOf(SongManager::AllPurchasedSongs()), ElementsAre("Free"));
+}
+
+// A synced list of thousands of places is read over several frames, and one that is broken leaves the built-in list.
+TEST_F(CatalogueTest, ASyncedCatalogueIsReadASliceAtATimeAndABrokenOneLeavesTheBuiltIn) {
+  const std::size_t builtIn = TravelLocationManager::AllTravelLocations().size();
+  const fs::path synced = engine::Resources::DataFolder() / TravelJSONFields::JSONFileName;
+  const auto load = [&](const std::string& text) {
+    TravelLocationManager::Instance().Clear();
+    EXPECT_TRUE(engine::ReplaceFile(synced, text));
+    const auto slices = TravelLocationManager::LoadInSlices();
+    int calls = 1;
+    // A time already up still reads a slice, so each call gets further.
+    while (!slices(std::chrono::steady_clock::now())) ++calls;
+    return calls;
+  };
+
+  std::string places;
+  for (int n = 20'000; n > 0; --n) places += Util::Format(R"({{"id":"IET-{0}","ord":{0},"nm":"Place {0}"}},)", n);
+  const int calls = load(R"({"locations": [)" + places + R"({"id":"IET-0","ord":0,"nm":"Home"}]})");
+  EXPECT_GT(calls, 1);
+  const auto all = TravelLocationManager::AllTravelLocations();
+  ASSERT_EQ(all.size(), 20'001u);
+  EXPECT_EQ(all.front()->Name(), "Home");
+  EXPECT_EQ(all.back()->Name(), "Place 20000");
+
+  for (const std::string broken : {R"({"locations": [{"id":"IET-1",)", R"({"places": []})", "[]", ""}) {
+    load(broken);
+    EXPECT_EQ(TravelLocationManager::AllTravelLocations().size(), builtIn) << broken;
+  }
+  EXPECT_THAT(LogText(), HasSubstr("Passing over the synced jsons/TravelLocations: The JSON text ends too soon"));
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(SceneTest, EventsMayBeChangedAndRaisedFromTheirOwnHandlers) {
 TEST_F(SceneTest, ABackgroundLoadWaitsAtNineTenthsAndKeepsPersistentObjects) {
   int prepared = 0;
   Scene::Register(
-      "Main", [] { Make("house"); }, std::vector<std::function<void()>>(20, [&] { ++prepared; }));
+      "Main", [] { Make("house"); }, std::vector<Preparation>(20, [&] { ++prepared; }));
   MakeStarted("splash");
   MakeStarted("initialiser").object().persistent = true;
   const auto load = Scene::LoadInBackground("Main");
@@ -247,7 +247,7 @@ TEST_F(SceneTest, ABackgroundLoadWaitsAtNineTenthsAndKeepsPersistentObjects) {
 TEST_F(SceneTest, ABackgroundLoadGivesALongPreparationItsOwnFrameAndOutlivesOneThatThrows) {
   std::vector<int> frames;
   int frame = 0;
-  std::vector<std::function<void()>> preparations(12, [&] { frames.push_back(frame); });
+  std::vector<Preparation> preparations(12, [&] { frames.push_back(frame); });
   preparations[0] = [&] {
     frames.push_back(frame);
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
@@ -262,6 +262,29 @@ TEST_F(SceneTest, ABackgroundLoadGivesALongPreparationItsOwnFrameAndOutlivesOneT
   ASSERT_EQ(frames.size(), 11u);
   EXPECT_LT(frames[0], frames[1]);
   EXPECT_THAT(LogText(), HasSubstr("a broken file"));
+}
+
+// A preparation that reads a long document a slice at a time is called again in later frames until it is done, and
+// the scene waits for it.
+TEST_F(SceneTest, APreparationThatIsNotDoneGoesOnInTheNextFrames) {
+  std::vector<int> slices;
+  int frame = 0, others = 0;
+  std::vector<Preparation> preparations(6, [&] { ++others; });
+  preparations[2] = [&](Preparation::Until until) {
+    EXPECT_GT(until, std::chrono::steady_clock::now());
+    slices.push_back(frame);
+    return slices.size() == 4;
+  };
+  Scene::Register(
+      "Main", [] {}, preparations);
+  const auto load = Scene::LoadInBackground("Main");
+  for (; frame < 3; ++frame) RunFrames();
+  EXPECT_LT(load->progress, 0.9f);
+  for (; frame < 10; ++frame) RunFrames();
+  EXPECT_EQ(load->progress, 0.9f);
+  EXPECT_EQ(others, 5);
+  ASSERT_EQ(slices.size(), 4u);
+  for (std::size_t n = 1; n < slices.size(); ++n) EXPECT_LT(slices[n - 1], slices[n]);
 }
 
 }  // namespace

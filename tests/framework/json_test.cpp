@@ -1,6 +1,7 @@
 #include "framework/models/json.h"
 
 #include "engine/resources/resources.h"
+#include "framework/models/json_reader.h"
 #include "framework/util/documents.h"
 #include "framework/util/text.h"
 #include "framework/util/xml.h"
@@ -10,6 +11,8 @@ namespace tollimo {
 namespace {
 
 using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 class JsonTest : public EngineTest {};
 
 TEST_F(JsonTest, WritesWhatItReadInTheCompactForm) {
@@ -50,6 +53,29 @@ TEST_F(JsonTest, AnObjectOfManyKeysKeepsTheirOrderThroughEveryChange) {
   EXPECT_FALSE(object.Has("k2"));
   object.Set("k2", 2);
   EXPECT_EQ(Json(object).Serialize(), R"({"k2":2})");
+}
+
+TEST_F(JsonTest, ALongTextReadASliceAtATimeIsTheSameAsAtOnce) {
+  std::string text = R"({"places": [)";
+  for (int n = 0; n < 20'000; ++n)
+    text += Util::Format(R"({{"id": "IET-{0}", "ord": {0}, "at": [1.5, -2, null]}},)", n);
+  text += R"("\u00e9 \ud83d\ude00"]})";
+  JsonReader reader(text);
+  int calls = 1;
+  while (!reader.ReadUntil(std::chrono::steady_clock::now())) {
+    EXPECT_TRUE(reader.Value().IsNull());
+    ++calls;
+  }
+  EXPECT_GT(calls, 10);
+  EXPECT_EQ(reader.Value().Serialize(), Json::Parse(text).Serialize());
+  EXPECT_EQ(reader.Value()["places"].AsArray().Count(), 20'001);
+
+  // A fault far into the text is found in a later slice, and stays.
+  JsonReader broken(text.substr(0, text.size() - 30) + "]x");
+  EXPECT_FALSE(broken.ReadUntil(std::chrono::steady_clock::now()));
+  EXPECT_THAT([&] { broken.ReadUntil(JsonReader::Until::max()); }, ThrowsMessage<JsonError>(HasSubstr("character")));
+  EXPECT_THROW(broken.ReadUntil(JsonReader::Until::max()), JsonError);
+  EXPECT_TRUE(broken.Value().IsNull());
 }
 
 TEST_F(JsonTest, RefusesBrokenAndBottomlessInput) {

@@ -1,9 +1,13 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "engine/resources/deployment.h"
 #include "engine/resources/resources.h"
@@ -14,6 +18,34 @@
 #include "framework/util/documents.h"
 #include "framework/util/text.h"
 #include "support/engine_test.h"
+
+// A disk here never interrupts a read, nor fails in the middle of one, as a network or FUSE file system can: this
+// program's own read() does so while a test asks it to.
+struct ReadFaults {
+  bool interrupt = false;
+  std::size_t piece = 0;
+  std::optional<std::size_t> failAfter;
+};
+static ReadFaults readFaults;
+
+extern "C" ssize_t read(int file, void* buffer, std::size_t size) {
+  static bool interrupted = false;
+  if (readFaults.interrupt && (interrupted = !interrupted)) {
+    errno = EINTR;
+    return -1;
+  }
+  if (readFaults.piece) size = std::min(size, readFaults.piece);
+  if (readFaults.failAfter) {
+    if (*readFaults.failAfter == 0) {
+      errno = EIO;
+      return -1;
+    }
+    size = std::min(size, *readFaults.failAfter);
+  }
+  const ssize_t count = syscall(SYS_read, file, buffer, size);
+  if (readFaults.failAfter && count > 0) *readFaults.failAfter -= count;
+  return count;
+}
 
 namespace tollimo {
 namespace {
@@ -209,6 +241,12 @@ TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {
          mkfifo(file.c_str(), 0600);
        },
        "it is not an ordinary file"},
+      // A file whose every read fails, as on a failing disk.
+      {[&] {
+         fs::rename(file, file.string() + ".kept");
+         fs::create_symlink("/proc/self/mem", file);
+       },
+       "Input/output error"},
   };
   for (const auto& [fault, reason] : faults) {
     fault();
@@ -222,7 +260,8 @@ TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {
     engine::FrameLoop::Pause();
     engine::FrameLoop::Resume();
 
-    if (fs::is_fifo(file)) {
+    // Had the game written over the fault, the file would now be an ordinary one.
+    if (const fs::file_status left = fs::symlink_status(file); fs::is_fifo(left) || fs::is_symlink(left)) {
       fs::remove(file);
       fs::rename(file.string() + ".kept", file);
     }
@@ -232,6 +271,32 @@ TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {
     EXPECT_EQ(store.GetInt("coins"), 5) << reason;
     EXPECT_TRUE(store.Troubles().empty());
   }
+  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
+}
+
+TEST_F(StorageTest, AnInterruptedReadIsRetriedAndOneThatFailsHalfWayLeavesTheSave) {
+  store.SetInt("coins", 5);
+  // Longer than one block of the reader.
+  store.SetString("player_name", std::string(100'000, 'n'));
+  const std::string kept = *engine::ReadFile(file);
+
+  readFaults = {.interrupt = true, .piece = 4096};
+  store.Initialize();
+  readFaults = {};
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  EXPECT_EQ(store.GetString("player_name")->size(), 100'000u);
+  EXPECT_TRUE(store.Troubles().empty());
+
+  readFaults = {.failAfter = kept.size() / 2};
+  store.Initialize();
+  readFaults = {};
+  ASSERT_EQ(store.Troubles().size(), 1u);
+  EXPECT_TRUE(store.Troubles()[0].unreadable);
+  EXPECT_EQ(store.Troubles()[0].reason, "Input/output error");
+  store.SetInt("coins", 1);
+  EXPECT_EQ(engine::ReadFile(file), kept);
+  store.Initialize();
+  EXPECT_EQ(store.GetInt("coins"), 5);
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
 }
 

@@ -18,7 +18,7 @@ constexpr auto kFrameBudget = std::chrono::milliseconds(20);
 
 struct Recipe {
   std::function<void()> build;
-  std::vector<std::function<void()>> preparations;
+  std::vector<Preparation> preparations;
 };
 
 std::map<std::string, Recipe>& Recipes() {
@@ -56,14 +56,19 @@ void ContinueLoad(std::string name, std::shared_ptr<SceneLoad> load, std::size_t
     Scene::Load(name);
     return;
   }
-  const std::size_t until = std::min(preparations.size(), done + preparations.size() / kPreparationFrames + 1);
+  const std::size_t last = std::min(preparations.size(), done + preparations.size() / kPreparationFrames + 1);
   // Counted before each runs, so that one that throws is not run again, and the rest still are.
   const auto next = std::make_shared<std::size_t>(done);
   FrameLoop::Post([=] { ContinueLoad(name, load, *next); });
-  // A long one, such as a synced catalogue of thousands of records, has the rest of its frame to itself.
-  const auto began = std::chrono::steady_clock::now();
-  while (*next < until && (*next == done || std::chrono::steady_clock::now() - began < kFrameBudget)) {
-    preparations[(*next)++]();
+  // A long one, such as a synced catalogue of thousands of records, has the rest of its frame to itself, and one
+  // that is not done by then goes on in the next.
+  const auto until = std::chrono::steady_clock::now() + kFrameBudget;
+  while (*next < last && (*next == done || std::chrono::steady_clock::now() < until)) {
+    const std::size_t step = (*next)++;
+    if (!preparations[step](until)) {
+      *next = step;
+      break;
+    }
   }
   load->progress = *next == preparations.size() ? kLoadedProgress : kLoadedProgress * *next / preparations.size();
 }
@@ -111,7 +116,7 @@ Object& Scene::Instantiate(const Template& make, Object& parent) {
   return *copy;
 }
 
-void Scene::Register(std::string name, std::function<void()> build, std::vector<std::function<void()>> preparations) {
+void Scene::Register(std::string name, std::function<void()> build, std::vector<Preparation> preparations) {
   Recipes()[std::move(name)] = {std::move(build), std::move(preparations)};
 }
 

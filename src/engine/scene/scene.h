@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/preparation.h"
 
 namespace engine {
 
@@ -40,8 +41,7 @@ class Scene {
   static Object& Instantiate(const Template& make, Object& parent);
 
   /// A background load runs the `preparations`, a few each frame, before the scene is built.
-  static void Register(std::string name, std::function<void()> build,
-                       std::vector<std::function<void()>> preparations = {});
+  static void Register(std::string name, std::function<void()> build, std::vector<Preparation> preparations = {});
   /// Destroys all but the persistent objects, and builds that scene. Throws for an unknown name.
   static void Load(const std::string& name);
   static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);

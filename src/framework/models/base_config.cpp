@@ -15,9 +15,11 @@ std::function<JsonObject(const std::string&)> IBaseConfig::DeserializeFunc() con
   };
 }
 
-void IBaseConfig::Load() {
+void IBaseConfig::Load() { LoadFrom(DeserializeFunc()(ResourceName())); }
+
+void IBaseConfig::LoadFrom(JsonObject document) {
   PreLoad();
-  UpdateDoc(DeserializeFunc()(ResourceName()));
+  UpdateDoc(std::move(document));
   LoadItems();
   PostLoad();
 }

@@ -26,6 +26,8 @@ class IBaseConfig : public BaseModel {
   virtual std::function<JsonObject(const std::string&)> DeserializeFunc() const;
 
   virtual void Load();
+  /// Loads from a document that was read beforehand.
+  void LoadFrom(JsonObject document);
   /// Forgets the document, the items and the singleton.
   virtual void Clear() = 0;
   /// Reloads this object for those who hold it; the next `Instance` is a new one.
@@ -55,20 +57,11 @@ class BaseConfig : public IBaseConfig {
 
   /// The reference stays good for the whole run, also after a `Refresh`.
   static T& Instance() {
-    // Re-entrant, and stored before it loads: an item may ask for the instance while it is being built.
-    std::unique_lock lock(_padLock_);
-    if (_Instance) return *_Instance;
-    const auto created = std::make_shared<T>();
-    _Instance = created;
-    try {
-      static_cast<IBaseConfig&>(*created).Load();
-    } catch (...) {
-      _Instance = nullptr;
-      throw;
-    }
-    lock.unlock();
-    BaseConfigManager::AddConfiguration(created);
-    return *created;
+    return Create([](IBaseConfig& config) { config.Load(); });
+  }
+  /// The same, loaded from this document unless it is loaded already. A long one is read a slice at a time first.
+  static T& Instance(JsonObject document) {
+    return Create([&](IBaseConfig& config) { config.LoadFrom(std::move(document)); });
   }
 
   /// Whether the document holds an array under its root key.
@@ -135,6 +128,24 @@ class BaseConfig : public IBaseConfig {
   std::optional<Models<U>> _Items;
 
  private:
+  template <class Loading>
+  static T& Create(const Loading& load) {
+    // Re-entrant, and stored before it loads: an item may ask for the instance while it is being built.
+    std::unique_lock lock(_padLock_);
+    if (_Instance) return *_Instance;
+    const auto created = std::make_shared<T>();
+    _Instance = created;
+    try {
+      load(static_cast<IBaseConfig&>(*created));
+    } catch (...) {
+      _Instance = nullptr;
+      throw;
+    }
+    lock.unlock();
+    BaseConfigManager::AddConfiguration(created);
+    return *created;
+  }
+
   static inline std::recursive_mutex _padLock_;
   static inline std::shared_ptr<T> _Instance;
 };

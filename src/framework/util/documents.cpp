@@ -1,5 +1,6 @@
 #include "framework/util/documents.h"
 
+#include "engine/resources/log.h"
 #include "engine/resources/resources.h"
 #include "framework/util/files.h"
 #include "framework/util/util.h"
@@ -69,13 +70,46 @@ JsonObject DeSerializeJsonDocFromResource(const std::string& resourceName) {
 }
 
 JsonObject DeSerializeJsonDocFromCacheOrResource(const std::string& resourceName, std::string_view rootKey) {
+  DocumentReading reading(resourceName, std::string(rootKey));
+  reading.ReadUntil(JsonReader::Until::max());
+  return reading.Take();
+}
+
+DocumentReading::DocumentReading(std::string resourceName, std::string rootKey)
+    : _resourceName(std::move(resourceName)), _rootKey(std::move(rootKey)) {
   try {
-    JsonObject synced = DeSerializeJsonDocFromFile(engine::Resources::DataFolder() / resourceName, nullptr);
-    if (synced && (rootKey.empty() || synced[rootKey].Is<JsonArray>())) return synced;
+    std::string text = ReadTextFile(engine::Resources::DataFolder() / _resourceName).value_or("");
+    if (!text.empty()) _synced.emplace(std::move(text));
   } catch (const std::runtime_error& error) {
-    Log(Format("[Util] Passing over the synced {0}: {1}", resourceName, error.what()));
+    PassOver(error);
   }
-  return DeSerializeJsonDocFromResource(resourceName);
+}
+
+bool DocumentReading::ReadUntil(JsonReader::Until until) {
+  try {
+    return !_synced || _synced->ReadUntil(until);
+  } catch (const JsonError& error) {
+    PassOver(error);
+    return true;
+  }
+}
+
+JsonObject DocumentReading::Take() {
+  if (_synced) {
+    const Json synced = _synced->Value();
+    _synced.reset();
+    if (!synced.Is<JsonObject>()) {
+      PassOver(JsonError("The JSON value is not an object"));
+    } else if (_rootKey.empty() || synced[_rootKey].Is<JsonArray>()) {
+      return synced.AsObject();
+    }
+  }
+  return DeSerializeJsonDocFromResource(_resourceName);
+}
+
+void DocumentReading::PassOver(const std::exception& error) {
+  engine::Log::Warning(Format("[Util] Passing over the synced {0}: {1}", _resourceName, error.what()));
+  _synced.reset();
 }
 
 std::filesystem::path FileUpdateLocation() { return engine::Resources::DataFolder() / "file_updates"; }

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
-#include "framework/models/json.h"
+#include "framework/models/json_reader.h"
 
 /// JSON documents: reading them from texts, files and resources, writing them, and their canonical hash.
 namespace tollimo::Util {
@@ -33,6 +34,23 @@ JsonObject DeSerializeJsonDocFromResource(const std::string& resourceName);
 /// The synced copy in the data folder when it is sound, else the built-in one. With a root key, a copy is sound only
 /// if it holds an array there.
 JsonObject DeSerializeJsonDocFromCacheOrResource(const std::string& resourceName, std::string_view rootKey = {});
+
+/// The same document, read a slice at a time: a synced copy may be megabytes long, and must hold up no frame.
+class DocumentReading {
+ public:
+  DocumentReading(std::string resourceName, std::string rootKey);
+  /// Reads on until the time is up, and says whether the document is read.
+  bool ReadUntil(JsonReader::Until until);
+  /// The document, once it is read.
+  JsonObject Take();
+
+ private:
+  void PassOver(const std::exception& error);
+
+  std::string _resourceName, _rootKey;
+  std::optional<JsonReader> _synced;
+};
+
 std::filesystem::path FileUpdateLocation();
 
 /// "key:value" pairs joined by commas.
