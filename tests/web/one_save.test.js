@@ -170,3 +170,41 @@ test('a tab closed a moment after the game writes its save keeps that write', as
   }
   assert.deepStrictEqual(kept, Array(4).fill('the newest'));
 });
+
+test('storage that fails during play is told to the parents, and what it missed is stored once it can be', async () => {
+  const context = await held.browser.createBrowserContext();
+  try {
+    const page = await started(context);
+    await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
+    const before = await phone.record(page, phone.SAVE_FILE);
+    // As a full disk does: the browser takes each write and then abandons it.
+    await page.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      window.refusing = true;
+      IDBObjectStore.prototype.put = function () {
+        const request = put.apply(this, arguments);
+        if (window.refusing) this.transaction.abort();
+        return request;
+      };
+    });
+    const rewrite = (name) => page.evaluate((path) => new Promise((resolve) => {
+      FS.writeFile(path, FS.readFile(path));
+      Module.storeDataFolder(resolve);
+    }), '/data/' + name);
+    await phone.sleep(0.1);
+    await rewrite(phone.SAVE_FILE);
+    assert.deepStrictEqual(await phone.record(page, phone.SAVE_FILE), before);
+    assert.ok(page.log.some((line) => /could not be stored/.test(line)), page.log.join('\n'));
+    await phone.sleep(3);
+    await phone.shot(page, 'storage_failed_in_play');
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+
+    // Room again: the next write-back, of another file, also stores the save that the failed one missed.
+    await page.evaluate(() => { window.refusing = false; });
+    await rewrite('device_id');
+    assert.strictEqual((await phone.record(page, phone.SAVE_FILE)).time, await written(page));
+    await page.close();
+  } finally {
+    await context.close();
+  }
+});
