@@ -41,7 +41,8 @@
 
   function record(path, entry) {
     var kept = {timestamp: new Date(entry.time), mode: entry.mode};
-    if (!FS.isDir(entry.mode)) kept.contents = MEMFS.getFileDataAsTypedArray(FS.lookupPath(path).node);
+    // A copy of the file's own length: the memory behind it in the page may be larger, and would be stored whole.
+    if (!FS.isDir(entry.mode)) kept.contents = FS.readFile(path);
     return kept;
   }
 
