@@ -201,18 +201,15 @@ async function floorFrames(browser, server) {
   }
 }
 
-/** For each timed frame of the tour in the house: its room, and its milliseconds until drawn; and the tour's canvas. */
+/** For each timed frame of the tour in the house: its room, its cut-scene, and its milliseconds until drawn. */
 async function tourFrames(browser, server) {
   const words = ['/scripts/tour.lua', '--out=/shots', '--timings=/timings.csv', `--timings-every=${TOUR_TIMED_EVERY}`];
   const page = await playtest(browser, server, words, 3600);
   try {
-    const {text, canvas} = await page.evaluate(() => ({
-      text: FS.readFile('/timings.csv', {encoding: 'utf8'}),
-      canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
-    }));
+    const text = await page.evaluate(() => FS.readFile('/timings.csv', {encoding: 'utf8'}));
     const frames = text.trim().split('\n').map((line) => line.split(',')).filter(([room]) => room && room !== 'NoRoom')
                        .map(([room, scene, logic, frame]) => ({room, scene, logic: Number(logic), frame: Number(frame)}));
-    return {frames, canvas};
+    return frames;
   } finally {
     await page.close();
   }
@@ -262,14 +259,15 @@ async function tourFrames(browser, server) {
     const tour = await tourFrames(browser, server);
     const by = (key) => {
       const groups = {};
-      for (const f of tour.frames) if (f[key]) (groups[f[key]] = groups[f[key]] || []).push(f.frame);
+      for (const f of tour) if (f[key]) (groups[f[key]] = groups[f[key]] || []).push(f.frame);
       return Object.entries(groups).map(([name, times]) => [name, median(times)]);
     };
-    console.log(`The tour, ${tour.canvas.join(' x ')}, one frame in ${TOUR_TIMED_EVERY} drawn and timed`);
+    // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not.
+    console.log(`The tour, at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed`);
     for (const [room, figure] of by('room')) row(`Median frame, ${room}`, figure, 'ms', 2 * floorMedian);
     const [scene, busiest] = by('scene').reduce((a, b) => (b[1] > a[1] ? b : a));
     row(`Median frame, ${scene} (the busiest)`, busiest, 'ms', 2 * floorMedian);
-    const frames = tour.frames.map((f) => f.frame);
+    const frames = tour.map((f) => f.frame);
     row(`Median frame of the tour`, median(frames), 'ms', 2 * floorMedian);
     row(`99th percentile of ${frames.length} frames`, percentile99(frames), 'ms', 6 * floorMedian);
   } finally {
