@@ -11,6 +11,10 @@ const FLOOR_PAGE = path.join(phone.ROOT, 'tools', 'bench', 'floor.html');
 const PLAYER = Object.fromEntries(['08b0666c-2dd4-4d47-84d6-4d61af34e9e9', 'permissions', 'device_id'].map(
     (name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
 const LOADS = 5;
+// The tour draws and times one frame in so many, spread evenly over it, and plays the others as the desktop's
+// untimed playthroughs do: drawing all of them in software takes a browser here longer than CI has. A picture that
+// a frame is the first to draw costs the next timed frame, which is one of fewer, so this errs on the slow side.
+const TOUR_TIMED_EVERY = 6;
 
 function row(name, figure, unit, goal) {
   const verdict = goal === undefined ? '' : `${goal.toFixed(2).padStart(9)}  ${figure <= goal ? 'ok' : 'MISSED'}`;
@@ -197,17 +201,15 @@ async function floorFrames(browser, server) {
   }
 }
 
-/** For each frame of the tour in the house: its room, and its milliseconds until drawn; and the tour's canvas. */
+/** For each timed frame of the tour in the house: its room, its cut-scene, and its milliseconds until drawn. */
 async function tourFrames(browser, server) {
-  const page = await playtest(browser, server, ['/scripts/tour.lua', '--out=/shots', '--timings=/timings.csv'], 3600);
+  const words = ['/scripts/tour.lua', '--out=/shots', '--timings=/timings.csv', `--timings-every=${TOUR_TIMED_EVERY}`];
+  const page = await playtest(browser, server, words, 3600);
   try {
-    const {text, canvas} = await page.evaluate(() => ({
-      text: FS.readFile('/timings.csv', {encoding: 'utf8'}),
-      canvas: [document.getElementById('canvas').width, document.getElementById('canvas').height],
-    }));
+    const text = await page.evaluate(() => FS.readFile('/timings.csv', {encoding: 'utf8'}));
     const frames = text.trim().split('\n').map((line) => line.split(',')).filter(([room]) => room && room !== 'NoRoom')
                        .map(([room, scene, logic, frame]) => ({room, scene, logic: Number(logic), frame: Number(frame)}));
-    return {frames, canvas};
+    return frames;
   } finally {
     await page.close();
   }
@@ -255,8 +257,18 @@ async function tourFrames(browser, server) {
     const floorMedian = median(floor.frames);
     row(`The floor: 80 sprites, SDL alone, ${floor.canvas.join(' x ')}`, floorMedian, 'ms');
     const tour = await tourFrames(browser, server);
-    const frames = tour.frames.map((f) => f.frame);
-    row(`Median frame of the tour, ${tour.canvas.join(' x ')}`, median(frames), 'ms', 2 * floorMedian);
+    const by = (key) => {
+      const groups = {};
+      for (const f of tour) if (f[key]) (groups[f[key]] = groups[f[key]] || []).push(f.frame);
+      return Object.entries(groups).map(([name, times]) => [name, median(times)]);
+    };
+    // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not.
+    console.log(`The tour, at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed`);
+    for (const [room, figure] of by('room')) row(`Median frame, ${room}`, figure, 'ms', 2 * floorMedian);
+    const [scene, busiest] = by('scene').reduce((a, b) => (b[1] > a[1] ? b : a));
+    row(`Median frame, ${scene} (the busiest)`, busiest, 'ms', 2 * floorMedian);
+    const frames = tour.map((f) => f.frame);
+    row(`Median frame of the tour`, median(frames), 'ms', 2 * floorMedian);
     row(`99th percentile of ${frames.length} frames`, percentile99(frames), 'ms', 6 * floorMedian);
   } finally {
     await browser.close();

@@ -173,3 +173,100 @@ test('a tab closed while the save is written leaves one that opens, sealed, on t
     await context.close();
   }
 });
+
+/**
+ * Waits in the page for the game's next write of its save whose bytes differ from `before`, and gives the newest save
+ * that the game wrote in that turn. From then on every write of the save fails, so that the one given stays the newest.
+ */
+function nextSaveWrite(page, before) {
+  return page.evaluate((name, stored) => new Promise((resolve, reject) => {
+    const path = '/data/' + name, rename = FS.rename;
+    let newest = null, held = false;
+    setTimeout(() => newest || reject(new Error('the game wrote no new save')), 60000);
+    FS.rename = function (from, to) {
+      if (to !== path) return rename.apply(this, arguments);
+      // EIO, as a failing disk says it.
+      if (held) throw new FS.ErrnoError(29);
+      const result = rename.apply(this, arguments);
+      const bytes = FS.readFile(path);
+      if (!newest && String(bytes) === String(stored)) return result;
+      // After the rest of this turn, which may write it again.
+      if (!newest) {
+        queueMicrotask(() => {
+          held = true;
+          resolve(Array.from(newest));
+        });
+      }
+      newest = bytes;
+      return result;
+    };
+  }), phone.SAVE_FILE, before);
+}
+
+test('a tab closed a moment after the game writes its save keeps that write', async () => {
+  const kept = [];
+  // Each a first start, in which the game writes its save again and again as it sets up the new player.
+  for (let round = 0; round < 4; ++round) {
+    const context = await held.browser.createBrowserContext();
+    try {
+      const page = await started(context);
+      const before = await phone.eventually(() => phone.record(page, phone.SAVE_FILE), 'a save stored', 120);
+      const newest = Buffer.from(await nextSaveWrite(page, before.bytes));
+      await page.close({runBeforeUnload: false});
+
+      // Read as the browser kept it, before another start of the game writes it again.
+      const blank = await phone.phone(context);
+      await blank.goto(held.server.address_ + 'blank.html');
+      const save = await phone.stored(blank, phone.SAVE_FILE);
+      await blank.close();
+      kept.push(save.equals(newest) ? 'the newest' : save.equals(Buffer.from(before.bytes)) ? 'the one before' : 'another');
+      assert.ok(JSON.parse(phone.unscramble(save.toString('utf8'))).hash_key, `round ${round}: no seal`);
+
+      const next = await started(context);
+      await phone.sleep(2);
+      assert.deepStrictEqual(next.log.filter((line) => /Hash Mismatch|cannot be opened/.test(line)), []);
+      await next.close();
+    } finally {
+      await context.close();
+    }
+  }
+  assert.deepStrictEqual(kept, Array(4).fill('the newest'));
+});
+
+test('storage that fails during play is told to the parents, and what it missed is stored once it can be', async () => {
+  const context = await held.browser.createBrowserContext();
+  try {
+    const page = await started(context);
+    await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
+    const before = await phone.record(page, phone.SAVE_FILE);
+    // As a full disk does: the browser takes each write and then abandons it.
+    await page.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      window.refusing = true;
+      IDBObjectStore.prototype.put = function () {
+        const request = put.apply(this, arguments);
+        if (window.refusing) this.transaction.abort();
+        return request;
+      };
+    });
+    const rewrite = (name) => page.evaluate((path) => new Promise((resolve) => {
+      FS.writeFile(path, FS.readFile(path));
+      Module.storeDataFolder(resolve);
+    }), '/data/' + name);
+    await phone.sleep(0.1);
+    await rewrite(phone.SAVE_FILE);
+    assert.deepStrictEqual(await phone.record(page, phone.SAVE_FILE), before);
+    assert.ok(page.log.some((line) => /could not be stored/.test(line)), page.log.join('\n'));
+    await phone.sleep(3);
+    await phone.shot(page, 'storage_failed_in_play');
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+
+    // Room again: the next write-back, of another file, also stores the save that the failed one missed.
+    await page.evaluate(() => { window.refusing = false; });
+    await rewrite('device_id');
+    assert.strictEqual((await phone.record(page, phone.SAVE_FILE)).time, await written(page));
+    await page.close();
+  } finally {
+    await context.close();
+  }
+});

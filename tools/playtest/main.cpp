@@ -24,6 +24,7 @@ struct Options {
   /// Wednesday 2025-01-15, 12:00 UTC.
   long utc = 1736942400;
   int run = 1;
+  int timed_every = 1;
   bool temporary_data = false;
 };
 
@@ -69,7 +70,7 @@ void Play(const Options& options) {
   playtest::DefinePlayFunctions(script);
   playtest::DefineStateFunctions(script);
   playtest::DefinePictureFunctions(script);
-  if (!options.timings.empty()) playtest::TimeEveryFrame(script, options.timings);
+  if (!options.timings.empty()) playtest::TimeFrames(script, options.timings, options.timed_every);
   script.Define("quit", [](const playtest::Arguments&) { engine::FrameLoop::Quit(); });
   script.Define("restart", [&](const playtest::Arguments& a) { Restart(options, a.Number(1, 0)); });
   script.RunFile(options.script);
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
   command_line.add_option("--seed", options.seed, "For all chance in the game and in monkey()");
   command_line.add_option("--utc", options.utc, "The calendar at launch, in seconds since 1970");
   command_line.add_option("--timings", options.timings, "Draw every frame, and write how long each took to this file");
+  command_line
+      .add_option("--timings-every", options.timed_every,
+                  "With --timings, draw and time only every Nth frame; the others are played, as without --timings")
+      ->check(CLI::Range(1, 1000));
   command_line.add_option("--run", options.run)->group("");
   command_line.add_flag("--temporary-data", options.temporary_data)->group("");
   CLI11_PARSE(command_line, argc, argv);

@@ -67,7 +67,8 @@ void DefinePlayFunctions(Script& script);
 void DefineStateFunctions(Script& script);
 void DefinePictureFunctions(Script& script);
 /// From now on every frame is drawn, and has a line in that file: room, cut-scene, milliseconds of logic and in all.
-/// Screenshots are left out.
-void TimeEveryFrame(Script& script, const std::filesystem::path& file);
+/// Screenshots are left out. With `every` above 1, only one frame in so many is drawn and timed, for a slow renderer;
+/// the others are played as they are without timings.
+void TimeFrames(Script& script, const std::filesystem::path& file, int every = 1);
 
 }  // namespace playtest

@@ -18,11 +18,12 @@ std::string CutScene() {
 
 }  // namespace
 
-void TimeEveryFrame(Script& script, const std::filesystem::path& file) {
+void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
   static std::ofstream out(file);
   if (!out) throw std::runtime_error("cannot write " + file.string());
   script.Define("shot", [](const Arguments&) {});
-  pilot::StepFrame = [] {
+  pilot::StepFrame = [every, count = 0]() mutable {
+    if (++count % every != 0) return engine::FrameLoop::Step(pilot::kFrameSeconds);
     const bench::Stopwatch stopwatch;
     engine::FrameLoop::Step(pilot::kFrameSeconds);
     const double logic = stopwatch.Milliseconds();
