@@ -10,6 +10,14 @@ const held = phone.forTheseTests();
 /** A page of the game in a context, started, with a save stored. */
 async function started(context) {
   const page = await phone.phone(context);
+  // As a phone does when another app comes up, or the page comes back.
+  await page.evaluateOnNewDocument(() => {
+    window.setVisibility = (state) => {
+      Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+      Object.defineProperty(document, 'hidden', {value: state === 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+  });
   await page.goto(held.server.address_);
   await phone.open(page, null);
   return page;
@@ -34,6 +42,7 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
      async () => {
   const context = await held.browser.createBrowserContext();
   try {
+    await context.overridePermissions(held.server.address_.replace(/\/$/, ''), ['notifications']);
     const first = await started(context);
     const save = await phone.eventually(() => phone.storedSave(first), 'the first tab\'s save stored', 120);
     const second = await started(context);
@@ -52,6 +61,27 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     assert.notStrictEqual(stored.time, await written(second));
     await second.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
     assert.deepStrictEqual(await phone.record(second, phone.SAVE_FILE), stored);
+
+    // Both hidden with a reminder due: only the first shows it, so that a tap on it never leads to the game that keeps
+    // nothing.
+    const reminded = [first, second].map(async (page) => {
+      await page.evaluate(() => setVisibility('hidden'));
+      await phone.sleep(1);
+      await page.evaluate((entry) => {
+        const file = '/data/notifications.json';
+        let entries = [];
+        try {
+          entries = JSON.parse(FS.readFile(file, {encoding: 'utf8'}));
+        } catch (missing) {}
+        FS.writeFile(file, JSON.stringify([...entries, entry]));
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, {due: Math.floor(Date.now() / 1000) + 1, title: 'Tollimo is hungry', text: 'Come!', data: 'Kitchen||'});
+      await phone.sleep(3);
+      const shown = await page.evaluate(() => Module.shownReminders.map((reminder) => reminder.title));
+      await page.evaluate(() => setVisibility('visible'));
+      return shown.includes('Tollimo is hungry');
+    });
+    assert.deepStrictEqual(await Promise.all(reminded), [true, false]);
 
     // The first tab goes with the lock, having stored last. The second starts again from that save at once, without
     // storing what it held, and keeps it from then on.

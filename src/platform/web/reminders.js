@@ -90,6 +90,9 @@
     forget();
     if (document.visibilityState !== 'hidden') return;
     if (!('Notification' in window) || Notification.permission !== 'granted') return;
+    // Where two pages of the game are open, only the one that keeps the save reminds: the other's reminders are of
+    // a game that is not kept, and a tap on one would bring that page forward (one_game.js).
+    if (Module.isTheOnlyGame && !Module.isTheOnlyGame()) return;
     // After the game's own handler, which pauses it and sets its reminders.
     setTimeout(function () {
       pending().forEach(function (entry) {
