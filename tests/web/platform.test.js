@@ -254,6 +254,24 @@ test('where the page may not make a notification itself, as on a phone, the work
     });
     assert.ok(shown);
     assert.deepStrictEqual(kept, {body: 'Come and put him to bed!', data: 'Bedroom||', tag: 'Bedroom||'});
+
+    // Its tap, which a test cannot make on the system's own, is handed to the worker as the browser hands it: the
+    // worker passes it to the page, which opens its room.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
+      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const worker = await (await page.context_.waitForTarget((target) => target.type() === 'service_worker')).worker();
+    await worker.evaluate(async () => {
+      const [notification] = (await self.registration.getNotifications()).filter((n) => n.title === 'Tollimo is sleepy');
+      // A tap made here is not the person's, so the worker may not bring the page forward: the page gets the tap all
+      // the same.
+      self.dispatchEvent(new NotificationEvent('notificationclick', {notification}));
+    }).catch(() => {});
+    await phone.sleep(5);
+    await phone.shot(page, 'reminder_tapped_through_the_worker');
+    assert.strictEqual((await hide(page)).current_room, 'Bedroom');
   } finally {
     await page.context_.close();
   }
