@@ -86,6 +86,10 @@ class WindowTest(unittest.TestCase):
         self.assertGreater(statistics.mean(brightness), 50)
         # Softened: nothing like the sharp step across one of the room's outlines.
         self.assertLess(max(abs(a - b) for column in columns for a, b in zip(column, column[1:])), 30)
+        # The game is 337.5 pixels wide here: its last column is the game's, never half the dark of an empty frame.
+        edge = round((width - canvas) / 2) + int(canvas) - 1
+        seam = [y for y in range(0, height, 2) if abs(sum(at(edge, y)) - sum(at(edge - 1, y))) > 90]
+        self.assertLess(len(seam), height / 40, f"a seam at x={edge}")
         self.go_and_minimise("Kitchen")
 
     def test_every_way_of_ending_saves_and_losing_focus_is_no_pause(self):

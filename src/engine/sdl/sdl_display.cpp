@@ -117,8 +117,11 @@ void SdlDisplay::MeasureWindow() {
 
 bool SdlDisplay::PrepareBars() {
   if (!SDL_RenderTargetSupported(_renderer)) return false;
-  int width = static_cast<int>(std::lround(kScreenSize.x * _scale));
-  int height = static_cast<int>(std::lround(kScreenSize.y * _scale));
+  // Only the pixels that the canvas covers whole, since one that it covers in part would keep some of the clear
+  // colour, and show it as a dark seam along its edge once it is drawn into the window.
+  const auto covered = [](float pixels) { return std::max(static_cast<int>(pixels + 1e-3f), 1); };
+  int width = covered(kScreenSize.x * _scale), height = covered(kScreenSize.y * _scale);
+  _canvas_pixels = {0, 0, width, height};
   if (!MakeTarget(_renderer, _canvas, width, height)) return false;
   // Each half averages exactly two by two pixels of the one before, so the smallest is the mean of its part of the
   // room, and not a few pixels picked from it, which would flicker as he moves.
@@ -158,8 +161,8 @@ void SdlDisplay::DrawBars() {
   SDL_SetTextureColorMod(from, kBarBrightness, kBarBrightness, kBarBrightness);
   SDL_RenderCopyF(_renderer, from, nullptr, &behind);
   SDL_SetTextureColorMod(from, 255, 255, 255);
-  const SDL_FRect canvas{_corner.x, _corner.y, kScreenSize.x * _scale, kScreenSize.y * _scale};
-  SDL_RenderCopyF(_renderer, _canvas, nullptr, &canvas);
+  const SDL_Rect canvas{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h};
+  SDL_RenderCopy(_renderer, _canvas, nullptr, &canvas);
 }
 
 SDL_FPoint SdlDisplay::ToPixels(Vec2 screen) const {
@@ -231,7 +234,7 @@ void SdlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> verti
 }
 
 Image SdlDisplay::ReadPixels() {
-  const SDL_Rect canvas = ToPixels(Rect{Vec2(0), kScreenSize});
+  const SDL_Rect canvas = _barred ? _canvas_pixels : ToPixels(Rect{Vec2(0), kScreenSize});
   Image image = Image::Blank(canvas.w, canvas.h);
   SDL_RenderReadPixels(_renderer, &canvas, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), 4 * canvas.w);
   for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 255;

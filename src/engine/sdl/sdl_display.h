@@ -47,6 +47,8 @@ class SdlDisplay final : public Display {
   /// With bars, the frame is drawn here first, then halved again and again into _halves down to a few pixels, doubled
   /// back up through them, and stretched over the whole window as the blur behind it.
   SDL_Texture* _canvas = nullptr;
+  /// The whole pixels that the canvas covers, which are its texture's size.
+  SDL_Rect _canvas_pixels{0, 0, 1, 1};
   std::vector<SDL_Texture*> _halves;
   bool _barred = false;
   float _scale = 1;
