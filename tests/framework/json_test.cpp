@@ -23,6 +23,9 @@ TEST_F(JsonTest, WritesWhatItReadInTheCompactForm) {
       {R"(["\"\\\b\t\n\f\r\/\u00e9"])", R"(["\"\\\b\t\n\f\r/é"])"},
       {"[\"\\\\\", \"raw \x01 and \n\"]", "[\"\\\\\",\"raw \x01 and \\n\"]"},
       {"[\"stray \xFF\"]", "[\"stray \uFFFD\"]"},
+      {"\xEF\xBB\xBF {\"bom\": 1}", R"({"bom":1})"},
+      {R"(["\ud83d\ude00", 1e-400, -9223372036854775808, 18446744073709551616])",
+       "[\"\U0001F600\",0,-9223372036854775808,1.8446744073709552E+19]"},
   };
   for (const auto& [text, compact] : cases) EXPECT_EQ(Json::Parse(text).Serialize(), compact);
   EXPECT_EQ(Json(JsonArray::Of({0.1f, 1.f / 3, 1.0 / 0.0, "text"})).Serialize(), R"([0.1,0.3333333,null,"text"])");
@@ -81,6 +84,33 @@ TEST_F(JsonTest, ALongTextReadASliceAtATimeIsTheSameAsAtOnce) {
 TEST_F(JsonTest, RefusesBrokenAndBottomlessInput) {
   for (const std::string& text : {""s, "{\"a\":"s, "{'a':1}"s, "[\"open"s, std::string(1'000'000, '[')}) {
     EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 10);
+  }
+  const std::pair<std::string, std::string> refused[] = {
+      {R"(["\ude00"])", "Not valid JSON at character 9"},
+      {R"(["\ud83d"])", "Not valid JSON at character 9"},
+      {R"(["\ud83d\u0041"])", "Not valid JSON at character 15"},
+      {R"(["\u12"])", "Not valid JSON at character 5"},
+      {R"(["\x"])", "Not valid JSON at character 4"},
+      {"[\"\\\t\"]", "Not valid JSON at character 4"},
+      {"[01]", "Not valid JSON at character 3"},
+      {"[1.]", "Not valid JSON at character 4"},
+      {"[+1]", "Not valid JSON at character 2"},
+      {"[1,]", "Not valid JSON at character 4"},
+      {R"({"a":1,})", "Not valid JSON at character 8"},
+      {"[NaN]", "Not valid JSON at character 2"},
+      {"[1, 1e400]", "The number at character 5 is too large"},
+      {"[" + std::string(400, '9') + "]", "The number at character 2 is too large"},
+      {std::string(129, '[') + std::string(129, ']'), "JSON is nested too deeply"},
+  };
+  for (const auto& [text, message] : refused) {
+    EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<JsonError>(message)) << text.substr(0, 20);
+  }
+  EXPECT_EQ(Json::Parse(std::string(128, '[') + std::string(128, ']')).Serialize().size(), 256u);
+
+  // A save cut short anywhere is refused whole, never read as a smaller one.
+  const std::string save = R"({"coins":120,"XP":3.5,"name":"T\u00e9 \ud83d\ude00","list":[1,true,null,{"a":[]}]})";
+  for (std::size_t length = 0; length < save.size(); ++length) {
+    EXPECT_THROW(Json::Parse(save.substr(0, length)), JsonError) << save.substr(0, length);
   }
   EXPECT_THROW(Util::DeSerializeJSON("[]"), JsonError);
 

@@ -311,12 +311,26 @@ TEST_F(StorageTest, ASaveThatCannotBeReadIsMovedAsideNotOverwritten) {
   }
   EXPECT_EQ(LogText(), "");
 
+  // One that cannot be moved aside now stays where it is, and the new profile writes nothing over it.
+  const std::string broken = Util::ROT47Str(R"({"coins":)");
+  ASSERT_TRUE(engine::ReplaceFile(file, broken));
+  ObeyPermissions();
+  fs::permissions(DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+  store.Initialize();
+  fs::permissions(DataFolder(), fs::perms::owner_all);
+  ASSERT_EQ(store.Troubles().size(), 1u);
+  EXPECT_EQ(store.Troubles()[0].reason, "Permission denied");
+  store.SetInt("fresh", 1);
+  EXPECT_EQ(engine::ReadFile(file), broken);
+  store.Initialize();
+  EXPECT_EQ(engine::ReadFile(file.string() + ".unread4"), broken);
+
   fs::remove(file);
   fs::create_directory(file);
   store.Initialize();
   EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in ReadDataFromFile - "));
   EXPECT_TRUE(fs::is_directory(file));
-  EXPECT_FALSE(fs::exists(file.string() + ".unread4"));
+  EXPECT_FALSE(fs::exists(file.string() + ".unread5"));
 }
 
 TEST_F(StorageTest, ASetAsideSaveKeepsItsBytesUnderANameOfItsOwn) {

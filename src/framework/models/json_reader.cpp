@@ -16,8 +16,8 @@ namespace tollimo {
 /// The value read so far, the containers still open and what may come next. Each step reads one token.
 class JsonReader::Reading {
  public:
-  explicit Reading(std::string_view text) : _text(text) {}
-  explicit Reading(std::string text) : _own(std::move(text)), _text(_own) {}
+  explicit Reading(std::string_view text) : _text(text) { SkipByteOrderMark(); }
+  explicit Reading(std::string text) : _own(std::move(text)), _text(_own) { SkipByteOrderMark(); }
 
   bool ReadUntil(Until until) {
     if (!_failure.empty()) throw JsonError(_failure);
@@ -48,6 +48,11 @@ class JsonReader::Reading {
     JsonObject object;
     JsonArray array;
   };
+
+  // A server or an editor may begin its UTF-8 with one.
+  void SkipByteOrderMark() {
+    if (_text.starts_with("\xEF\xBB\xBF")) _at = 3;
+  }
 
   void Step() {
     while (_at < _text.size() &&

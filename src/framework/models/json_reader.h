@@ -9,8 +9,9 @@
 namespace tollimo {
 
 /// Reads one JSON value a slice at a time, so that a document of megabytes can be read over several frames. It is the
-/// reader of `Json::Parse` too, and as forgiving as the game's own files need: a raw control character in a string
-/// is kept, a byte that is not UTF-8 there becomes U+FFFD, and what follows the value is ignored.
+/// reader of `Json::Parse` too, and as forgiving as the game's own files need: a UTF-8 byte-order mark before the value
+/// is skipped, a raw control character in a string is kept, a byte that is not UTF-8 there becomes U+FFFD, and what
+/// follows the value is ignored.
 class JsonReader {
  public:
   using Until = std::chrono::steady_clock::time_point;

@@ -75,8 +75,16 @@ void JSONLocalStorage::ReadDataFromFile() {
     return LeaveTheFile("not enough memory");
   }
   if (DATA && DATA.Count() > 0) _asRead = std::move(*text);
-  std::error_code ignored;
-  if (!DATA) std::filesystem::rename(FilePath(), AsideName(FilePath(), ".unread"), ignored);
+  if (DATA) return;
+  std::error_code error;
+  std::filesystem::rename(FilePath(), AsideName(FilePath(), ".unread"), error);
+  // Left in its place, the new profile's first write would destroy it.
+  if (error) {
+    engine::Log::Warning("[JSONLocalStorage] Error in ReadDataFromFile - the damaged save stays where it is: " +
+                         error.message());
+    _leaveTheFile = true;
+    NoteTrouble({.unreadable = false, .reason = error.message()});
+  }
 }
 
 // A save that cannot be read now may be readable at the next launch, and is worth more than this run's play.
