@@ -122,7 +122,6 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
   int error = done ? 0 : errno;
   if (close(file) != 0 && done) error = errno, done = false;
   if (done && std::rename(unfinished.c_str(), path.c_str()) == 0) {
-    if (on_file_replaced) on_file_replaced();
     // The rename reaches the disk with the folder.
     const int folder =
         open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
