@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/label.h"
+#include "engine/render/line_pages.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -156,6 +157,20 @@ TEST_F(AtlasTest, LabelsShareAPageAndALineComesBackTheSameAfterItsPageWasCleared
   labels.SetActive(true);
   const Image after = Renderer::Screenshot();
   EXPECT_EQ(after.rgba, before.rgba);
+}
+
+TEST_F(AtlasTest, ALineTooLargeForAPageIsLetGoOnceItHasNotBeenShownForAWhile) {
+  Label& large = Scene::Interface().AddChild("Large").Add<Label>("Tollimo", 200, kBlue);
+  const int held = LinePages::LinesOfTheirOwn();
+  const Image before = Renderer::Screenshot();
+  EXPECT_EQ(LinePages::LinesOfTheirOwn(), held + 1);
+
+  large.object().SetActive(false);
+  RunFor(2);
+  Renderer::DrawFrame();
+  EXPECT_EQ(LinePages::LinesOfTheirOwn(), held);
+  large.object().SetActive(true);
+  EXPECT_EQ(Renderer::Screenshot().rgba, before.rgba);
 }
 
 }  // namespace

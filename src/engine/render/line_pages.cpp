@@ -1,5 +1,6 @@
 #include "engine/render/line_pages.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int kSide = 512, kMostPages = 6, kRowStep = 4;
+// As long as a large picture is kept undrawn: such a line is as large as one.
+constexpr double kKeepOwnSeconds = 1;
 
 struct Shelf {
   int top, height, used;
@@ -31,6 +34,7 @@ struct Entry {
   int page = -1;
   /// A line too large for a page has a texture of its own.
   std::unique_ptr<DeviceTexture> own;
+  double last_drawn = 0;
 };
 
 using Key = std::tuple<Font, int, int, std::string>;
@@ -81,10 +85,15 @@ struct Pages {
   }
 };
 
+Pages& All() {
+  static auto& all = *new Pages;
+  return all;
+}
+
 }  // namespace
 
 LinePages::Line LinePages::Find(Font font, const std::string& text, int pixel_size, int outline, Canvas& canvas) {
-  static auto& all = *new Pages;
+  Pages& all = All();
   auto [found, added] = all.lines.try_emplace({font, pixel_size, outline, text});
   Entry& entry = found->second;
   if (added) {
@@ -110,7 +119,20 @@ LinePages::Line LinePages::Find(Font font, const std::string& text, int pixel_si
     }
   }
   if (entry.page >= 0) all.pages[entry.page].last_frame = Clock::FrameCount();
+  entry.last_drawn = Clock::RealTime();
   return entry.line;
+}
+
+void LinePages::ReleaseUnused() {
+  // Those on pages go as new lines need their place; one of its own would otherwise stay for as long as the game runs.
+  std::erase_if(All().lines, [](const auto& entry) {
+    return entry.second.own != nullptr && Clock::RealTime() - entry.second.last_drawn > kKeepOwnSeconds;
+  });
+}
+
+int LinePages::LinesOfTheirOwn() {
+  return static_cast<int>(std::count_if(All().lines.begin(), All().lines.end(),
+                                        [](const auto& entry) { return entry.second.own != nullptr; }));
 }
 
 }  // namespace engine

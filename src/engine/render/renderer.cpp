@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/line_pages.h"
 #include "engine/render/texture.h"
 #include "engine/render/widget.h"
 #include "engine/resources/resources.h"
@@ -61,6 +62,7 @@ void Renderer::DrawFrame() {
   canvas.Flush();
   last_batches = canvas.Batches();
   Texture::ReleaseUnused();
+  LinePages::ReleaseUnused();
 }
 
 Image Renderer::Screenshot() {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -79,6 +82,12 @@ void Display::UseOffscreen(int width) {
 bool SdlDisplay::IsOffscreen() { return current && current == Offscreen().get(); }
 
 SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 window_flags) {
+#ifdef __GLIBC__
+  // A picture is decoded, cut and halved in buffers of megabytes that live a moment. Once one such block has been
+  // freed, glibc keeps the next ones in the heap, where they stay after they are freed and raise the game's peak;
+  // blocks of a megabyte or more are mapped instead, and given back as soon as they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // With no depth buffer to keep up, Mesa drops the drawing that a solid quad covers.
