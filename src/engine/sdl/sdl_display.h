@@ -19,6 +19,9 @@ class SdlDisplay final : public Display {
   SdlDisplay& operator=(const SdlDisplay&) = delete;
   ~SdlDisplay() override;
 
+  /// Whether the current display is the hidden one that Display::UseOffscreen made, and no window of the game's.
+  static bool IsOffscreen();
+
   SDL_Window* NativeWindow() const { return _window; }
   /// The screen point under a place in the window, given from 0 to 1 from its top left.
   Vec2 ScreenPointAt(Vec2 share) const;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/sdl/sdl_display.h"
+
 namespace engine {
 
 GraphicsInfo System::Graphics() {
@@ -32,7 +34,11 @@ GraphicsInfo System::Graphics() {
 
 bool System::OpenUrl(const std::string& url) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy")) return false;
+  // Nobody sees a display drawn off screen, even where it is a browser's page: no link opens from it.
+  if (!driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy") ||
+      SdlDisplay::IsOffscreen()) {
+    return false;
+  }
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
