@@ -1,8 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <mutex>
+#include <span>
 
 #include "engine/audio/ogg_stream.h"
 #include "engine/resources/log.h"
@@ -12,6 +15,13 @@ namespace engine {
 namespace {
 
 constexpr float kLongestDecodedAtOnce = 1;
+
+// Rounded to the nearest step. A decoded sample may overshoot 1 a little, and is then held at the loudest step.
+int16_t Quantised(float sample) {
+  return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * AudioClip::kFullScale));
+}
+
+void Quantise(std::span<const float> from, int16_t* to) { std::transform(from.begin(), from.end(), to, Quantised); }
 
 }  // namespace
 
@@ -39,8 +49,14 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, std::string byte
     clip->_sample_count = stream.SampleCount();
     clip->_sample_rate = stream.SampleRate();
     if (clip->Length() <= kLongestDecodedAtOnce) {
+      // Through a small block of floats, so that the whole effect is never held at twice its size.
       clip->_samples.resize(static_cast<size_t>(clip->_sample_count));
-      stream.Read(clip->_samples);
+      std::array<float, 4096> block{};
+      for (size_t done = 0; done < clip->_samples.size(); done += block.size()) {
+        const auto part = std::span(block).first(std::min(block.size(), clip->_samples.size() - done));
+        stream.Read(part);
+        Quantise(part, clip->_samples.data() + done);
+      }
       return clip;
     }
   }
@@ -53,7 +69,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
   clip->_name = std::move(name);
   clip->_sample_count = std::ssize(samples);
   clip->_sample_rate = std::max(sample_rate, 1);
-  clip->_samples = std::move(samples);
+  clip->_samples.resize(samples.size());
+  Quantise(samples, clip->_samples.data());
   return clip;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class AudioClip {
   static std::shared_ptr<AudioClip> FromOgg(std::string name, std::string bytes);
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int sample_rate);
 
+  /// A decoded sample of 1 is held as this.
+  static constexpr float kFullScale = 32767;
+
   const std::string& Name() const { return _name; }
   /// In seconds, at a pitch of 1.
   float Length() const { return static_cast<float>(_sample_count) / static_cast<float>(_sample_rate); }
@@ -29,8 +33,9 @@ class AudioClip {
   std::string _name;
   long _sample_count = 0;
   int _sample_rate = 1;
-  // One of the two is empty.
-  std::vector<float> _samples;
+  // One of the two is empty. Decoded samples are held at 16 bits, half of a float's room and as fine as any sound
+  // card plays them: an effect's noise floor stays 96 dB under its loudest.
+  std::vector<int16_t> _samples;
   std::string _ogg;
 };
 

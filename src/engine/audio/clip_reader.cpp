@@ -10,7 +10,7 @@ ClipReader::~ClipReader() = default;
 
 float ClipReader::At(long sample) {
   if (sample < 0 || sample >= _clip->_sample_count) return 0;
-  if (_clip->_ogg.empty()) return _clip->_samples[sample];
+  if (_clip->_ogg.empty()) return static_cast<float>(_clip->_samples[sample]) / AudioClip::kFullScale;
 
   if (sample / kBlock != _block_number) {
     // Opened by the first read, which for a song is on the mixer's thread and not in a frame.
