@@ -1,7 +1,9 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/clip_reader.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/ogg_stream.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/object.h"
@@ -155,6 +157,31 @@ TEST_F(MixerTest, EveryWayOfSilencingASourceDoes) {
 TEST_F(MixerTest, ManyLoudSoundsStayWithinRange) {
   for (int i = 0; i < 10; ++i) source.PlayOneShot(Clip(Sine(440, 1, 0.8f)));
   EXPECT_THAT(PeakSoon(), testing::AllOf(testing::Gt(0.9f), testing::Le(1.0f)));
+}
+
+TEST(DecodedClipTest, HoldsEverySampleWithinAStepAndClipsWhatOvershoots) {
+  ClipReader tone(Clip({1.2f, 1, 0.5f, -1, -1.2f}));
+  const float step = 1 / AudioClip::kFullScale;
+  for (const auto& [at, heard] : std::vector<std::pair<long, float>>{{0, 1}, {1, 1}, {2, 0.5f}, {3, -1}, {4, -1}}) {
+    EXPECT_NEAR(tone.At(at), heard, step) << at;
+  }
+
+  // Over several of the blocks in which an effect is decoded, each sample where the file has it.
+  const auto bytes = ReadFile(Resources::AssetPath("sounds/Bubbles.ogg"));
+  ASSERT_TRUE(bytes);
+  const auto clip = AudioClip::FromOgg("Bubbles", *bytes);
+  ASSERT_TRUE(clip);
+  ASSERT_LE(clip->Length(), 1) << "a short effect is decoded when it is loaded";
+  OggStream stream(*bytes);
+  std::vector<float> decoded(static_cast<size_t>(stream.SampleCount()));
+  stream.Read(decoded);
+  ASSERT_GT(decoded.size(), 3 * 4096u);
+  ClipReader reader(clip);
+  long far = 0;
+  for (long i = 0; i < std::ssize(decoded); ++i) {
+    if (std::abs(reader.At(i) - std::clamp(decoded[i], -1.0f, 1.0f)) > step) ++far;
+  }
+  EXPECT_EQ(far, 0);
 }
 
 TEST_F(MixerTest, AStreamedLoopRepeatsSampleForSample) {
