@@ -9,7 +9,8 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr float kRow = 120, kGap = 4;
+/// Of the row below the last whole one, enough shows to say that the list goes on: its edge, above its name.
+constexpr float kRow = 120, kGap = 4, kPeek = 24;
 
 Object& BuildRow(Object& parent) {
   engine::Button& card = look::Card(parent, "Row", "", {424, kRow});
@@ -29,8 +30,8 @@ Object& BuildRow(Object& parent) {
 }  // namespace
 
 SongStoreScript& BuildSongStore(Object& parent) {
-  // Four whole rows high: a row cut across the middle cuts its name too.
-  constexpr Vec2 kWindow{440, 4 * kRow + 3 * kGap}, kListPlace{0, -20};
+  // Four whole rows high and the top of a fifth: a row cut across the middle cuts its name too.
+  constexpr Vec2 kWindow{440, 4 * (kRow + kGap) + kPeek}, kListPlace{0, -20};
   const look::Popup frame = look::PopupFrame(parent, "MusicStorePopup", {510, kWindow.y + 130});
   auto& store = frame.root.Add<SongStoreScript>();
   store.HeaderLabel = frame.header;
