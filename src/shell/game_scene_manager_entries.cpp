@@ -11,6 +11,7 @@
 #include "content/travel_location.h"
 #include "engine/ui/button.h"
 #include "framework/device/etcetera.h"
+#include "framework/messaging/event_subscribe_messages.h"
 #include "framework/messaging/message_broker.h"
 #include "framework/text/game_messages.h"
 #include "platform/device.h"
@@ -101,7 +102,7 @@ void GameSceneManager::EnterForEnergy(RoomNames room, int setting, const std::st
 
 void GameSceneManager::BirthdayButtonTapped() {
   if (!AssetManager::IsBdayDownloaded()) return;
-  MessageBroker::Publish("//app/birthday_tap");
+  MessageBroker::Publish(EventSubscribeMessages::Birthday_Tap);
   const auto settings = GameSettingsManager::ConfigDetails();
   EnterForEnergy(Room::Birthday, settings ? settings->BirthdayEnergy() : 0, "BirthdayButtonTap");
 }

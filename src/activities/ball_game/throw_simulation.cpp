@@ -7,6 +7,7 @@
 #include "character/main_controller.h"
 #include "engine/physics/raycast.h"
 #include "engine/tween/tweener.h"
+#include "framework/messaging/event_subscribe_messages.h"
 #include "framework/messaging/message_broker.h"
 #include "profile/player_profile.h"
 #include "shell/game_scene_manager.h"
@@ -87,7 +88,7 @@ void ThrowSimulation::StartGame() {
   isGameStarted = HasReducedLife = false;
   countDown = 0;
   MainController::instance->PlayBall();
-  MessageBroker::Publish("//birthday/ball_game_start");
+  MessageBroker::Publish(EventSubscribeMessages::Ball_Game_Start);
   PlayerProfile::UpdateBallGameCount(1);
   canHit = false;
   shouldHit = true;

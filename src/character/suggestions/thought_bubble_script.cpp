@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "framework/device/etcetera.h"
+#include "framework/messaging/event_subscribe_messages.h"
 #include "framework/messaging/message_broker.h"
 #include "framework/text/fixed_text.h"
 #include "profile/player_profile.h"
@@ -36,7 +37,9 @@ std::string DancePicture() {
   return PlayerProfile::CurrentThemeId() == GameThemeType::HoliTheme ? "Speaker" : MusicPlayerPicture();
 }
 
-void ReportTap(const std::string& what) { MessageBroker::Publish("//app/thoughtbubble_tap", "ITEM", what); }
+void ReportTap(const std::string& what) {
+  MessageBroker::Publish(EventSubscribeMessages::ThoughtBubble_Tap, "ITEM", what);
+}
 
 }  // namespace
 

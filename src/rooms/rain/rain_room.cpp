@@ -2,6 +2,7 @@
 
 #include "character/main_controller.h"
 #include "engine/ui/button.h"
+#include "framework/messaging/event_subscribe_messages.h"
 #include "framework/messaging/message_broker.h"
 #include "rooms/cut_scene_listener.h"
 #include "rooms/room_rules.h"
@@ -50,12 +51,12 @@ void RainRoomScene::CloseButtonTapped() { CloseRoom(*this); }
 
 void RainRoomScene::FrogButtonTapped() {
   SoundManager::instance->PlaySound(SoundClips::Frog);
-  MessageBroker::Publish("//rain/frog_tap");
+  MessageBroker::Publish(EventSubscribeMessages::Frog_Tap);
 }
 
 void RainRoomScene::DuckButtonTapped() {
   SoundManager::instance->PlaySound(SoundClips::Duck);
-  MessageBroker::Publish("//rain/duck_tap");
+  MessageBroker::Publish(EventSubscribeMessages::Duck_Tap);
 }
 
 void RainRoomScene::HandleCutSceneDone(CutSceneType type) {
