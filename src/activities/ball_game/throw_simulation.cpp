@@ -71,8 +71,6 @@ void ThrowSimulation::OnHide() {
   countDown = 0;
   isGameStarted = false;
   Clock::SetTimeScale(defaultTimeScale);
-  // A reminder can take the child away in mid-rally, with nobody else to bring the camera home.
-  Camera::Main().position = CameraPosition;
   StopFlight();
   HidePointer();
   // It is also hidden when the scene is taken down, piece by piece.

@@ -55,7 +55,8 @@ TEST_F(BallGame, EveryThrowStaysOnScreenInTheZoneLongEnoughForASmallChild) {
   for (const float stepBack : {0.65f, 1.f}) {
     for (const BallThrowPosition& place : places) {
       game->throwPostions = {place};
-      Camera::Main().position.z -= stepBack;
+      // As the playground and the birthday party frame it; hiding the game leaves the camera to them.
+      Camera::Main().position = engine::kCameraHome - engine::Vec3(0, 0, stepBack);
       game->Show();
       pilot::Wait(0.2);
       pilot::Tap("LaunchButton");
