@@ -38,6 +38,17 @@ TEST_F(FingerSizes, WhatAChildTapsInARoomIsDrawnAnEighthOfTheWidthAcross) {
     pilot::Wait(1);
     ExpectWhatCanBeTappedIsAnEighth(ToString(room));
   }
+  // A place abroad and the wardrobe's themes are reached only by taps.
+  for (const auto& road :
+       std::vector<std::vector<const char*>>{{"TravelButton", "IET-101"}, {"WardRobeButton", "ThemesButton"}}) {
+    House().HandleSceneChange(Default);
+    pilot::Wait(1);
+    for (const char* button : road) {
+      pilot::Tap(button);
+      pilot::Wait(1);
+    }
+    ExpectWhatCanBeTappedIsAnEighth(road.back());
+  }
 }
 
 TEST_F(FingerSizes, WhatAChildTapsInAPopupIsDrawnAnEighthOfTheWidthAcross) {
