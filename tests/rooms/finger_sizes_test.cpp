@@ -52,7 +52,8 @@ TEST_F(FingerSizes, WhatAChildTapsInARoomIsDrawnAnEighthOfTheWidthAcross) {
 }
 
 TEST_F(FingerSizes, WhatAChildTapsInAPopupIsDrawnAnEighthOfTheWidthAcross) {
-  for (const char* button : {"GameRoomButton", "TravelButton", "MoreSongButton", "SettingsButton"}) {
+  for (const char* button :
+       {"GameRoomButton", "TravelButton", "MoreSongButton", "RewardButton", "CoinStoreButton", "SettingsButton"}) {
     pilot::Tap(button);
     pilot::Wait(1);
     ExpectWhatCanBeTappedIsAnEighth(button);
