@@ -23,6 +23,8 @@ class AtlasTest : public EngineTest {
     Display::UseOffscreen(576);
     Scene::Interface().AddChild("Paper").Add<Fill>(kScreenSize, kWhite).object().depth = -100;
   }
+  // What one test showed would otherwise be drawn, and counted, in the next when they share a process.
+  ~AtlasTest() override { Scene::Clear(); }
 
   static Sprite& Show(const std::string& picture, Vec2 at, Vec2 size) {
     Sprite& sprite = Scene::Interface().AddChild(picture, at).Add<Sprite>(picture);

@@ -20,6 +20,8 @@ class RenderTest : public EngineTest {
     Display::UseOffscreen(576);
     Box(Scene::Interface(), {0, 0}, kScreenSize, kWhite).depth = -100;
   }
+  // What one test showed would otherwise be drawn in the next when they share a process.
+  ~RenderTest() override { Scene::Clear(); }
   static Object& Box(Object& parent, Vec2 at, Vec2 size, Color color) {
     return parent.AddChild("Box", at).Add<Fill>(size, color).object();
   }
