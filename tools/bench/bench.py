@@ -20,14 +20,16 @@ SPLASH_WAITS = 0.6
 RUNS = 3
 # Both programs draw through the same renderer with as many of Mesa's drawing threads, whatever the machine has.
 DRAWING = {"SDL_RENDER_DRIVER": "opengl", "LP_NUM_THREADS": str(min(4, os.cpu_count() or 1))}
+# The floor's window (tools/bench/floor.cpp) is this wide, and so is the tour's, whatever WIDTH the caller has set.
+FLOOR_WIDTH, FLOOR_HEIGHT = 720, 1280
 # A window that opens black looks broken to a child.
 FIRST_PICTURE_WITHIN = 0.3
 
 
 def run(command, **options):
     """What it printed, and its peak memory in megabytes."""
-    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env={**os.environ, **DRAWING},
-                          **options) as process:
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True,
+                          env={**os.environ, **DRAWING, "WIDTH": str(FLOOR_WIDTH)}, **options) as process:
         printed = process.stdout.read()
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = status
@@ -126,7 +128,7 @@ def main(folder):
         figures, scene = tour(folder)
         tours.append(figures)
         scenes.append(scene)
-    print(f"At 720 x 1280, the median of {RUNS} runs, with {DRAWING['LP_NUM_THREADS']} drawing threads")
+    print(f"At {FLOOR_WIDTH} x {FLOOR_HEIGHT}, the median of {RUNS} runs, with {DRAWING['LP_NUM_THREADS']} drawing threads")
     print(f"{'':60}{'measured':>9}{'of the floor':>15}{'goal':>9}")
     row("The floor: a background and 80 sprites, SDL alone", median(f["frame"] for f in floors), "ms")
     row("The floor's peak memory", median(f["memory"] for f in floors), "MB")
