@@ -82,7 +82,14 @@ TEST_F(AtlasTest, APackedSpriteLooksAsItsOwnPictureDoesUprightTurnedAndSliced) {
     std::string picture;
     Vec2 size;
     float turn;
-  } cases[] = {{"ball_red", {200, 200}, 0}, {"Quiz_Apple", {150, 150}, 30}, {sliced, {240, 120}, 0}};
+  } cases[] = {{"ball_red", {200, 200}, 0},
+               {"Quiz_Apple", {150, 150}, 30},
+               {sliced, {240, 120}, 0},
+               // Drawn small, from a halved page, where a picture of an odd size must still fill its own texels.
+               {"Coin_icon", {24, 24}, 0},
+               {"Coin_icon", {47, 47}, 0},
+               {"Quiz_Apple", {13, 13}, 0},
+               {"ball_red", {30, 30}, 0}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.picture);
     Sprite& packed = Show(each.picture, {-140, 0}, each.size);
@@ -95,7 +102,7 @@ TEST_F(AtlasTest, APackedSpriteLooksAsItsOwnPictureDoesUprightTurnedAndSliced) {
     const Image shot = Renderer::Screenshot();
     const int side = 260;
     EXPECT_LE(Difference(shot, {288 - 140 - side / 2, 512 - side / 2}, {288 + 140 - side / 2, 512 - side / 2}, side),
-              3);
+              1);
     packed.object().Destroy();
     own.object().Destroy();
   }

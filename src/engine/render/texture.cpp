@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -14,6 +15,10 @@ namespace engine {
 namespace {
 
 constexpr int kLevels = 4;
+// The packer lays each part of a page on a multiple of this many pixels with as many of its own rim around it, so
+// that at every level a part starts on a whole pixel and keeps a pixel of rim.
+constexpr int kPackedBorder = 8;
+static_assert(kPackedBorder >> (kLevels - 1) >= 1);
 // Filtering shrinks a picture cleanly to about half its size; below that a halved copy looks better.
 constexpr float kSmallestShrink = 0.52f;
 constexpr float kLargeArea = 300 * 300;
@@ -48,6 +53,31 @@ Image Cut(const Image& image, const Rect& pixels) {
   Image part = Image::Blank(whole(pixels.Size().x), whole(pixels.Size().y));
   part.Paste(image, -whole(pixels.min.x), -whole(pixels.min.y));
   return part;
+}
+
+/// How many pixels are left of so many once they have been halved that many times, as Image::Halved rounds.
+int Halvings(int pixels, int level) {
+  for (int i = 0; i < level; ++i) pixels = (pixels + 1) / 2;
+  return pixels;
+}
+
+/// Which halved copy suits being drawn `wanted` pixels wide, for a picture of `width` pixels.
+int LevelFor(float wanted, int width) {
+  int level = 0;
+  while (level + 1 < kLevels && wanted < kSmallestShrink * (width >> level)) ++level;
+  return level;
+}
+
+/// Pastes a part of a page with its outermost pixels repeated `border` pixels around it, as filtering at its rim
+/// would find them if it were a texture of its own.
+void PasteWithRim(Image& page, const Image& part, int left, int top, int border) {
+  for (int row = -border; row < part.height + border; ++row) {
+    const int from_row = std::clamp(row, 0, part.height - 1);
+    for (int column = -border; column < part.width + border; ++column) {
+      const int from_column = std::clamp(column, 0, part.width - 1);
+      std::copy_n(part.At(from_column, from_row), 4, page.At(left + column, top + row));
+    }
+  }
 }
 
 Catalogue ReadCatalogue() {
@@ -167,31 +197,58 @@ void Texture::Survey(const Image& image) {
 
 DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
   _last_drawn = Clock::RealTime();
-  if (_page) {
-    // The page is drawn at the sharpness that this part of it needs.
-    DeviceTexture* page = _page->ForDrawing(pixels_per_unit * size.x * kBakedPixelsPerUnit / _pixels.Size().x);
-    return _plain ? nullptr : page;
-  }
-  std::optional<Image> image;
-  const auto read = [&] {
-    image = _source();
-    if (!image || image->rgba.empty()) image = Image::Blank(1, 1);
-    _width = image->width;
-  };
-  if (_width == 0) {
-    read();
-    Survey(*image);
+  const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
+  if (!_page) {
+    std::optional<Image> image;
+    if (_width == 0) image = Read();
+    return Level(LevelFor(wanted, _width), std::move(image));
   }
 
+  // A part is drawn from the level that its own picture would be drawn from, and spans there as many pixels as its
+  // own halved picture would: its last column is not shared with the rim, which would soften it when drawn small.
+  const int width = static_cast<int>(_pixels.Size().x), height = static_cast<int>(_pixels.Size().y);
+  const int level = LevelFor(wanted, width);
+  DeviceTexture* page = _page->Level(level);
+  const Vec2 page_pixels = glm::round(_page->size * kBakedPixelsPerUnit);
+  const Vec2 page_size(Halvings(static_cast<int>(page_pixels.x), level),
+                       Halvings(static_cast<int>(page_pixels.y), level));
+  const Vec2 corner = _pixels.min / static_cast<float>(1 << level);
+  _window = {corner / page_size, (corner + Vec2(Halvings(width, level), Halvings(height, level))) / page_size};
+  return _plain ? nullptr : page;
+}
+
+Image Texture::Read() {
+  auto image = _source();
+  if (!image || image->rgba.empty()) image = Image::Blank(1, 1);
+  if (_width == 0) Survey(*image);
+  return std::move(*image);
+}
+
+Image Texture::HalvedPage(const Image& page, int level) const {
+  Image half = Image::Blank(Halvings(page.width, 1), Halvings(page.height, 1));
+  const int from = 1 << (level - 1);
+  for (const Texture* part : _parts) {
+    const Rect& pixels = part->_pixels;
+    const Vec2 corner = pixels.min / static_cast<float>(from);
+    const Vec2 extent(Halvings(static_cast<int>(pixels.Size().x), level - 1),
+                      Halvings(static_cast<int>(pixels.Size().y), level - 1));
+    // Each part on its own, so that it comes out as its own picture would, however its size rounds.
+    Image piece = Cut(page, {corner, corner + extent}).Halved();
+    if (!piece.IsOpaque()) piece.BleedEdges();
+    PasteWithRim(half, piece, static_cast<int>(corner.x) / 2, static_cast<int>(corner.y) / 2, kPackedBorder >> level);
+  }
+  return half;
+}
+
+DeviceTexture* Texture::Level(int level, std::optional<Image> image) {
+  _last_drawn = Clock::RealTime();
+  if (_width == 0) image = Read();
   if (_plain) return nullptr;
-  const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
-  int level = 0;
-  while (level + 1 < kLevels && wanted < kSmallestShrink * (_width >> level)) ++level;
   if (!_levels[level]) {
-    if (!image) read();
-    for (int i = 0; i < level; ++i) image = image->Halved();
-    // The sprites of a page were bled when they were packed.
-    if ((level > 0 || _parts.empty()) && !image->IsOpaque()) image->BleedEdges();
+    if (!image) image = Read();
+    for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
+    // The parts of a page were bled as they were packed, and again as they were halved.
+    if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
     _levels[level] = Display::Current().Upload(*image);
     Uploaded().insert(this);
   }

@@ -45,7 +45,7 @@ class Texture {
   std::optional<Image> Pixels() const { return _source(); }
   /// Takes other pixels, for all who hold it, and keeps its measures. A part of a page leaves it.
   void Repaint(std::function<std::optional<Image>()> source);
-  /// Where it lies in what ForDrawing gives, from 0 to 1 from the top left.
+  /// Where it lies in what ForDrawing last gave, from 0 to 1 from the top left.
   const Rect& Window() const { return _window; }
   /// The page that it is a part of, or null.
   const std::shared_ptr<Texture>& Page() const { return _page; }
@@ -64,6 +64,12 @@ class Texture {
  private:
   /// Finds what can be left undrawn of it, or of each of its parts.
   void Survey(const Image& image);
+  /// Its pixels, or one clear pixel when they cannot be read; surveyed on the first reading.
+  Image Read();
+  /// The uploaded copy halved `level` times, uploaded first if need be, from `image` when it has been read already.
+  DeviceTexture* Level(int level, std::optional<Image> image = std::nullopt);
+  /// A page halved once more, from its copy at the level before.
+  Image HalvedPage(const Image& page, int level) const;
 
   std::function<std::optional<Image>()> _source;
   std::shared_ptr<Texture> _page;
