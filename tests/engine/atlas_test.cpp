@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/label.h"
@@ -124,6 +126,46 @@ TEST_F(AtlasTest, SpritesOfOnePageGoAsOneBatchInDepthOrder) {
   Show("Quiz_Apple", {0, 300}, {60, 60}).object().depth = 1;
   Renderer::DrawFrame();
   EXPECT_EQ(Renderer::Batches(), 4);
+}
+
+TEST_F(AtlasTest, AChangeOfClipOrOfBlendingBetweenSpritesOfOnePageSplitsTheBatch) {
+  // Three balls of one page, drawn large enough to be split: seen through, every part of each is blended; opaque,
+  // the solid middle goes first without blending, and its rim after.
+  const auto same_clip = [](Sprite& sprite) {
+    const Vec2 at(sprite.object().position);
+    sprite.object().clip = Rect::Around(-at, {400, 300});
+  };
+  const struct {
+    const char* what;
+    std::function<void(std::vector<Sprite*>&)> change;
+    int batches;
+  } cases[] = {
+      {"alike", [](auto&) {}, 1},
+      {"the second clipped",
+       [](auto& sprites) {
+         sprites[1]->object().clip = Rect::Around({0, 0}, {100, 100});
+       },
+       3},
+      {"the first two clipped alike", [&](auto& sprites) { same_clip(*sprites[0]), same_clip(*sprites[1]); }, 2},
+      {"the second opaque", [](auto& sprites) { sprites[1]->object().alpha = 1; }, 3},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 3; ++i) {
+      sprites.push_back(&Show("ball_red", {-150 + 150 * i, 0}, {130, 130}));
+      sprites.back()->object().depth = i;
+      sprites.back()->object().alpha = 0.5f;
+    }
+    each.change(sprites);
+    Renderer::DrawFrame();
+    const auto& patches = sprites[1]->GetTexture()->Patches();
+    ASSERT_TRUE(std::any_of(patches.begin(), patches.end(), [](const Patch& patch) { return patch.solid; }));
+    // Besides the paper.
+    EXPECT_EQ(Renderer::Batches() - 1, each.batches);
+    for (Sprite* sprite : sprites) sprite->object().Destroy();
+    RunFrames(1);
+  }
 }
 
 TEST_F(AtlasTest, APageIsLetGoOnceNoneOfItsSpritesHasBeenShownForAWhile) {
