@@ -5,8 +5,9 @@ A sheet is an SVG file in which every top-level <symbol id="Name" viewBox="x y w
 is one unit of the 576 x 1024 canvas. A sprite may <use> anything with an id in any sheet; its own sheet is searched
 first, then palette.svg. data-slice="N" (or "left top right bottom") keeps that border unstretched.
 
-Sprites that are drawn together share an atlas (ATLASES says which, by sheet), and tools/pack_art.cpp puts each atlas
-onto pages, so that the display draws many of them at once. Backgrounds and other large pictures stay alone.
+Sprites that are drawn together share an atlas (ATLASES says which, by sheet, and TAKEN_FROM for those that the game
+takes from a named atlas), and tools/pack_art.cpp puts each atlas onto pages, so that the display draws many of them
+at once. Backgrounds and other large pictures stay alone.
 
     bake_art.py bake OUT_DIR                   what the build runs
     bake_art.py preview OUT.png SHEET|NAME...  a contact sheet, to look at while drawing
@@ -26,10 +27,21 @@ from xml.sax.saxutils import escape
 ART = Path(__file__).resolve().parent.parent / "assets" / "art"
 SVG = "http://www.w3.org/2000/svg"
 PIXELS_PER_UNIT = 1080 / 576
-# The first rule whose folder or sheet holds a sprite names its atlas.
+# A picture that the game takes from a named atlas is packed into that one, wherever it is drawn: the first pattern
+# that the whole of its name matches says which.
+TAKEN_FROM = [
+    (r"Tollimo sleeping|MysteryBox|Speaker", "TextureAtlas"),
+    (r"CricketSpeaker|RoyalSpeaker|Ipod|goldenBolt|Energy icon_Gold filler strip|Bubble_Free(coins|energy)",
+     "InstrumentAtlas"),
+    (r"Icon_Whistle|Collectible_.+", "CommonAtlas"),
+    # The rhymes whose music box shows them with the outfits; the other rhymes and the lessons lie with the themes.
+    (r"Icon_Rhyme(Abc|Farm|Boat|Monkey|Lamb|Fingers|Wiggle)", "CharacterAtlas"),
+    (r"Icon_Rhyme.+|Icon_Count.+|sheepIcon|Thumb_Theme.+", "BathroomAtlas"),
+]
+# For the rest, the first rule whose folder or sheet holds a sprite names its atlas.
 ATLASES = [
     ("tollimo/", "CharacterAtlas"),
-    ("items/bath.svg", "BathroomAtlas"), ("rooms/washroom.svg", "BathroomAtlas"), ("scenes/washing.svg", "BathroomAtlas"),
+    ("items/bath.svg", "ItemAtlas"), ("rooms/washroom.svg", "BathroomAtlas"), ("scenes/washing.svg", "BathroomAtlas"),
     ("items/cake.svg", "BirthdayAtlas"), ("rooms/birthday.svg", "BirthdayAtlas"),
     ("items/tree.svg", "ChristmasAtlas"), ("rooms/christmas.svg", "ChristmasAtlas"),
     ("items/quiz.svg", "RepublicAtlas"), ("rooms/republic_day.svg", "RepublicAtlas"),
@@ -126,6 +138,11 @@ def cache_folder(default):
     return Path(os.environ.get("TOLLIMO_ART_CACHE", default))
 
 
+def atlas_of(name, sheet):
+    taken = next((atlas for pattern, atlas in TAKEN_FROM if re.fullmatch(pattern, name)), None)
+    return taken or next(atlas for folder, atlas in ATLASES if sheet.startswith(folder))
+
+
 def bake(out):
     library = Library()
     out.mkdir(parents=True, exist_ok=True)
@@ -138,7 +155,7 @@ def bake(out):
         index[name] = {"file": file.name, "size": [width, height], "origin": [-x / width, 1 + y / height],
                        "slice": border * 4 if len(border) == 1 else border}
         sheet = library.sprites[name][0].path.relative_to(ART).as_posix()
-        index[name]["atlas"] = next(atlas for folder, atlas in ATLASES if sheet.startswith(folder))
+        index[name]["atlas"] = atlas_of(name, sheet)
         index[name]["sheet"] = sheet
     for stale in {path.name for path in out.glob("*.png")} - {entry["file"] for entry in index.values()}:
         (out / stale).unlink()

@@ -4,6 +4,7 @@
 #include "engine/tween/tweeners.h"
 #include "framework/messaging/message_broker.h"
 #include "profile/player_profile.h"
+#include "shell/assets/asset_manager.h"
 
 namespace tollimo {
 
@@ -26,8 +27,8 @@ void EnergyBarScript::OnStart() {
 
 void EnergyBarScript::ChangeToGoldenBar() {
   if (!BarSprite) return;
-  BarSprite->SetPicture("Energy icon_Gold filler strip");
-  IconSprite->SetPicture("goldenBolt");
+  ShowFrom(&AssetManager::InstrumentAtlas, *BarSprite, "Energy icon_Gold filler strip");
+  ShowFrom(&AssetManager::InstrumentAtlas, *IconSprite, "goldenBolt");
 }
 
 void EnergyBarScript::ShowFX() { EnergyFXObject->Show(); }

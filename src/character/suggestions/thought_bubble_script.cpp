@@ -1,6 +1,7 @@
 #include "character/suggestions/thought_bubble_script.h"
 
 #include <map>
+#include <set>
 
 #include "character/main_controller.h"
 #include "content/daily_item.h"
@@ -18,6 +19,7 @@
 #include "framework/text/fixed_text.h"
 #include "profile/player_profile.h"
 #include "rooms/room_rules.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/game_scene_manager.h"
 #include "ui/popup_manager/video_offer.h"
 
@@ -33,8 +35,20 @@ constexpr char kCoins[] = "coins";
 constexpr int kCoinsForVideo = 500;
 
 /// A dance is pictured by the living room's music player, as the theme dresses it.
-std::string DancePicture() {
-  return PlayerProfile::CurrentThemeId() == GameThemeType::HoliTheme ? "Speaker" : MusicPlayerPicture();
+bool DancesToTheSpeaker() { return PlayerProfile::CurrentThemeId() == GameThemeType::HoliTheme; }
+std::string DancePicture() { return DancesToTheSpeaker() ? "Speaker" : MusicPlayerPicture(); }
+
+/// The registry's atlas that a daily item's picture is taken from.
+ThoughtBubbleScript::Atlas AtlasOfItem(const DailyItem& item) {
+  const std::string type = item.ItemType();
+  if (type == ItemTypes::Food || type == ItemTypes::Bath) return &AssetManager::ItemAtlas;
+  if (type == ItemTypes::Nursery || type == ItemTypes::Learn) return &AssetManager::BathroomAtlas;
+  if (type == ItemTypes::Dance)
+    return DancesToTheSpeaker() ? &AssetManager::TextureAtlas : &AssetManager::InstrumentAtlas;
+  if (type == ItemTypes::Music) return &AssetManager::InstrumentAtlas;
+  using namespace DailyItemTypes;
+  static const std::set<std::string> kWithTheInstruments{TNT, PunchBox, WhistleBomb, Rain, Birthday, FootballGame};
+  return kWithTheInstruments.contains(item.Id()) ? &AssetManager::InstrumentAtlas : &AssetManager::CommonAtlas;
 }
 
 void ReportTap(const std::string& what) {
@@ -61,47 +75,48 @@ void ThoughtBubbleScript::Show(const std::shared_ptr<DailyItem>& item) {
   Item = item;
   cType = item->CurrencyTypeStr();
   const auto element = item->ItemGameElement();
-  Grow(element ? element->Type() : "", item->ItemType() == ItemTypes::Dance ? DancePicture() : item->Image(),
-       item->ItemType() == ItemTypes::Food);
+  Grow(element ? element->Type() : "", AtlasOfItem(*item),
+       item->ItemType() == ItemTypes::Dance ? DancePicture() : item->Image(), item->ItemType() == ItemTypes::Food);
 }
 
 void ThoughtBubbleScript::Show(const std::shared_ptr<GameTheme>& theme) {
-  if (theme) GrowFor(*theme, kTheme, theme->ThumbImage());
+  if (theme) GrowFor(*theme, kTheme, &AssetManager::BathroomAtlas, theme->ThumbImage());
 }
 
 void ThoughtBubbleScript::Show(const std::shared_ptr<Outfit>& outfit) {
-  if (outfit) GrowFor(*outfit, kOutfit, outfit->Image());
+  if (outfit) GrowFor(*outfit, kOutfit, &AssetManager::CharacterAtlas, outfit->Image());
 }
 
 void ThoughtBubbleScript::Show(const std::shared_ptr<TravelLocation>& location) {
-  if (location) GrowFor(*location, kTravel, location->ThumbImage());
+  if (location) GrowFor(*location, kTravel, &AssetManager::DownloadAtlas, location->ThumbImage());
 }
 
-void ThoughtBubbleScript::ShowSleep() { Grow("Sleep", "Tollimo sleeping"); }
+void ThoughtBubbleScript::ShowSleep() { Grow("Sleep", &AssetManager::TextureAtlas, "Tollimo sleeping"); }
 
 void ThoughtBubbleScript::ShowMysteryBox() {
   cType = kCoins;
-  Grow(kMysteryBox, "MysteryBox");
+  Grow(kMysteryBox, &AssetManager::TextureAtlas, "MysteryBox");
 }
 
 void ThoughtBubbleScript::ShowVideo(bool isCoinReward) {
   cType = isCoinReward ? kCoins : "ladoos";
-  Grow(kVideo, isCoinReward ? "Bubble_Freecoins" : "Bubble_Freeenergy");
+  Grow(kVideo, &AssetManager::InstrumentAtlas, isCoinReward ? "Bubble_Freecoins" : "Bubble_Freeenergy");
 }
 
-void ThoughtBubbleScript::GrowFor(const PricedItem& thing, std::string variant, const std::string& picture) {
+void ThoughtBubbleScript::GrowFor(const PricedItem& thing, std::string variant, Atlas atlas,
+                                  const std::string& picture) {
   itemId = thing.Id();
   cType = thing.CurrencyTypeStr();
-  Grow(std::move(variant), picture);
+  Grow(std::move(variant), atlas, picture);
 }
 
-void ThoughtBubbleScript::Grow(std::string variant, const std::string& picture, bool isFood) {
+void ThoughtBubbleScript::Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood) {
   Show();
   StopGrowing();
   type = std::move(variant);
   suggestMysteryBox = type == kMysteryBox;
   ShowItemSprite = isFood;
-  (isFood ? ItemSprite : ToySprite)->SetPicture(picture);
+  ShowFrom(atlas, *(isFood ? ItemSprite : ToySprite), picture);
   // The picture grows with the bubble, which is never seen empty; only a tap waits for it to be whole.
   HidePicture();
   (ShowItemSprite ? ItemSprite : ToySprite)->Show();

@@ -6,12 +6,14 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+class Atlas;
 class Button;
 class Sprite;
 }  // namespace engine
 
 namespace tollimo {
 
+class AssetManager;
 class DailyItem;
 class GameTheme;
 class JsonObject;
@@ -23,6 +25,9 @@ class TravelLocation;
 /// A tap takes the child straight to that thing.
 class ThoughtBubbleScript final : public engine::Component {
  public:
+  /// One of the registry's atlases, which the pictures of each kind of suggestion are taken from.
+  using Atlas = engine::Atlas AssetManager::*;
+
   /// Food is shown on the first, all else on the second.
   engine::Handle<engine::Sprite> ItemSprite, ToySprite;
   engine::Handle<engine::Object> Circle, Bubble;
@@ -58,8 +63,8 @@ class ThoughtBubbleScript final : public engine::Component {
   void OnCreate() override;
   void OnHide() override;
 
-  void Grow(std::string variant, const std::string& picture, bool isFood = false);
-  void GrowFor(const PricedItem& thing, std::string variant, const std::string& picture);
+  void Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood = false);
+  void GrowFor(const PricedItem& thing, std::string variant, Atlas atlas, const std::string& picture);
   void Reveal();
   void HidePicture();
   void StopGrowing();

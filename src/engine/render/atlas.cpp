@@ -20,10 +20,7 @@ std::set<const Texture*> PagesOf(const Atlas& atlas) {
 
 std::vector<std::string> Atlas::Pictures() const { return Texture::NamesInAtlas(_name); }
 
-bool Atlas::Holds(std::string_view picture) const {
-  const auto pictures = Pictures();
-  return std::find(pictures.begin(), pictures.end(), picture) != pictures.end();
-}
+bool Atlas::Holds(std::string_view picture) const { return Texture::AtlasOf(picture) == _name; }
 
 int Atlas::Pages() const { return static_cast<int>(PagesOf(*this).size()); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -46,6 +47,14 @@ void Sprite::SetPicture(const std::string& name) {
   if (!texture && !name.empty()) Log::Error("[" + object().Path() + "] there is no picture called \"" + name + "\"");
   SetTexture(std::move(texture));
   _picture = name;
+}
+
+void Sprite::SetPicture(const Atlas& atlas, const std::string& name) {
+  // One too large for a page stays alone, wherever it is asked for.
+  if (const std::string_view holder = Texture::AtlasOf(name); !holder.empty() && holder != atlas.Name()) {
+    Log::Debug("[" + object().Path() + "] \"" + name + "\" is not in " + atlas.Name());
+  }
+  SetPicture(name);
 }
 
 void Sprite::SetTexture(std::shared_ptr<Texture> texture) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Atlas;
 class Texture;
 
 /// A picture stretched over the widget's rectangle; nine-sliced if the picture has borders.
@@ -25,6 +26,9 @@ class Sprite : public Widget {
   /// Keeps the widget's size, unless it has none yet or `fit` is set. An empty name shows nothing; so does an unknown
   /// one, which is logged as an error.
   void SetPicture(const std::string& name);
+  /// For a picture that the game takes from that atlas, where it is drawn with its neighbours. It is still found by
+  /// its name: one that the build packed into another is shown all the same, and noted in the debug log.
+  void SetPicture(const Atlas& atlas, const std::string& name);
   const std::string& Picture() const { return _picture; }
   /// Shows a picture that has no name, such as a downloaded one.
   void SetTexture(std::shared_ptr<Texture> texture);

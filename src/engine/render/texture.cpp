@@ -27,7 +27,7 @@ constexpr double kKeepLargeSeconds = 1, kKeepSmallSeconds = 30;
 using Catalogue = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
 
 /// Which atlas each baked sprite was packed into.
-std::map<std::string, std::string, std::less<>>& AtlasOf() {
+std::map<std::string, std::string, std::less<>>& PackedInto() {
   static auto& atlas_of = *new std::map<std::string, std::string, std::less<>>;
   return atlas_of;
 }
@@ -97,7 +97,7 @@ Catalogue ReadCatalogue() {
       const auto rect = entry["rect"].Items();
       const Vec2 at(rect.at(0).Number(), rect.at(1).Number()), pixels(rect.at(2).Number(), rect.at(3).Number());
       texture = std::make_shared<Texture>(entry["size"].Pair(), shared, Rect{at, at + pixels});
-      AtlasOf()[name] = entry["atlas"].Text();
+      PackedInto()[name] = entry["atlas"].Text();
     } else {
       texture = std::make_shared<Texture>(entry["size"].Pair(), FileSource(folder / entry["file"].Text()));
     }
@@ -134,11 +134,19 @@ std::vector<std::string> Texture::Names() {
 std::vector<std::string> Texture::NamesInAtlas(std::string_view atlas) {
   TheCatalogue();
   std::vector<std::string> names;
-  for (const auto& [name, holder] : AtlasOf()) {
+  for (const auto& [name, holder] : PackedInto()) {
     // A picture that a bundle replaced has left its atlas.
     if (holder == atlas && Named(name) && Named(name)->Page()) names.push_back(name);
   }
   return names;
+}
+
+std::string_view Texture::AtlasOf(std::string_view name) {
+  TheCatalogue();
+  const auto found = PackedInto().find(name);
+  // A picture that a bundle replaced has left its atlas.
+  if (found == PackedInto().end() || !Named(name) || !Named(name)->Page()) return {};
+  return found->second;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(Image image) {

@@ -33,6 +33,8 @@ class Texture {
   static std::vector<std::string> Names();
   /// The baked sprites that the build packed into that atlas.
   static std::vector<std::string> NamesInAtlas(std::string_view atlas);
+  /// The atlas that holds the baked sprite of that name, or nothing for one that was not packed or has been replaced.
+  static std::string_view AtlasOf(std::string_view name);
   /// One pixel to a canvas unit.
   static std::shared_ptr<Texture> FromImage(Image image);
 

@@ -38,6 +38,12 @@ void RecordLesson(const std::string& itemId) {
   record(PlayerProfile::UpdateItLearnCount, "Italian");
 }
 
+/// The rhymes from "IEP-311" to "IEP-317" lie with the outfits, and the others with the themes.
+void ShowOnMusicBox(engine::Sprite& sprite, const DailyItem& rhyme) {
+  const bool withTheOutfits = rhyme.Id() >= "IEP-311" && rhyme.Id() <= "IEP-317";
+  ShowFrom(withTheOutfits ? &AssetManager::CharacterAtlas : &AssetManager::BathroomAtlas, sprite, rhyme.Image());
+}
+
 }  // namespace
 
 void NurseryScene::ListenToButtons() {
@@ -136,7 +142,7 @@ void NurseryScene::PlayRhymes() {
   PlayItem(*rhyme);
 
   CurrentNurseryIndex = (CurrentNurseryIndex + 1) % NurseryRhymeItems->size();
-  MusicBoxIconSprite->SetPicture((*NurseryRhymeItems)[CurrentNurseryIndex]->Image());
+  ShowOnMusicBox(*MusicBoxIconSprite, *(*NurseryRhymeItems)[CurrentNurseryIndex]);
   MusicBoxIconSprite->Hide();
   ReportTutorialAction("play", FTUERoomValues::Nursery);
 }
@@ -144,7 +150,7 @@ void NurseryScene::PlayRhymes() {
 void NurseryScene::UpdateMusicBox() {
   const Items rhymes = DailyItemManager::AllUnlockedNurseryItems();
   if (!MusicBoxIconSprite->ActiveSelf() || rhymes.empty()) return;
-  MusicBoxIconSprite->SetPicture(rhymes[CurrentNurseryIndex < rhymes.size() ? CurrentNurseryIndex : 0]->Image());
+  ShowOnMusicBox(*MusicBoxIconSprite, *rhymes[CurrentNurseryIndex < rhymes.size() ? CurrentNurseryIndex : 0]);
 }
 
 }  // namespace tollimo

@@ -6,6 +6,7 @@
 
 #include "character/wardrobe_outfit.h"
 #include "content/game_theme.h"
+#include "engine/render/sprite.h"
 #include "framework/util/util.h"
 #include "profile/player_profile.h"
 
@@ -84,6 +85,23 @@ std::string AssetManager::GetBoxMaterialForSpinType(const std::string& spinType)
 std::string AssetManager::GetRandomLocation() {
   static constexpr const char* kLocations[] = {"Egypt", "France", "Italy"};
   return kLocations[std::exchange(locationIndex, (locationIndex + 1) % std::ssize(kLocations))];
+}
+
+engine::Atlas AssetManager::*AtlasFor(RewardAtlas atlas) {
+  switch (atlas) {
+    case RewardAtlas::Item:
+      return &AssetManager::ItemAtlas;
+    case RewardAtlas::Character:
+      return &AssetManager::CharacterAtlas;
+    default:
+      return &AssetManager::CommonAtlas;
+  }
+}
+
+void ShowFrom(engine::Atlas AssetManager::*atlas, engine::Sprite& sprite, const std::string& picture) {
+  // Without the registry, as in a test of one screen, the picture is still found by its name.
+  if (!AssetManager::instance) return sprite.SetPicture(picture);
+  sprite.SetPicture((*AssetManager::instance).*atlas, picture);
 }
 
 }  // namespace tollimo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/spin_reward_item.h"
 #include "engine/render/atlas.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
@@ -11,7 +12,8 @@
 
 namespace engine {
 struct Clip;
-}
+class Sprite;
+}  // namespace engine
 
 namespace tollimo {
 
@@ -76,7 +78,7 @@ class AssetManager final : public engine::Component {
   engine::Atlas BirthdayAtlas{"BirthdayAtlas"}, ChristmasAtlas{"ChristmasAtlas"}, RepublicAtlas{"RepublicAtlas"};
   /// Of downloadable content, such as the travel suggestion.
   engine::Atlas DownloadAtlas{"DownloadAtlas"};
-  /// Not a sheet but the Devanagari font.
+  /// Not a sheet but the Devanagari font, which labels draw from pages of lines as they do every other.
   engine::Font HindiAtlas = engine::Font::Devanagari;
   engine::Template StorePackageItemTemplate, CakeTrayTemplate, TrayItemTemplate, DecoTrayItemTemplate;
   // The most buttons on one decorating tray.
@@ -123,6 +125,11 @@ class AssetManager final : public engine::Component {
 
   int locationIndex = 0;
 };
+
+/// Shows on `sprite` a picture that the game takes from one of the registry's atlases, by its name.
+void ShowFrom(engine::Atlas AssetManager::*atlas, engine::Sprite& sprite, const std::string& picture);
+/// The registry's atlas that holds the picture of a spin reward.
+engine::Atlas AssetManager::*AtlasFor(RewardAtlas atlas);
 
 /// The registry with the built-in pictures. The outfits and the templates are added by those who build them.
 AssetManager& BuildAssetManager(engine::Object& parent);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "profile/player_profile.h"
+#include "shell/assets/asset_manager.h"
 
 namespace tollimo {
 
@@ -33,7 +34,7 @@ void CustomVideoPopup::Show(const std::string& titleText, const std::string&, bo
 }
 
 void CustomVideoPopup::ChangeToGoldenBar() {
-  if (BarSprite) BarSprite->SetPicture("Energy icon_Gold filler strip");
+  if (BarSprite) ShowFrom(&AssetManager::InstrumentAtlas, *BarSprite, "Energy icon_Gold filler strip");
 }
 
 void CustomVideoPopup::ShowBatteryFilling() {

@@ -9,6 +9,7 @@
 #include "engine/time/random.h"
 #include "engine/ui/button.h"
 #include "framework/util/text.h"
+#include "shell/assets/asset_manager.h"
 
 namespace tollimo {
 
@@ -61,7 +62,11 @@ void BubbleMoveScript::ShowBubble(std::function<void()> callback, std::shared_pt
 }
 
 void BubbleMoveScript::UpdateItemIcon() {
-  ItemIcon->SetPicture(rewardItem ? rewardItem->SpriteName() : "tollimo_2d");
+  if (rewardItem) {
+    ShowFrom(AtlasFor(rewardItem->Atlas()), *ItemIcon, rewardItem->SpriteName());
+  } else {
+    ShowFrom(&AssetManager::InstrumentAtlas, *ItemIcon, "tollimo_2d");
+  }
   ItemIcon->object().position = Vec3(0);
 }
 
@@ -159,12 +164,14 @@ void BubbleMoveScript::ShowItemDropping() {
                    .OnComplete(this, fade);
 }
 
-void BubbleMoveScript::ShowReward(const SpinRewardItem& item) { ShowRewardLabel(item.SpriteName(), item.Quantity()); }
+void BubbleMoveScript::ShowReward(const SpinRewardItem& item) {
+  ShowRewardLabel(AtlasFor(item.Atlas()), item.SpriteName(), item.Quantity());
+}
 
-void BubbleMoveScript::ShowCoinReward(int amount) { ShowRewardLabel("Coin_icon", amount); }
+void BubbleMoveScript::ShowCoinReward(int amount) { ShowRewardLabel(&AssetManager::CommonAtlas, "Coin_icon", amount); }
 
-void BubbleMoveScript::ShowRewardLabel(const std::string& picture, int amount) {
-  RewardIcon->SetPicture(picture);
+void BubbleMoveScript::ShowRewardLabel(engine::Atlas AssetManager::*atlas, const std::string& picture, int amount) {
+  ShowFrom(atlas, *RewardIcon, picture);
   RewardIcon->SizeToPicture().object().SetScale(0.7f);
   RewardLabel->SetText(Util::Format("+ {0}", amount));
   RewardIcon->Show();

@@ -8,12 +8,14 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+class Atlas;
 class Label;
 class Sprite;
 }  // namespace engine
 
 namespace tollimo {
 
+class AssetManager;
 class SpinRewardItem;
 
 /// The floating bubble. It drifts from one resting point to the next, follows a finger that drags it, and bursts at a
@@ -64,7 +66,7 @@ class BubbleMoveScript final : public engine::Component {
 
   void UpdateItemIcon();
   void ShowItemDropping();
-  void ShowRewardLabel(const std::string& picture, int amount);
+  void ShowRewardLabel(engine::Atlas AssetManager::*atlas, const std::string& picture, int amount);
 
   std::shared_ptr<SpinRewardItem> rewardItem;
   std::function<void()> btnCallback;
