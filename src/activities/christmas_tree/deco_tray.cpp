@@ -17,7 +17,8 @@ void DecoTrayItem::UpdateUI() {
   if (!_treeItem) return;
   object().alias = _treeItem->Id();
   const std::string kind = _treeItem->ItemType();
-  ShowPicture(_treeItem->IconImage(), {}, TrayRow::GetScaleFactor(kind), TrayRow::GetItemRotation(kind));
+  ShowPicture(&AssetManager::ChristmasAtlas, _treeItem->IconImage(), {}, TrayRow::GetScaleFactor(kind),
+              TrayRow::GetItemRotation(kind));
 }
 
 void DecoTrayItem::HandleItemClicked() {

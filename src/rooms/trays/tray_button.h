@@ -5,10 +5,13 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+class Atlas;
 class Sprite;
-}
+}  // namespace engine
 
 namespace tollimo {
+
+class AssetManager;
 
 /// The base of the buttons on a tray. Its object is a button.
 class TrayButton : public engine::Component {
@@ -21,7 +24,9 @@ class TrayButton : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void ShowPicture(const std::string& picture, engine::Color color, float scale, float rotation);
+  /// The picture of one of the registry's atlases, at its natural size times `scale`.
+  void ShowPicture(engine::Atlas AssetManager::*atlas, const std::string& picture, engine::Color color, float scale,
+                   float rotation);
 };
 
 }  // namespace tollimo

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "framework/messaging/message_broker.h"
 #include "rooms/trays/tray.h"
+#include "shell/assets/asset_manager.h"
 
 namespace tollimo {
 
@@ -13,7 +14,11 @@ void TrayItem::UpdateUI(engine::Color buttonColor, const std::string& iconImage,
   ItemType = itype;
   ItemId = id;
   object().alias = itype == TrayItemType::Republic ? iconImage : id;
-  ShowPicture(iconImage, buttonColor, scaleFactor, rotation);
+  // Each festival's buttons draw from its own atlas.
+  const auto atlas = itype == TrayItemType::Birthday    ? &AssetManager::BirthdayAtlas
+                     : itype == TrayItemType::Christmas ? &AssetManager::ChristmasAtlas
+                                                        : &AssetManager::RepublicAtlas;
+  ShowPicture(atlas, iconImage, buttonColor, scaleFactor, rotation);
   if (!showOverlay || !OverlaySprite) return;
   OverlaySprite->SetPicture(iconImage + "_overlay");
   OverlaySprite->SizeToPicture().Show();
