@@ -3,21 +3,22 @@
 #include "activities/animal_piano/instrument_manager.h"
 #include "character/main_controller.h"
 #include "engine/ui/button.h"
+#include "shell/assets/asset_manager.h"
 
 namespace tollimo {
 
 SpriteDetails BirthdayGift::GetSpriteDetails(GiftType gift) {
   switch (gift) {
     case GiftType::Dog:
-      return {"dog1", "dog"};
+      return {"dog1", "dog", &AssetManager::InstrumentAtlas};
     case GiftType::Cat:
-      return {"kitty1", "kitty"};
+      return {"kitty1", "kitty", &AssetManager::InstrumentAtlas};
     case GiftType::Frog:
-      return {"Frog1", "Frog"};
+      return {"Frog1", "Frog", &AssetManager::InstrumentAtlas};
     case GiftType::Duck:
-      return {"duck", ""};
+      return {"duck", "", &AssetManager::InstrumentAtlas};
     case GiftType::Football:
-      return {"Football icon", ""};
+      return {"Football icon", "", &AssetManager::CommonAtlas};
     default:
       return {};
   }

@@ -65,7 +65,7 @@ void InstrumentManager::ShowPiano(RoomNames room, GiftType type) {
 
   const SpriteDetails picture = BirthdayGift::GetSpriteDetails(type);
   StopDecalAnimation();
-  PianoPanel->UpdatePianoDecal(picture.spriteName, picture.animPrefix);
+  PianoPanel->UpdatePianoDecal(picture);
   PlaySongButtonTapped();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/animal_piano/gift_type.h"
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/song.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/frame_animation.h"
 #include "profile/settings.h"
 #include "rooms/music_room/music_tutorial.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 
 namespace tollimo {
@@ -205,11 +207,15 @@ void Piano::UpdatePianoBezel(const std::string& spriteName, engine::Color color)
   PianoBezel->SetColor(color);
 }
 
-void Piano::UpdatePianoDecal(const std::string& spriteName, const std::string& animationPrefix) {
+void Piano::UpdatePianoDecal(const SpriteDetails& picture) {
   if (!PianoDecal) return;
-  PianoDecal->SetPicture(spriteName);
+  if (picture.atlas) {
+    ShowFrom(picture.atlas, *PianoDecal, picture.spriteName);
+  } else {
+    PianoDecal->SetPicture(picture.spriteName);
+  }
   PianoDecal->UsePictureOrigin();
-  ShowDecalAnimation(!animationPrefix.empty(), animationPrefix);
+  ShowDecalAnimation(!picture.animPrefix.empty(), picture.animPrefix);
   PianoDecal->Show();
 }
 

@@ -15,6 +15,8 @@ class Sprite;
 
 namespace tollimo {
 
+struct SpriteDetails;
+
 enum class InstrumentType { Piano, Xylophone };
 
 /// A keyboard of twelve white and eight black keys, which the child plays and which plays songs by itself, lighting
@@ -69,7 +71,7 @@ class Piano final : public NotePlayer {
   void UpdateClip(Clip clip);
   void UpdatePianoBezel(const std::string& spriteName, engine::Color color);
   /// Without a prefix the picture stands still.
-  void UpdatePianoDecal(const std::string& spriteName, const std::string& animationPrefix);
+  void UpdatePianoDecal(const SpriteDetails& picture);
   void ShowDecalAnimation(bool value, const std::string& animationPrefix);
   void ShowCloseButton(bool value);
   void CloseButtonTapped();

@@ -5,7 +5,6 @@
 #include "character/main_controller.h"
 #include "engine/ui/button.h"
 #include "framework/util/collections.h"
-#include "framework/util/display.h"
 #include "rooms/birthday/birthday_room.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/sound/sound_manager.h"
@@ -82,8 +81,12 @@ void BirthdayRoomScene::GiftButtonTapped() {
 
 void BirthdayRoomScene::ShowGift() {
   MainController::instance->ShowExcited(numGifts == 0 || numGifts == 2 ? 1 : 0);
-  const float scale = CurrentGiftType == GiftType::Football ? 1.5f : 1;
-  Util::SetSpriteWithScale(*Gift, BirthdayGift::GetSpriteDetails(CurrentGiftType).spriteName, scale);
+  const SpriteDetails picture = BirthdayGift::GetSpriteDetails(CurrentGiftType);
+  if (!picture.spriteName.empty()) {
+    ShowFrom(picture.atlas, *Gift, picture.spriteName);
+    const float scale = CurrentGiftType == GiftType::Football ? 1.5f : 1;
+    Gift->SizeToPicture().object().scale = {scale, scale, Gift->object().scale.z};
+  }
   Gift->Show();
   StopRoutine("ShowGiftInBackground");
   StartRoutine("ShowGiftInBackground", ShowGiftInBackground());
