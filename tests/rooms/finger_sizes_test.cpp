@@ -38,9 +38,9 @@ TEST_F(FingerSizes, WhatAChildTapsInARoomIsDrawnAnEighthOfTheWidthAcross) {
     pilot::Wait(1);
     ExpectWhatCanBeTappedIsAnEighth(ToString(room));
   }
-  // A place abroad and the wardrobe's themes are reached only by taps.
-  for (const auto& road :
-       std::vector<std::vector<const char*>>{{"TravelButton", "IET-101"}, {"WardRobeButton", "ThemesButton"}}) {
+  // A place abroad, the wardrobe's themes and the music room's tunes are reached only by taps.
+  for (const auto& road : std::vector<std::vector<const char*>>{
+           {"TravelButton", "IET-101"}, {"WardRobeButton", "ThemesButton"}, {"MusicRoomButton", "MoreSongButton"}}) {
     House().HandleSceneChange(Default);
     pilot::Wait(1);
     for (const char* button : road) {

@@ -18,6 +18,7 @@ void SongStoreScript::OnShow() {
   AllSongs = dances ? DailyItemManager::AllDanceItems() : DailyItemManager::AllMusicItems();
   HeaderLabel->SetText(dances ? "Songs" : "Music Tunes");
   while (AllItems.size() < AllSongs.size()) AddRow();
+  if (FitToRows) FitToRows(AllSongs.size());
   UpdateItems();
   UpdateGrid();
   Invoke("UpdateGrid", 0.2f, &SongStoreScript::UpdateGrid);

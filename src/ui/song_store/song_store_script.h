@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,8 @@ class SongStoreScript final : public engine::Component {
   engine::Handle<engine::Table> table;
   engine::Template RowTemplate;
   engine::Handle<engine::Label> HeaderLabel;
+  /// Sizes the popup to the rows of the list: a short one leaves no bare well.
+  std::function<void(std::size_t rows)> FitToRows;
 
   /// Set before it is shown.
   SongStoreType StoreType = SongStoreType::SongNote;
