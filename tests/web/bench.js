@@ -171,11 +171,14 @@ function offlineFiles() {
 }
 
 /**
- * Runs a program of the playtest page with these arguments, and gives back the page when it has ended. `prepare` runs
- * in the page before its scripts.
+ * Runs a program of the playtest page with these arguments, and gives back the page when it has ended; closing its
+ * `context_` closes it. `prepare` runs in the page before its scripts. Each run has a browser context of its own, whose
+ * storage starts empty, as the data folder of the desktop's playtest does: one run's save would be the next one's.
  */
 async function playtest(browser, server, words, seconds, prepare = () => {}) {
-  const page = await phone.phone(browser);
+  const context = await browser.createBrowserContext();
+  const page = await phone.phone(context);
+  page.context_ = context;
   await page.evaluateOnNewDocument(prepare);
   await page.goto(`${server.address_}playtest.html?args=${encodeURIComponent(JSON.stringify(words))}`);
   // The playtest plays its whole script in one task of the page, which answers nothing until it has ended.
@@ -188,7 +191,10 @@ async function playtest(browser, server, words, seconds, prepare = () => {}) {
       throw error;
     });
   }
-  if (result.state !== 'ended') throw new Error(`${words[0]} failed: ${result.problem}\n${page.log.join('\n')}`);
+  if (result.state !== 'ended') {
+    await context.close();
+    throw new Error(`${words[0]} failed: ${result.problem}\n${page.log.join('\n')}`);
+  }
   return page;
 }
 
@@ -196,7 +202,7 @@ async function playtest(browser, server, words, seconds, prepare = () => {}) {
 async function kitchenButton(browser, server) {
   const page = await playtest(browser, server, ['/scripts/places.lua', '--out=/shots'], 300);
   const line = page.log.find((l) => l.startsWith('place KitchenButton '));
-  await page.close();
+  await page.context_.close();
   const [, , x, y] = line.split(' ');
   return {x: Number(x), y: Number(y)};
 }
@@ -316,7 +322,7 @@ async function tourRun(browser, server) {
     figures['Batches per frame, median'] = median(frames.map((f) => f.batches));
     return {figures, scene, count: frames.length};
   } finally {
-    await page.close();
+    await page.context_.close();
   }
 }
 
