@@ -17,7 +17,7 @@ else()
   pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf libwebp)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.2-c++)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

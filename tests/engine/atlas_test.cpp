@@ -186,6 +186,28 @@ TEST_F(AtlasTest, APageIsLetGoOnceNoneOfItsSpritesHasBeenShownForAWhile) {
   EXPECT_TRUE(ball.GetTexture()->IsUploaded());
 }
 
+TEST_F(AtlasTest, WithRoomToKeepThemThePagesLastShownStayOutOfViewAndTheLeastLatelyShownGoesFirst) {
+  Sprite& ball = Show("ball_red", {-100, 0}, {60, 60});
+  Sprite& apple = Show("Quiz_Apple", {100, 0}, {60, 60});
+  Renderer::DrawFrame();
+  const Atlas christmas("ChristmasAtlas"), republic("RepublicAtlas");
+  // Room for either page, but not for both.
+  Texture::KeepIdleWithin(Texture::BytesUploaded() - 1);
+
+  ball.object().SetActive(false);
+  RunFor(0.5);
+  Renderer::DrawFrame();
+  apple.object().SetActive(false);
+  RunFor(2);
+  Renderer::DrawFrame();
+  EXPECT_EQ(christmas.PagesUploaded(), 0);
+  EXPECT_EQ(republic.PagesUploaded(), 1);
+
+  Texture::KeepIdleWithin(0);
+  Renderer::DrawFrame();
+  EXPECT_EQ(republic.PagesUploaded(), 0);
+}
+
 TEST_F(AtlasTest, LabelsShareAPageAndALineComesBackTheSameAfterItsPageWasCleared) {
   Object& labels = Scene::Interface().AddChild("Labels");
   for (int i = 0; i < 3; ++i) {

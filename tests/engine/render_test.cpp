@@ -124,6 +124,8 @@ TEST(ImageTest, ALosslessWebpKeepsEveryPixel) {
   EXPECT_EQ(image->height, 2);
   EXPECT_EQ(image->rgba,
             (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  // Its size can still be read, but not all of its pixels.
+  EXPECT_FALSE(Image::Decode(kLosslessWebp.substr(0, 40)));
 }
 
 TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {

@@ -1,6 +1,7 @@
 // The browser's rows of ./check bench, measured in one run of Chromium as on a phone: the bytes of every file that the
-// page loads, the time to its first picture and to its first accepted tap, and the frames of the tour beside those of
-// the floor, a page on which SDL alone draws a background and 80 sprites.
+// page loads, the time to its first picture and to its first accepted tap; and, as in the desktop's table, the frames,
+// logic, memory and batches of the tour beside the floor, a page on which SDL alone draws a background and 80 sprites,
+// the two in turn three times, with the median of each figure and of each ratio.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -11,14 +12,34 @@ const FLOOR_PAGE = path.join(phone.ROOT, 'tools', 'bench', 'floor.html');
 const PLAYER = Object.fromEntries(['08b0666c-2dd4-4d47-84d6-4d61af34e9e9', 'permissions', 'device_id'].map(
     (name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
 const LOADS = 5;
+// The floor and the tour take turns so many times, so that whatever else the machine is doing weighs on both alike.
+const RUNS = 3;
 // The tour draws and times one frame in so many, spread evenly over it, and plays the others as the desktop's
 // untimed playthroughs do: drawing all of them in software takes a browser here longer than CI has. A picture that
 // a frame is the first to draw costs the next timed frame, which is one of fewer, so this errs on the slow side.
 const TOUR_TIMED_EVERY = 6;
 
-function row(name, figure, unit, goal) {
-  const verdict = goal === undefined ? '' : `${goal.toFixed(2).padStart(9)}  ${figure <= goal ? 'ok' : 'MISSED'}`;
-  console.log(`${name.padEnd(52)}${figure.toFixed(2).padStart(9)} ${unit.padEnd(3)}${verdict}`);
+/** A row of a figure beside the floor's: so many times the floor's, against a goal of so many times. */
+function row(name, figure, unit, ratio, goal) {
+  const times = ratio === undefined ? '' : `${ratio.toFixed(2).padStart(8)} x`;
+  const verdict = goal === undefined ? '' : `${goal.toFixed(2).padStart(8)} x  ${ratio <= goal ? 'ok' : 'MISSED'}`;
+  console.log(`${name.padEnd(60)}${figure.toFixed(2).padStart(9)} ${unit.padEnd(3)}${times.padEnd(11)}${verdict}`);
+}
+
+/** A row of a figure that has a goal of its own, in its own unit. */
+function absolute(name, figure, unit, goal) {
+  const verdict = `${goal.toFixed(2).padStart(8)} ${unit}  ${figure <= goal ? 'ok' : 'MISSED'}`;
+  console.log(`${name.padEnd(60)}${figure.toFixed(2).padStart(9)} ${unit.padEnd(3)}${''.padEnd(11)}${verdict}`);
+}
+
+/**
+ * How many times the floor's figure it may be: a median frame twice, the 99th percentile six times, as a phone's
+ * browser allows; the logic and the memory as on the desktop.
+ */
+function goalOf(name) {
+  if (name.startsWith('Median frame')) return 2;
+  if (name.startsWith('99th')) return 6;
+  return {'Logic per frame, mean': 0.15, 'Peak memory: wasm heap and textures': 2}[name];
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -69,6 +90,67 @@ function watchFrames() {
   });
 }
 
+/**
+ * Counts the bytes of the textures that a page's WebGL holds, as it was given them, and keeps the most that it held
+ * at once in `window.benchTextures.peak`. What the page's program holds in the wasm heap is its memory's size, which
+ * only grows, and so is its peak.
+ */
+function watchTextures() {
+  const held = (window.benchTextures = {live: 0, peak: 0});
+  const sizes = new Map();
+  const bound = new Map();
+  let unit = 0;
+  const perPixel = {0x1906: 1, 0x1909: 1, 0x1903: 1, 0x190a: 2, 0x1907: 3, 0x8051: 3};
+  const give = (texture, level, bytes) => {
+    if (!texture) return;
+    const levels = sizes.get(texture) || new Map();
+    held.live += bytes - (levels.get(level) || 0);
+    levels.set(level, bytes);
+    sizes.set(texture, levels);
+    held.peak = Math.max(held.peak, held.live);
+  };
+  for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!kind) continue;
+    const gl = kind.prototype;
+    const {activeTexture, bindTexture, deleteTexture, texImage2D, texStorage2D} = gl;
+    gl.activeTexture = function (which) {
+      unit = which;
+      return activeTexture.apply(this, arguments);
+    };
+    gl.bindTexture = function (target, texture) {
+      if (target === this.TEXTURE_2D) bound.set(unit, texture);
+      return bindTexture.apply(this, arguments);
+    };
+    gl.deleteTexture = function (texture) {
+      for (const bytes of (sizes.get(texture) || new Map()).values()) held.live -= bytes;
+      sizes.delete(texture);
+      return deleteTexture.apply(this, arguments);
+    };
+    // texImage2D(target, level, internal format, width, height, border, format, type, ...), as the program calls it.
+    gl.texImage2D = function (target, level, internal, width, height, border, format) {
+      if (arguments.length >= 8 && target === this.TEXTURE_2D) {
+        give(bound.get(unit), level, width * height * (perPixel[format] || 4));
+      }
+      return texImage2D.apply(this, arguments);
+    };
+    if (texStorage2D) {
+      gl.texStorage2D = function (target, levels, internal, width, height) {
+        for (let level = 0; level < levels; ++level) {
+          give(bound.get(unit), level, Math.max(1, width >> level) * Math.max(1, height >> level) *
+               (perPixel[internal] || 4));
+        }
+        return texStorage2D.apply(this, arguments);
+      };
+    }
+  }
+}
+
+/** In megabytes: the page's wasm heap, and the most that its textures held at once. */
+async function memoryOf(page) {
+  return page.evaluate(() => ({heap: window.wasmMemory.buffer.byteLength / 1e6,
+                               textures: window.benchTextures.peak / 1e6}));
+}
+
 /** A phone of its own, with nothing in its cache, whose storage holds the player's data folder before the game starts. */
 async function playerPhone(browser, server) {
   const context = await browser.createBrowserContext();
@@ -88,9 +170,16 @@ function offlineFiles() {
   return [...JSON.parse(kept[1]), 'sw.js'];
 }
 
-/** Runs a program of the playtest page with these arguments, and gives back the page when it has ended. */
-async function playtest(browser, server, words, seconds) {
-  const page = await phone.phone(browser);
+/**
+ * Runs a program of the playtest page with these arguments, and gives back the page when it has ended; closing its
+ * `context_` closes it. `prepare` runs in the page before its scripts. Each run has a browser context of its own, whose
+ * storage starts empty, as the data folder of the desktop's playtest does: one run's save would be the next one's.
+ */
+async function playtest(browser, server, words, seconds, prepare = () => {}) {
+  const context = await browser.createBrowserContext();
+  const page = await phone.phone(context);
+  page.context_ = context;
+  await page.evaluateOnNewDocument(prepare);
   await page.goto(`${server.address_}playtest.html?args=${encodeURIComponent(JSON.stringify(words))}`);
   // The playtest plays its whole script in one task of the page, which answers nothing until it has ended.
   let result = null;
@@ -102,7 +191,10 @@ async function playtest(browser, server, words, seconds) {
       throw error;
     });
   }
-  if (result.state !== 'ended') throw new Error(`${words[0]} failed: ${result.problem}\n${page.log.join('\n')}`);
+  if (result.state !== 'ended') {
+    await context.close();
+    throw new Error(`${words[0]} failed: ${result.problem}\n${page.log.join('\n')}`);
+  }
   return page;
 }
 
@@ -110,7 +202,7 @@ async function playtest(browser, server, words, seconds) {
 async function kitchenButton(browser, server) {
   const page = await playtest(browser, server, ['/scripts/places.lua', '--out=/shots'], 300);
   const line = page.log.find((l) => l.startsWith('place KitchenButton '));
-  await page.close();
+  await page.context_.close();
   const [, , x, y] = line.split(' ');
   return {x: Number(x), y: Number(y)};
 }
@@ -187,31 +279,50 @@ async function firstAcceptedTap(browser, server, kitchen, tells) {
   }
 }
 
-/** The milliseconds of each of the floor's frames, and its canvas. */
-async function floorFrames(browser, server) {
+/** The floor's median frame, its canvas and its memory. */
+async function floorRun(browser, server) {
   const page = await phone.phone(browser);
   try {
+    await page.evaluateOnNewDocument(watchTextures);
     await page.goto(`${server.address_}floor.html`);
     await page.waitForFunction(() => window.floor.done, {timeout: 300000, polling: 250});
     const floor = await page.evaluate(() => ({...window.floor, canvas: [canvas.width, canvas.height]}));
     if (floor.problem || floor.frames.length === 0) throw new Error(`the floor failed: ${floor.problem}`);
-    return floor;
+    return {frame: median(floor.frames), canvas: floor.canvas, ...(await memoryOf(page))};
   } finally {
     await page.close();
   }
 }
 
-/** For each timed frame of the tour in the house: its room, its cut-scene, and its milliseconds until drawn. */
-async function tourFrames(browser, server) {
+/** Each figure of one tour of the house, by its name in the table, and its busiest cut-scene. */
+async function tourRun(browser, server) {
   const words = ['/scripts/tour.lua', '--out=/shots', '--timings=/timings.csv', `--timings-every=${TOUR_TIMED_EVERY}`];
-  const page = await playtest(browser, server, words, 3600);
+  const page = await playtest(browser, server, words, 3600, watchTextures);
   try {
     const text = await page.evaluate(() => FS.readFile('/timings.csv', {encoding: 'utf8'}));
     const frames = text.trim().split('\n').map((line) => line.split(',')).filter(([room]) => room && room !== 'NoRoom')
-                       .map(([room, scene, logic, frame]) => ({room, scene, logic: Number(logic), frame: Number(frame)}));
-    return frames;
+                       .map(([room, scene, logic, frame, batches]) => ({room, scene, logic: Number(logic),
+                                                                        frame: Number(frame), batches: Number(batches)}));
+    const by = (key) => {
+      const groups = {};
+      for (const f of frames) if (f[key]) (groups[f[key]] = groups[f[key]] || []).push(f.frame);
+      return Object.entries(groups).map(([name, times]) => [name, median(times)]);
+    };
+    const figures = {};
+    for (const [room, figure] of by('room')) figures[`Median frame, ${room}`] = figure;
+    const [scene, busiest] = by('scene').reduce((a, b) => (b[1] > a[1] ? b : a));
+    figures['Median frame, the busiest cut-scene'] = busiest;
+    figures['Median frame of the tour'] = median(frames.map((f) => f.frame));
+    figures[`99th percentile of the tour's frames`] = percentile99(frames.map((f) => f.frame));
+    figures['Logic per frame, mean'] = frames.reduce((sum, f) => sum + f.logic, 0) / frames.length;
+    const memory = await memoryOf(page);
+    figures['Peak memory: wasm heap and textures'] = memory.heap + memory.textures;
+    figures['  the wasm heap'] = memory.heap;
+    figures['  the textures, at their most'] = memory.textures;
+    figures['Batches per frame, median'] = median(frames.map((f) => f.batches));
+    return {figures, scene, count: frames.length};
   } finally {
-    await page.close();
+    await page.context_.close();
   }
 }
 
@@ -223,7 +334,8 @@ async function tourFrames(browser, server) {
   });
   const browser = await phone.chromium();
   try {
-    console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(52)}${'measured'.padStart(9)}${'goal'.padStart(13)}`);
+    console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(60)}${'measured'.padStart(9)}` +
+                `${'of the floor'.padStart(15)}${'goal'.padStart(9)}`);
     const page = await phone.phone(browser);
     // Each load is of every file, none from a cache; the first of a browser that has just started waits for it too.
     const firstPictures = [];
@@ -249,27 +361,37 @@ async function tourFrames(browser, server) {
       total += bytes / 1e6;
       if (bytes > 1e4) row(`  ${name.slice(1)}`, bytes / 1e6, 'MB');
     }
-    row(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
-    row(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
-    row(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
+    absolute(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
+    absolute(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
+    absolute(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
 
-    const floor = await floorFrames(browser, server);
-    const floorMedian = median(floor.frames);
-    row(`The floor: 80 sprites, SDL alone, ${floor.canvas.join(' x ')}`, floorMedian, 'ms');
-    const tour = await tourFrames(browser, server);
-    const by = (key) => {
-      const groups = {};
-      for (const f of tour) if (f[key]) (groups[f[key]] = groups[f[key]] || []).push(f.frame);
-      return Object.entries(groups).map(([name, times]) => [name, median(times)]);
-    };
-    // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not.
-    console.log(`The tour, at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed`);
-    for (const [room, figure] of by('room')) row(`Median frame, ${room}`, figure, 'ms', 2 * floorMedian);
-    const [scene, busiest] = by('scene').reduce((a, b) => (b[1] > a[1] ? b : a));
-    row(`Median frame, ${scene} (the busiest)`, busiest, 'ms', 2 * floorMedian);
-    const frames = tour.map((f) => f.frame);
-    row(`Median frame of the tour`, median(frames), 'ms', 2 * floorMedian);
-    row(`99th percentile of ${frames.length} frames`, percentile99(frames), 'ms', 6 * floorMedian);
+    // The frames and the memory, of the floor and of the game, in turn.
+    const floors = [], tours = [];
+    for (let run = 0; run < RUNS; ++run) {
+      floors.push(await floorRun(browser, server));
+      tours.push(await tourRun(browser, server));
+    }
+    // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not; the floor's canvas
+    // is the same size.
+    console.log(`The tour at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed ` +
+                `(${median(tours.map((t) => t.count))} frames), the median of ${RUNS} runs`);
+    row(`The floor: a background and 80 sprites, SDL alone, ${floors[0].canvas.join(' x ')}`,
+        median(floors.map((f) => f.frame)), 'ms');
+    row(`The floor's peak memory: wasm heap and textures`, median(floors.map((f) => f.heap + f.textures)), 'MB');
+    for (const name of Object.keys(tours[0].figures)) {
+      if (!tours.every((t) => name in t.figures)) continue;
+      const figure = median(tours.map((t) => t.figures[name]));
+      if (name.startsWith('Batches') || name.startsWith('  ')) {
+        // What the peak is made of; and what a browser pays for most, where the floor sends one for each sprite.
+        row(name, figure, name.startsWith('Batches') ? '' : 'MB');
+        continue;
+      }
+      const memory = name.startsWith('Peak memory');
+      const floorOf = (f) => (memory ? f.heap + f.textures : f.frame);
+      const ratio = median(tours.map((t, i) => t.figures[name] / floorOf(floors[i])));
+      row(name, figure, memory ? 'MB' : 'ms', ratio, goalOf(name));
+    }
+    console.log(`The busiest cut-scene: ${[...new Set(tours.map((t) => t.scene))].sort().join(', ')}`);
   } finally {
     await browser.close();
     server.close();

@@ -32,6 +32,8 @@ std::map<std::string, std::string, std::less<>>& PackedInto() {
   return atlas_of;
 }
 
+std::size_t kept_idle_bytes = 0;
+
 std::set<Texture*>& Uploaded() {
   static auto& uploaded = *new std::set<Texture*>;
   return uploaded;
@@ -185,6 +187,7 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
   }
   _source = std::move(source);
   _width = 0;
+  _bytes = 0;
   for (auto& level : _levels) level.reset();
 }
 
@@ -258,24 +261,47 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image) {
     // The parts of a page were bled as they were packed, and again as they were halved.
     if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
     _levels[level] = Display::Current().Upload(*image);
+    _bytes += image->rgba.size();
     Uploaded().insert(this);
   }
   return _levels[level].get();
 }
 
 void Texture::ReleaseUnused() {
-  std::erase_if(Uploaded(), [](Texture* texture) {
+  const auto idle = [now = Clock::RealTime()](const Texture* texture) {
     // A page holds the pictures of other rooms too, so it is let go as soon as a large picture would be.
     const bool large = texture->size.x * texture->size.y > kLargeArea || !texture->_parts.empty();
-    const double keep = large ? kKeepLargeSeconds : kKeepSmallSeconds;
-    if (Clock::RealTime() - texture->_last_drawn <= keep) return false;
+    return now - texture->_last_drawn > (large ? kKeepLargeSeconds : kKeepSmallSeconds);
+  };
+  std::vector<Texture*> unused;
+  std::size_t bytes = 0;
+  for (Texture* texture : Uploaded()) {
+    if (!idle(texture)) continue;
+    unused.push_back(texture);
+    bytes += texture->_bytes;
+  }
+  if (bytes <= kept_idle_bytes) return;
+  std::sort(unused.begin(), unused.end(), [](auto* a, auto* b) { return a->_last_drawn < b->_last_drawn; });
+  for (Texture* texture : unused) {
+    if (bytes <= kept_idle_bytes) break;
+    bytes -= texture->_bytes;
+    texture->_bytes = 0;
     for (auto& level : texture->_levels) level.reset();
-    return true;
-  });
+    Uploaded().erase(texture);
+  }
+}
+
+void Texture::KeepIdleWithin(std::size_t bytes) { kept_idle_bytes = bytes; }
+
+std::size_t Texture::BytesUploaded() {
+  std::size_t bytes = 0;
+  for (const Texture* texture : Uploaded()) bytes += texture->_bytes;
+  return bytes;
 }
 
 void Texture::ReleaseAll() {
   for (Texture* texture : Uploaded()) {
+    texture->_bytes = 0;
     for (auto& level : texture->_levels) level.reset();
   }
   Uploaded().clear();

@@ -61,6 +61,11 @@ class Texture {
   const std::vector<Patch>& Patches() const { return _patches; }
   /// For the renderer, after each frame.
   static void ReleaseUnused();
+  /// Pictures out of view for longer than they are kept are let go at once unless this says otherwise: they may then
+  /// stay while they take at most so many bytes of the display's memory, the least lately drawn going first.
+  static void KeepIdleWithin(std::size_t bytes);
+  /// What the uploaded pictures take of the display's memory.
+  static std::size_t BytesUploaded();
   static void ReleaseAll();
 
  private:
@@ -81,6 +86,7 @@ class Texture {
   std::vector<std::unique_ptr<DeviceTexture>> _levels;
   std::vector<Patch> _patches;
   int _width = 0;
+  std::size_t _bytes = 0;
   bool _plain = false;
   double _last_drawn = 0;
 };

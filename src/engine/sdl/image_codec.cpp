@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 
@@ -68,6 +69,17 @@ bool IsOversizedWebp(std::string_view bytes) {
   return width > kLongestSide || height > kLongestSide;
 }
 
+// Straight into the image's own pixels: through a surface the picture would be cleared, written and copied once more,
+// which costs a browser as much as the decoding itself. The colour under a clear pixel is kept, as it is stored.
+std::optional<Image> DecodeWebp(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  int width = 0, height = 0;
+  if (!WebPGetInfo(data, bytes.size(), &width, &height)) return std::nullopt;
+  Image image = Image::Blank(width, height);
+  if (!WebPDecodeRGBAInto(data, bytes.size(), image.rgba.data(), image.rgba.size(), 4 * width)) return std::nullopt;
+  return image;
+}
+
 }  // namespace
 
 Image TakeSurface(SDL_Surface* taken) {
@@ -87,8 +99,9 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   if (png ? IsOversizedPng(bytes) : webp ? IsOversizedWebp(bytes) : !jpeg || IsOversizedJpeg(bytes)) {
     return std::nullopt;
   }
+  if (webp) return DecodeWebp(bytes);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : webp ? IMG_LoadWEBP_RW(stream) : IMG_LoadJPG_RW(stream));
+  Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
   if (image.rgba.empty()) return std::nullopt;
   return image;

@@ -1,8 +1,19 @@
 #include "platform/web/browser.h"
 
+#include "engine/render/texture.h"
+
 namespace platform::web {
+namespace {
+
+// A page decodes every picture in its own code, without the processor's wide instructions, and a room's background
+// and pages take it several frames' time: the pictures of the rooms left last stay in the display's memory while they
+// fit in this, so that coming back to one, as a child does to the living room all the time, costs no frame.
+constexpr std::size_t kKeptPictureBytes = 64 << 20;
+
+}  // namespace
 
 void Start() {
+  engine::Texture::KeepIdleWithin(kKeptPictureBytes);
   KeepDataFolder();
   KeepToOneGame();
   FollowVisibility();
