@@ -34,12 +34,14 @@ function absolute(name, figure, unit, goal) {
 
 /**
  * How many times the floor's figure it may be: a median frame twice, the 99th percentile six times, as a phone's
- * browser allows; the logic and the memory as on the desktop.
+ * browser allows, and the logic as on the desktop. Memory is shown beside the floor's with no goal: a page pays
+ * nothing for opening its display, which the desktop's floor program does, so the floor page's few megabytes are no
+ * measure of what a room may hold.
  */
 function goalOf(name) {
   if (name.startsWith('Median frame')) return 2;
   if (name.startsWith('99th')) return 6;
-  return {'Logic per frame, mean': 0.15, 'Peak memory: wasm heap and textures': 2}[name];
+  return {'Logic per frame, mean': 0.15}[name];
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
