@@ -45,6 +45,13 @@ Vec2 Canvas::ToScreen(Vec2 local) const {
   return _camera->WorldToScreen(_world[0] * local.x + _world[1] * local.y + _world[3]);
 }
 
+Rect Canvas::WindowPixels(const Rect& screen) const {
+  // The window's pixels run down from the top, and the canvas lies on a whole pixel of it.
+  const float scale = _display.Scale();
+  return {Vec2(screen.min.x, kScreenSize.y - screen.max.y) * scale,
+          Vec2(screen.max.x, kScreenSize.y - screen.min.y) * scale};
+}
+
 void Canvas::Quad(Texture* texture, const Rect& area, Color color, const Rect& part) {
   Quad(texture, Corners(area), color, part);
 }
@@ -63,19 +70,24 @@ void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color co
   if (!(color.a > 0) || bounds.Intersection(_clip).Empty()) return;
 
   DeviceTexture* uploaded = nullptr;
+  Rect window;
   if (texture) {
     const Vec2 drawn(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
     const Vec2 stretch = drawn / glm::max(glm::abs(part.Size()) * texture->size, 1e-3f);
     // A sliced picture is as sharp as its corners need, however its middle is stretched.
     const bool sliced = texture->slice != glm::vec4(0);
-    uploaded = texture->ForDrawing(_pixels_per_unit * (sliced ? 1 : std::max(stretch.x, stretch.y)));
+    // Only the whole of a picture that lies upright, unmirrored, can be given as the pixels that the window shows.
+    const Rect upright{screen[0], screen[2]};
+    const bool placed = !sliced && screen == Corners(upright) && part == Rect{{0, 0}, {1, 1}};
+    uploaded = texture->ForDrawing(_pixels_per_unit * (sliced ? 1 : std::max(stretch.x, stretch.y)),
+                                   placed ? WindowPixels(upright) : Rect{}, &window);
   }
   // Only an upright picture is split: the joins of a turned one could show cracks.
   const Rect area{screen[0], screen[2]};
   if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
-    return AddPatches(*texture, uploaded, area, color, part);
+    return AddPatches(*texture, uploaded, window, area, color, part);
   }
-  Add(uploaded, screen, color, texture ? texture->Window() : Rect{}, part, !texture);
+  Add(uploaded, screen, color, window, part, !texture);
 }
 
 void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color) {
@@ -87,14 +99,14 @@ void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area,
   if (color.a > 0 && !bounds.Intersection(_clip).Empty()) Add(uploaded, screen, color, window, {{0, 0}, {1, 1}}, false);
 }
 
-void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& area, Color color,
-                        const Rect& part) {
+void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& window, const Rect& area,
+                        Color color, const Rect& part) {
   const Rect shown{glm::min(part.min, part.max), glm::max(part.min, part.max)};
   const auto on_screen = [&](Vec2 uv) { return glm::mix(area.min, area.max, (uv - part.min) / part.Size()); };
   for (const Patch& patch : texture.Patches()) {
     const Rect piece = patch.part.Intersection(shown);
     if (!piece.Empty()) {
-      Add(uploaded, Corners({on_screen(piece.min), on_screen(piece.max)}), color, texture.Window(), piece, patch.solid);
+      Add(uploaded, Corners({on_screen(piece.min), on_screen(piece.max)}), color, window, piece, patch.solid);
     }
   }
 }

@@ -38,8 +38,11 @@ class Canvas {
 
  private:
   Vec2 ToScreen(Vec2 local) const;
+  /// An upright area of screen points in the window's pixels, from the top left of the canvas.
+  Rect WindowPixels(const Rect& screen) const;
   /// These two take screen points.
-  void AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& area, Color color, const Rect& part);
+  void AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color,
+                  const Rect& part);
   /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left.
   void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
            const Rect& part, bool solid);

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -31,6 +32,41 @@ Image Image::Halved() const {
     }
   }
   return half;
+}
+
+Image Image::Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 step) const {
+  // Where each pixel's centre falls between two of the source's, and how near the second, in 256ths. Past the edge
+  // the edge's own pixel is taken.
+  struct Tap {
+    int first, second, weight;
+  };
+  const auto taps = [](int from, int to, double first, double step) {
+    std::vector<Tap> taps(to);
+    for (int i = 0; i < to; ++i) {
+      const double at = std::clamp(first + i * step - 0.5, 0.0, from - 1.0);
+      const int below = static_cast<int>(at);
+      taps[i] = {below, std::min(below + 1, from - 1), static_cast<int>(std::lround((at - below) * 256))};
+    }
+    return taps;
+  };
+  const std::vector<Tap> columns = taps(width, new_width, first.x, step.x),
+                         rows = taps(height, new_height, first.y, step.y);
+  Image sampled = Blank(new_width, new_height);
+  std::vector<int> blend(4 * static_cast<std::size_t>(width));
+  for (int y = 0; y < new_height; ++y) {
+    const auto [top, bottom, down] = rows[y];
+    // The two rows blended first, and then each pair of their pixels.
+    const std::uint8_t *upper = At(0, top), *lower = At(0, bottom);
+    for (std::size_t i = 0; i < blend.size(); ++i) blend[i] = upper[i] * (256 - down) + lower[i] * down;
+    std::uint8_t* out = sampled.At(0, y);
+    for (const auto& [left, right, across] : columns) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const int mixed = blend[4 * left + channel] * (256 - across) + blend[4 * right + channel] * across;
+        *out++ = static_cast<std::uint8_t>((mixed + (1 << 15)) >> 16);
+      }
+    }
+  }
+  return sampled;
 }
 
 void Image::Paste(const Image& other, int left, int top) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct Image {
   const std::uint8_t* At(int x, int y) const { return &rgba[4 * (static_cast<std::size_t>(y) * width + x)]; }
   bool IsOpaque() const;
   Image Halved() const;
+  /// Pixels sampled as a display's linear filter samples them, at `first` and then every `step`, in this image's pixels
+  /// from its top left corner. A display that draws this image over such a grid of pixels shows the result.
+  Image Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 step) const;
   /// Copies another image over this one, with its top left corner at that pixel.
   void Paste(const Image& other, int left, int top);
   /// Gives clear pixels their neighbours' colour, so that filtering draws no dark fringe.

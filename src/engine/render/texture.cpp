@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/display.h"
 #include "engine/render/quality.h"
@@ -23,6 +26,11 @@ static_assert(kPackedBorder >> (kLevels - 1) >= 1);
 constexpr float kSmallestShrink = 0.52f;
 constexpr float kLargeArea = 300 * 300;
 constexpr double kKeepLargeSeconds = 1, kKeepSmallSeconds = 30;
+// A picture of its own is kept at the size it is drawn only where that spares a good part of a large texture.
+constexpr int kFittedArea = 512 * 512;
+constexpr float kWorthFitting = 0.9f;
+// A size that changes from frame to frame, as in a zoom, is drawn from what is there until it has rested this long.
+constexpr double kSettleSeconds = 0.5;
 
 using Catalogue = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
 
@@ -37,6 +45,16 @@ std::size_t kept_idle_bytes = 0;
 std::set<Texture*>& Uploaded() {
   static auto& uploaded = *new std::set<Texture*>;
   return uploaded;
+}
+
+/// What was let go during a frame, which the canvas may still be about to draw with, kept until the frame ends.
+std::vector<std::unique_ptr<DeviceTexture>>& Retired() {
+  static auto& retired = *new std::vector<std::unique_ptr<DeviceTexture>>;
+  return retired;
+}
+
+void Retire(std::unique_ptr<DeviceTexture>& texture) {
+  if (texture) Retired().push_back(std::move(texture));
 }
 
 // Baked pictures are as many pixels to a canvas unit as a tall phone's screen has.
@@ -186,18 +204,28 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
     _levels.resize(kLevels);
   }
   _source = std::move(source);
-  _width = 0;
-  _bytes = 0;
-  for (auto& level : _levels) level.reset();
+  _width = _height = 0;
+  for (auto& level : _levels) Retire(level);
+  Retire(_fitted);
 }
 
 bool Texture::IsUploaded() const {
   if (_page) return _page->IsUploaded();
-  return std::any_of(_levels.begin(), _levels.end(), [](const auto& level) { return level != nullptr; });
+  return _fitted || std::any_of(_levels.begin(), _levels.end(), [](const auto& level) { return level != nullptr; });
+}
+
+std::size_t Texture::UploadedBytes() const {
+  const auto bytes = [](glm::ivec2 pixels) { return 4 * static_cast<std::size_t>(pixels.x) * pixels.y; };
+  std::size_t total = _fitted ? bytes(_fitted_for.pixels) : 0;
+  for (int level = 0; level < static_cast<int>(_levels.size()); ++level) {
+    if (_levels[level]) total += bytes({Halvings(_width, level), Halvings(_height, level)});
+  }
+  return total;
 }
 
 void Texture::Survey(const Image& image) {
   _width = image.width;
+  _height = image.height;
   if (_parts.empty()) {
     _patches = Coverage(image);
     _plain = std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t byte) { return byte == 255; });
@@ -206,13 +234,27 @@ void Texture::Survey(const Image& image) {
   for (Texture* part : _parts) part->Survey(Cut(image, part->_pixels));
 }
 
-DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
+DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Rect* window) {
   _last_drawn = Clock::RealTime();
   const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
   if (!_page) {
     std::optional<Image> image;
     if (_width == 0) image = Read();
-    return Level(LevelFor(wanted, _width), std::move(image));
+    if (window) *window = _window;
+    const int level = LevelFor(wanted, _width);
+    // A higher quality asks for more pixels than the window has.
+    const glm::ivec2 level_size(Halvings(_width, level), Halvings(_height, level));
+    const Fit fit = Fit::Of(pixels);
+    if (!_plain && _parts.empty() && window && Quality::Sharpness() <= 1 &&
+        level_size.x * level_size.y >= kFittedArea && fit.pixels.x > 0 && fit.pixels.y > 0 &&
+        glm::all(glm::lessThanEqual(Vec2(fit.pixels), kWorthFitting * Vec2(level_size)))) {
+      const auto read = [&] { return LevelPixels(level, std::move(image)); };
+      if (DeviceTexture* fitted = Fitted(level, fit, read, window)) return fitted;
+    } else {
+      _steady = {};
+      Retire(_fitted);
+    }
+    return Level(level, std::move(image));
   }
 
   // A part is drawn from the level that its own picture would be drawn from, and spans there as many pixels as its
@@ -225,6 +267,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit) {
                        Halvings(static_cast<int>(page_pixels.y), level));
   const Vec2 corner = _pixels.min / static_cast<float>(1 << level);
   _window = {corner / page_size, (corner + Vec2(Halvings(width, level), Halvings(height, level))) / page_size};
+  if (window) *window = _window;
   return _plain ? nullptr : page;
 }
 
@@ -256,15 +299,72 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image) {
   if (_width == 0) image = Read();
   if (_plain) return nullptr;
   if (!_levels[level]) {
-    if (!image) image = Read();
-    for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
-    // The parts of a page were bled as they were packed, and again as they were halved.
-    if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
-    _levels[level] = Display::Current().Upload(*image);
-    _bytes += image->rgba.size();
+    _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
     Uploaded().insert(this);
   }
   return _levels[level].get();
+}
+
+Image Texture::LevelPixels(int level, std::optional<Image> image) {
+  if (!image) image = Read();
+  for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
+  // The parts of a page were bled as they were packed, and again as they were halved.
+  if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
+  return std::move(*image);
+}
+
+Texture::Fit Texture::Fit::Of(const Rect& pixels) {
+  if (pixels.Empty()) return {};
+  // A pixel is drawn when the picture covers its centre. One more on each side keeps the picture's edges inside the
+  // copy, which a display asks of the places that it takes colours from.
+  const glm::ivec2 first = glm::ivec2(glm::ceil(pixels.min - 0.5f)) - 1,
+                   past = glm::ivec2(glm::ceil(pixels.max - 0.5f)) + 1;
+  const Vec2 corner(first);
+  return {{pixels.min - corner, pixels.max - corner}, past - first};
+}
+
+bool Texture::Fit::Near(const Fit& other) const {
+  constexpr float kSlack = 1e-3f;
+  return pixels == other.pixels && glm::all(glm::lessThanEqual(glm::abs(edges.min - other.edges.min), Vec2(kSlack))) &&
+         glm::all(glm::lessThanEqual(glm::abs(edges.max - other.edges.max), Vec2(kSlack)));
+}
+
+DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Image()>& read, Rect* window) {
+  const double now = Clock::RealTime();
+  if (!fit.Near(_steady)) {
+    _steady = fit;
+    _steady_since = now;
+  }
+  const bool settled = now - _steady_since >= kSettleSeconds;
+  const auto copy_window = [&] {
+    const Vec2 pixels(_fitted_for.pixels);
+    *window = {_fitted_for.edges.min / pixels, _fitted_for.edges.max / pixels};
+    return _fitted.get();
+  };
+  const bool larger = glm::any(glm::greaterThan(fit.edges.Size(), _fitted_for.edges.Size() + 1e-3f));
+  // Moved, or drawn smaller, the copy is still as sharp as the window shows it, and it is made again once it rests.
+  if (_fitted && _fitted_level == level && !larger && (fit.Near(_fitted_for) || !settled)) return copy_window();
+  // Drawn larger, it goes back to the level until it rests; only a picture that nothing shows yet starts with a copy.
+  if (!settled && (_fitted || _levels[level])) {
+    Retire(_fitted);
+    return nullptr;
+  }
+  Retire(_fitted);
+  Retire(_levels[level]);
+  const Image pixels = read();
+  // Each pixel of the copy is what the window's pixel under it would take from the level.
+  const Vec2 source(pixels.width, pixels.height), step = source / fit.edges.Size();
+  _fitted =
+      Display::Current().Upload(pixels.Sampled(fit.pixels.x, fit.pixels.y, (Vec2(0.5f) - fit.edges.min) * step, step));
+  _fitted_level = level;
+  _fitted_for = fit;
+  Uploaded().insert(this);
+  return copy_window();
+}
+
+void Texture::LetGo() {
+  for (auto& level : _levels) level.reset();
+  _fitted.reset();
 }
 
 void Texture::ReleaseUnused() {
@@ -278,33 +378,37 @@ void Texture::ReleaseUnused() {
   for (Texture* texture : Uploaded()) {
     if (!idle(texture)) continue;
     unused.push_back(texture);
-    bytes += texture->_bytes;
+    bytes += texture->UploadedBytes();
   }
+  Retired().clear();
   if (bytes <= kept_idle_bytes) return;
   std::sort(unused.begin(), unused.end(), [](auto* a, auto* b) { return a->_last_drawn < b->_last_drawn; });
   for (Texture* texture : unused) {
     if (bytes <= kept_idle_bytes) break;
-    bytes -= texture->_bytes;
-    texture->_bytes = 0;
-    for (auto& level : texture->_levels) level.reset();
+    bytes -= texture->UploadedBytes();
+    texture->LetGo();
     Uploaded().erase(texture);
   }
+#ifdef __GLIBC__
+  // As a room's pictures go, the display's driver and the decoders free many blocks too small to be mapped alone, and
+  // glibc keeps the pages between them in the heap, where they raise the game's peak, until it is asked to give them
+  // back.
+  malloc_trim(0);
+#endif
 }
 
 void Texture::KeepIdleWithin(std::size_t bytes) { kept_idle_bytes = bytes; }
 
 std::size_t Texture::BytesUploaded() {
   std::size_t bytes = 0;
-  for (const Texture* texture : Uploaded()) bytes += texture->_bytes;
+  for (const Texture* texture : Uploaded()) bytes += texture->UploadedBytes();
   return bytes;
 }
 
 void Texture::ReleaseAll() {
-  for (Texture* texture : Uploaded()) {
-    texture->_bytes = 0;
-    for (auto& level : texture->_levels) level.reset();
-  }
+  for (Texture* texture : Uploaded()) texture->LetGo();
   Uploaded().clear();
+  Retired().clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,10 +54,13 @@ class Texture {
   const std::shared_ptr<Texture>& Page() const { return _page; }
   /// The page's texture is in the display's memory (for a picture of its own, its own texture).
   bool IsUploaded() const;
+  /// What its own uploaded forms take of the display's memory (for a part of a page, nothing).
+  std::size_t UploadedBytes() const;
 
-  /// For the canvas: the uploaded form that suits being drawn at so many window pixels to a canvas unit.
-  /// Null for a picture that is all white, since plain colour is quicker to draw.
-  DeviceTexture* ForDrawing(float pixels_per_unit);
+  /// For the canvas: the uploaded form that suits being drawn at so many window pixels to a canvas unit. For a picture
+  /// that lies upright, `pixels` gives its edges in the window's pixels from the top left; `window` is set to where it
+  /// lies in what is given. Null for a picture that is all white, since plain colour is quicker to draw.
+  DeviceTexture* ForDrawing(float pixels_per_unit, const Rect& pixels = {}, Rect* window = nullptr);
   /// Known once it has been asked for drawing.
   const std::vector<Patch>& Patches() const { return _patches; }
   /// For the renderer, after each frame.
@@ -75,6 +79,20 @@ class Texture {
   Image Read();
   /// The uploaded copy halved `level` times, uploaded first if need be, from `image` when it has been read already.
   DeviceTexture* Level(int level, std::optional<Image> image = std::nullopt);
+  /// The pixels of that level, from `image` when it has been read already.
+  Image LevelPixels(int level, std::optional<Image> image);
+  /// How a picture falls on the window: its edges, less the first pixel whose centre it covers, and how many pixels
+  /// it covers.
+  struct Fit {
+    Rect edges;
+    glm::ivec2 pixels{0};
+    static Fit Of(const Rect& pixels);
+    bool Near(const Fit& other) const;
+  };
+  /// A copy of that level that holds the pixels that the window shows of it, or null while the level itself should
+  /// be drawn. `read` gives the level's pixels.
+  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& read, Rect* window);
+  void LetGo();
   /// A page halved once more, from its copy at the level before.
   Image HalvedPage(const Image& page, int level) const;
 
@@ -84,9 +102,16 @@ class Texture {
   /// The parts of a page.
   std::vector<Texture*> _parts;
   std::vector<std::unique_ptr<DeviceTexture>> _levels;
+  /// A large picture of its own that is drawn upright and smaller than a level is kept as the pixels that the window
+  /// shows of it: that takes less memory, and draws the same.
+  std::unique_ptr<DeviceTexture> _fitted;
+  int _fitted_level = 0;
+  Fit _fitted_for;
+  /// How it has been drawn, and since when.
+  Fit _steady;
+  double _steady_since = 0;
   std::vector<Patch> _patches;
-  int _width = 0;
-  std::size_t _bytes = 0;
+  int _width = 0, _height = 0;
   bool _plain = false;
   double _last_drawn = 0;
 };

@@ -1,0 +1,118 @@
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kWhite{1, 1, 1};
+
+/// A background's proportions at a tenth of its pixels, with fine stripes that any softening would blur, a clear
+/// border with soft edges, and a hole.
+Image Striped(int width, int height) {
+  Image image = Image::Blank(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* pixel = image.At(x, y);
+      const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+      pixel[0] = (x / 2 + y) % 3 == 0 ? 250 : 20;
+      pixel[1] = static_cast<std::uint8_t>(x * 255 / width);
+      pixel[2] = (y / 3) % 2 ? 200 : 40;
+      pixel[3] = edge < 6 ? static_cast<std::uint8_t>(edge * 40) : (std::abs(x - width / 2) < 20 ? 0 : 255);
+    }
+  }
+  return image;
+}
+
+class TextureSizeTest : public EngineTest {
+ protected:
+  TextureSizeTest() : _texture(Texture::FromImage(Striped(1080, 1920))) {
+    Display::UseOffscreen(576);
+    Scene::Interface().AddChild("Paper").Add<Fill>(kScreenSize, kWhite).object().depth = -100;
+    _texture->size = kScreenSize;
+    _sprite = &Scene::Interface().AddChild("Background").Add<Sprite>();
+    _sprite->SetTexture(_texture);
+    _sprite->size = kScreenSize;
+  }
+  ~TextureSizeTest() override { Quality::SetLevel(2); }
+
+  /// The largest difference of a channel between two screenshots.
+  static int Difference(const Image& a, const Image& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+    return most;
+  }
+
+  std::shared_ptr<Texture> _texture;
+  Sprite* _sprite;
+};
+
+constexpr std::size_t kFull = 4 * 1080 * 1920;
+
+TEST_F(TextureSizeTest, APictureDrawnSmallerIsKeptAsTheWindowShowsItAndDrawsTheSame) {
+  const struct {
+    const char* placement;
+    Vec2 at;
+    float scale;
+  } cases[] = {
+      {"the whole screen", {0, 0}, 1},
+      {"larger, between pixels", {0.3f, -0.45f}, 1.1f},
+      {"smaller, between pixels, from a halved level", {40.6f, 17.2f}, 0.7f},
+  };
+  for (const auto& [placement, at, scale] : cases) {
+    _sprite->object().position = Vec3(at, 0);
+    _sprite->object().SetScale(scale);
+    Quality::SetLevel(2);
+    Texture::ReleaseAll();
+    const Image fitted = Renderer::Screenshot();
+    EXPECT_LT(_texture->UploadedBytes(), kFull * scale * scale * 0.3f) << placement;
+    // A higher quality draws from the whole picture.
+    Quality::SetLevel(3);
+    const Image whole = Renderer::Screenshot();
+    EXPECT_EQ(_texture->UploadedBytes(), scale < 1 ? kFull / 4 : kFull) << placement;
+    EXPECT_LE(Difference(fitted, whole), 2) << placement;
+  }
+}
+
+TEST_F(TextureSizeTest, DrawnLargerItGoesBackToTheWholePictureUntilItRestsAndAResizeKeepsItSharp) {
+  const auto frames = [](int count) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames(1);
+      Renderer::DrawFrame();
+    }
+  };
+  Renderer::DrawFrame();
+  const std::size_t copy = _texture->UploadedBytes();
+  EXPECT_LT(copy, kFull / 3);
+
+  // A zoom draws it larger than the copy at once; a zoom that has ended is kept at its new size.
+  for (float scale = 1.02f; scale < 1.3f; scale += 0.04f) {
+    _sprite->object().SetScale(scale);
+    frames(1);
+    EXPECT_EQ(_texture->UploadedBytes(), kFull) << scale;
+  }
+  frames(40);
+  EXPECT_GT(_texture->UploadedBytes(), copy);
+  EXPECT_LT(_texture->UploadedBytes(), kFull * 0.6f);
+  _sprite->object().SetScale(1);
+  frames(40);
+  EXPECT_EQ(_texture->UploadedBytes(), copy);
+
+  // A wider window, or a phone's of 412 points at 2.6 pixels each, shows more of it.
+  for (const int width : {800, 1071, 576}) {
+    Display::UseOffscreen(width);
+    const Image shown = Renderer::Screenshot();
+    EXPECT_EQ(_texture->UploadedBytes() == kFull, width > 0.9f * 1080) << width;
+    Quality::SetLevel(3);
+    EXPECT_LE(Difference(shown, Renderer::Screenshot()), 2) << width;
+    Quality::SetLevel(2);
+  }
+}
+
+}  // namespace
+}  // namespace engine
