@@ -21,7 +21,27 @@ Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(
 
 }  // namespace
 
-ParticleEffect::ParticleEffect(const std::string& effect) : _recipe(EffectRecipe::Named(effect)) {}
+ParticleEffect::ParticleEffect(const std::string& effect) : _recipe(EffectRecipe::Named(effect)) {
+  // A particle is drawn as detailed as the largest that the effect makes of a picture on its page: particles that grow
+  // and shrink, or of two emitters whose pictures share a page, would otherwise each pick a copy of the page for their
+  // own size, and break the batch at each change.
+  const auto widest = [](const EffectRecipe::Emitter& emitter, const Texture& picture) {
+    return std::max(emitter.size.x, emitter.size.y) * std::max(emitter.grow.x, emitter.grow.y) /
+           std::max(picture.size.x, 1e-3f);
+  };
+  for (const auto& emitter : _recipe->emitters) {
+    auto& stretches = _stretches.emplace_back();
+    for (const auto& picture : emitter.pictures) {
+      float most = widest(emitter, *picture);
+      for (const auto& other : _recipe->emitters) {
+        for (const auto& next : other.pictures) {
+          if (picture->Page() && next->Page() == picture->Page()) most = std::max(most, widest(other, *next));
+        }
+      }
+      stretches.push_back(most);
+    }
+  }
+}
 
 void ParticleEffect::Play() {
   _time = 0;
@@ -113,7 +133,7 @@ void ParticleEffect::Draw(Canvas& canvas) {
     const Vec2 at = particle.position + Vec2(emitter.sway * std::sin(particle.phase + 2.5f * particle.age), 0);
     const Color color = particle.color * tint;
     canvas.Quad(&picture, {at - right - up, at + right - up, at + right + up, at - right + up},
-                color.WithAlpha(color.a * fade));
+                color.WithAlpha(color.a * fade), _stretches[particle.emitter][particle.picture]);
   }
 }
 

@@ -51,6 +51,8 @@ class ParticleEffect : public Drawable {
   std::shared_ptr<const EffectRecipe> _recipe;
   std::vector<Particle> _particles;
   float _time = 0;
+  /// How detailed each picture of each emitter is drawn, as a stretch of its natural size.
+  std::vector<std::vector<float>> _stretches;
   bool _emitting = false;
 };
 

@@ -63,6 +63,15 @@ bool Canvas::Shows(const Rect& area) const {
 }
 
 void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part) {
+  QuadAt(texture, corners, color, part, std::nullopt);
+}
+
+void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, float stretch) {
+  QuadAt(texture, corners, color, {{0, 0}, {1, 1}}, stretch);
+}
+
+void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
+                    std::optional<float> detail) {
   color.a = std::min(1.f, color.a * _alpha);
   std::array<Vec2, 4> screen;
   std::transform(corners.begin(), corners.end(), screen.begin(), [this](Vec2 corner) { return ToScreen(corner); });
@@ -73,12 +82,13 @@ void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color co
   Rect window;
   if (texture) {
     const Vec2 drawn(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
-    const Vec2 stretch = drawn / glm::max(glm::abs(part.Size()) * texture->size, 1e-3f);
+    const Vec2 stretch = detail ? Vec2(*detail) : drawn / glm::max(glm::abs(part.Size()) * texture->size, 1e-3f);
     // A sliced picture is as sharp as its corners need, however its middle is stretched.
     const bool sliced = texture->slice != glm::vec4(0);
-    // Only the whole of a picture that lies upright, unmirrored, can be given as the pixels that the window shows.
+    // Only the whole of a picture that lies upright, unmirrored, can be given as the pixels that the window shows; and
+    // not one drawn at a detail of its own, whose size changes from frame to frame, which would cut a copy each time.
     const Rect upright{screen[0], screen[2]};
-    const bool placed = !sliced && screen == Corners(upright) && part == Rect{{0, 0}, {1, 1}};
+    const bool placed = !sliced && !detail && screen == Corners(upright) && part == Rect{{0, 0}, {1, 1}};
     uploaded = texture->ForDrawing(_pixels_per_unit * (sliced ? 1 : std::max(stretch.x, stretch.y)),
                                    placed ? WindowPixels(upright) : Rect{}, &window);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -21,6 +22,9 @@ class Canvas {
   void Quad(Texture* texture, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
   /// The corners go anticlockwise from the bottom left.
   void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part = {{0, 0}, {1, 1}});
+  /// The whole of a picture, as detailed as it would be drawn at `stretch` times its natural size: pictures of one page
+  /// drawn at many sizes up to that then come from one copy of it in the display's memory, and go to it in one batch.
+  void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, float stretch);
   /// A part of a texture that is in the display's memory already, as `window` says (from 0 to 1 from the top left).
   void Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color);
   /// Whether any of an area of the object's own space is left by the clip, so that what would not show can be
@@ -37,6 +41,9 @@ class Canvas {
   int Batches() const { return _batches; }
 
  private:
+  /// With no `stretch`, as detailed as the corners ask.
+  void QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
+              std::optional<float> stretch);
   Vec2 ToScreen(Vec2 local) const;
   /// An upright area of screen points in the window's pixels, from the top left of the canvas.
   Rect WindowPixels(const Rect& screen) const;

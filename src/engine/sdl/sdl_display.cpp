@@ -87,6 +87,11 @@ SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 w
   // freed, glibc keeps the next ones in the heap, where they stay after they are freed and raise the game's peak;
   // blocks of a megabyte or more are mapped instead, and given back as soon as they are freed.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // That also fixes the free space at the top of the heap that glibc gives back at 128 kB. The display's driver frees
+  // and takes again a few megabytes in each frame, which was then given back and faulted in anew, page by page, in
+  // every frame: several milliseconds in a busy room. Pictures that are let go are given back all the same, by the
+  // trim that follows them.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
 #endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
