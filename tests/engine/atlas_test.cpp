@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/label.h"
@@ -184,6 +185,18 @@ TEST_F(AtlasTest, APageIsLetGoOnceNoneOfItsSpritesHasBeenShownForAWhile) {
   ball.object().SetActive(true);
   Renderer::DrawFrame();
   EXPECT_TRUE(ball.GetTexture()->IsUploaded());
+}
+
+TEST_F(AtlasTest, AnEffectsParticlesOfOnePageGoAsOneBatchWhateverTheirSizes) {
+  // Sparks and twinkles of many sizes, from two emitters, whose pictures share a page.
+  ASSERT_TRUE(Texture::Named("Fx_Spark")->Page());
+  ASSERT_EQ(Texture::Named("Fx_Spark")->Page(), Texture::Named("Fx_Twinkle")->Page());
+  auto& fountain = Scene::Interface().AddChild("Fountain", {0, -300}).Add<ParticleEffect>("SparkFountain");
+  fountain.Advance(1.5f);
+  ASSERT_GT(fountain.LiveCount(), 100);
+  Renderer::DrawFrame();
+  // Besides the paper.
+  EXPECT_EQ(Renderer::Batches() - 1, 1);
 }
 
 TEST_F(AtlasTest, WithRoomToKeepThemThePagesLastShownStayOutOfViewAndTheLeastLatelyShownGoesFirst) {
