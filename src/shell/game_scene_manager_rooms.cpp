@@ -117,22 +117,26 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
 }
 
 void GameSceneManager::ExpectNextRooms() {
-  std::vector<std::shared_ptr<engine::Texture>> pictures;
-  // In the row's order, with the bedroom after the rooms that lead to it, each room's background first, and then what
+  // This room first, whose pictures are about to be drawn: what has been read of them is kept for that. Then the rest
+  // in the row's order, with the bedroom after the rooms that lead to it; each room's background first, and then what
   // its room shows as it opens: what is hidden in it may never be shown.
+  std::vector<Room> rooms{CurrentRoom};
   for (const Room room :
        {Room::Default, Room::Kitchen, Room::Washroom, Room::Bedroom, Room::Nursery, Room::MusicRoom, Room::Wardrobe}) {
-    if (room == CurrentRoom) continue;
-    const auto plan =
-        std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const auto& p) { return p.room == room; });
+    if (room != CurrentRoom) rooms.push_back(room);
+  }
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  for (const Room room : rooms) {
     if (const BackgroundImage* background = BackgroundOf(room, CurrentLocation)) {
       pictures.push_back(engine::Texture::Named(AssetManager::instance->PictureOf(background)));
     }
-    const ObjectRef& scene = this->*plan->object;
-    if (!scene) continue;
-    for (const auto& sprite : scene->GetAllInChildren<engine::Sprite>()) {
+    const auto plan =
+        std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
+    if (plan == RoomPlans().end() || !(this->*plan->object)) continue;
+    const engine::Object& scene = *(this->*plan->object);
+    for (const auto& sprite : scene.GetAllInChildren<engine::Sprite>()) {
       bool shown = true;
-      for (const engine::Object* at = &sprite->object(); at && at != &*scene && shown; at = at->Parent()) {
+      for (const engine::Object* at = &sprite->object(); at && at != &scene && shown; at = at->Parent()) {
         shown = at->ActiveSelf();
       }
       if (shown) pictures.push_back(sprite->GetTexture());

@@ -10,9 +10,10 @@ namespace {
 // and pages take it several frames' time: the pictures of the rooms left last stay in the display's memory while they
 // fit in this, so that coming back to one, as a child does to the living room all the time, costs no frame.
 constexpr std::size_t kKeptPictureBytes = 64 << 20;
-// The pictures of the rooms next to this one are read ahead, a slice in each frame, while they fit in this: about a
-// room and a half, backgrounds and pages.
-constexpr std::size_t kAheadPictureBytes = 32 << 20;
+// The pictures of the rooms next to this one in the row are read ahead, a slice after each frame, while they take
+// less than this: a room's background and pages, about. What is read ahead stays in the page's memory, which never
+// shrinks, until it is drawn.
+constexpr std::size_t kAheadPictureBytes = 16 << 20;
 
 }  // namespace
 
