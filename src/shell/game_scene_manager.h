@@ -265,6 +265,8 @@ class GameSceneManager final : public engine::Component {
   void FlashPercentage(ButtonRef button);
   void LeaveRoom();
   void EnterRoom(const RoomPlan& plan);
+  /// Asks for the pictures of the rooms that the row's buttons lead to from here to be read ahead.
+  void ExpectNextRooms();
   void ShowTutorialOfRoom(RoomNames requested);
   ButtonRef ButtonNeededFor(const FTUEStep& step) const;
   void ShowButtonsOfRoom();

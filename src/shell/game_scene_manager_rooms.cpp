@@ -6,6 +6,9 @@
 #include "content/item_ids.h"
 #include "content/rules/ftue_steps.h"
 #include "content/travel_location.h"
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "profile/player_profile.h"
@@ -110,6 +113,36 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
   }
   ShowTopHUD(!PlayerProfile::ShouldShowTutorial() && CurrentRoom != Room::PlayGround);
   ShowPlaylistButton();
+  ExpectNextRooms();
+}
+
+void GameSceneManager::ExpectNextRooms() {
+  // This room first, whose pictures are about to be drawn: what has been read of them is kept for that. Then the rest
+  // in the row's order, with the bedroom after the rooms that lead to it; each room's background first, and then what
+  // its room shows as it opens: what is hidden in it may never be shown.
+  std::vector<Room> rooms{CurrentRoom};
+  for (const Room room :
+       {Room::Default, Room::Kitchen, Room::Washroom, Room::Bedroom, Room::Nursery, Room::MusicRoom, Room::Wardrobe}) {
+    if (room != CurrentRoom) rooms.push_back(room);
+  }
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  for (const Room room : rooms) {
+    if (const BackgroundImage* background = BackgroundOf(room, CurrentLocation)) {
+      pictures.push_back(engine::Texture::Named(AssetManager::instance->PictureOf(background)));
+    }
+    const auto plan =
+        std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
+    if (plan == RoomPlans().end() || !(this->*plan->object)) continue;
+    const engine::Object& scene = *(this->*plan->object);
+    for (const auto& sprite : scene.GetAllInChildren<engine::Sprite>()) {
+      bool shown = true;
+      for (const engine::Object* at = &sprite->object(); at && at != &scene && shown; at = at->Parent()) {
+        shown = at->ActiveSelf();
+      }
+      if (shown) pictures.push_back(sprite->GetTexture());
+    }
+  }
+  engine::PicturesAhead::Expect(pictures);
 }
 
 void GameSceneManager::LeaveRoom() {

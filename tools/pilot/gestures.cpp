@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
 #include "pilot/lookup.h"
@@ -23,7 +24,11 @@ void Frame() {
 
 }  // namespace
 
-std::function<void()> StepFrame = [] { engine::FrameLoop::Step(kFrameSeconds); };
+std::function<void()> StepFrame = [] {
+  engine::FrameLoop::Step(kFrameSeconds);
+  // As the game's own loop does after each frame.
+  engine::PicturesAhead::Step();
+};
 
 void Wait(double seconds) {
   for (int frame = FramesIn(seconds); frame > 0; --frame) Frame();

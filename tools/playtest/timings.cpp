@@ -2,6 +2,7 @@
 
 #include "bench/stopwatch.h"
 #include "engine/render/display.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "pilot/pilot.h"
@@ -23,12 +24,18 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
   script.Define("shot", [](const Arguments&) {});
   pilot::StepFrame = [every, count = 0]() mutable {
-    if (++count % every != 0) return engine::FrameLoop::Step(pilot::kFrameSeconds);
+    if (++count % every != 0) {
+      engine::FrameLoop::Step(pilot::kFrameSeconds);
+      engine::PicturesAhead::Step();
+      return;
+    }
     const bench::Stopwatch stopwatch;
     engine::FrameLoop::Step(pilot::kFrameSeconds);
     const double logic = stopwatch.Milliseconds();
     engine::Renderer::DrawFrame();
     engine::Display::Current().Present();
+    // Part of the frame, as in the game's own loop.
+    engine::PicturesAhead::Step();
     const double frame = stopwatch.MillisecondsWhenDrawn();
     // Each row is written out at once: a page's program ends without closing its files, and would lose the last.
     out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << ',' << engine::Renderer::Batches()

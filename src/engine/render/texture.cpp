@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "engine/render/display.h"
+#include "engine/render/picture_reader.h"
 #include "engine/render/quality.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
@@ -111,15 +113,14 @@ Catalogue ReadCatalogue() {
     if (const DataNode page = entry["page"]; page) {
       auto& shared = pages[page["file"].Text()];
       if (!shared) {
-        shared = std::make_shared<Texture>(page["size"].Pair() / kBakedPixelsPerUnit,
-                                           FileSource(folder / page["file"].Text()));
+        shared = std::make_shared<Texture>(page["size"].Pair() / kBakedPixelsPerUnit, folder / page["file"].Text());
       }
       const auto rect = entry["rect"].Items();
       const Vec2 at(rect.at(0).Number(), rect.at(1).Number()), pixels(rect.at(2).Number(), rect.at(3).Number());
       texture = std::make_shared<Texture>(entry["size"].Pair(), shared, Rect{at, at + pixels});
       PackedInto()[name] = entry["atlas"].Text();
     } else {
-      texture = std::make_shared<Texture>(entry["size"].Pair(), FileSource(folder / entry["file"].Text()));
+      texture = std::make_shared<Texture>(entry["size"].Pair(), folder / entry["file"].Text());
     }
     texture->origin = entry["origin"].Pair();
     const auto borders = entry["slice"].Items();
@@ -177,6 +178,10 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
 Texture::Texture(Vec2 natural_size, std::function<std::optional<Image>()> source)
     : size(natural_size), _source(std::move(source)), _levels(kLevels) {}
 
+Texture::Texture(Vec2 natural_size, std::filesystem::path file) : Texture(natural_size, FileSource(file)) {
+  _file = std::move(file);
+}
+
 Texture::Texture(Vec2 natural_size, std::shared_ptr<Texture> page, Rect pixels)
     : size(natural_size), _page(std::move(page)), _pixels(pixels) {
   const Vec2 page_pixels = _page->size * kBakedPixelsPerUnit;
@@ -204,6 +209,8 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
     _levels.resize(kLevels);
   }
   _source = std::move(source);
+  _file.clear();
+  ForgetAhead();
   _width = _height = 0;
   for (auto& level : _levels) Retire(level);
   Retire(_fitted);
@@ -271,8 +278,38 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
   return _plain ? nullptr : page;
 }
 
+bool Texture::ReadAhead(double seconds) {
+  if (_page) return _page->ReadAhead(seconds);
+  if (_ahead || _file.empty() || IsUploaded()) return true;
+  if (!_reader) _reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));
+  if (!_reader->Step(seconds)) return false;
+  auto image = _reader->Take();
+  _reader.reset();
+  // A file that cannot be read is read again when it is drawn, which says so.
+  if (!image || image->rgba.empty()) return true;
+  if (_width == 0) Survey(*image);
+  _ahead = std::move(image);
+  return true;
+}
+
+std::size_t Texture::BytesAhead() const {
+  if (_page) return _page->BytesAhead();
+  return _ahead ? _ahead->rgba.size() : _reader ? _reader->Bytes() : 0;
+}
+
+void Texture::ForgetAhead() {
+  if (_page) return _page->ForgetAhead();
+  _reader.reset();
+  _ahead.reset();
+}
+
 Image Texture::Read() {
-  auto image = _source();
+  std::optional<Image> image;
+  if (_reader) _reader->Finish();
+  // What has been read ahead is read once: the pixels are the level's, or the copy's, from now on.
+  if (_ahead || _reader) image = _ahead ? std::exchange(_ahead, std::nullopt) : _reader->Take();
+  _reader.reset();
+  if (!image) image = _source();
   if (!image || image->rgba.empty()) image = Image::Blank(1, 1);
   if (_width == 0) Survey(*image);
   return std::move(*image);

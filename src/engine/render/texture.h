@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class DeviceTexture;
+class PictureReader;
 
 /// A picture that can be drawn. Its pixels are read when it is first drawn, and let go when it has been out of view.
 /// A baked sprite of an atlas is a part of a larger page, which is read, kept and let go for all its sprites at once.
@@ -40,6 +42,8 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(Image image);
 
   Texture(Vec2 natural_size, std::function<std::optional<Image>()> source);
+  /// From a picture's file, which it can read ahead.
+  Texture(Vec2 natural_size, std::filesystem::path file);
   /// A part of a baked page (whose size is in canvas units at the baked resolution), given in the page's pixels.
   Texture(Vec2 natural_size, std::shared_ptr<Texture> page, Rect pixels);
   Texture(const Texture&) = delete;
@@ -61,6 +65,14 @@ class Texture {
   /// that lies upright, `pixels` gives its edges in the window's pixels from the top left; `window` is set to where it
   /// lies in what is given. Null for a picture that is all white, since plain colour is quicker to draw.
   DeviceTexture* ForDrawing(float pixels_per_unit, const Rect& pixels = {}, Rect* window = nullptr);
+  /// Reads its pixels ahead of its first drawing, for about so many seconds, so that the frame that draws it need not.
+  /// True once nothing is left to do: they have been read, or it is drawn already, or they are not in a file. A part
+  /// of a page reads its page.
+  bool ReadAhead(double seconds);
+  /// What its pixels read ahead take until it is drawn, with what has been decoded of them so far.
+  std::size_t BytesAhead() const;
+  /// Lets go of the pixels read ahead, for a picture that is no longer expected.
+  void ForgetAhead();
   /// Known once it has been asked for drawing.
   const std::vector<Patch>& Patches() const { return _patches; }
   /// For the renderer, after each frame.
@@ -97,6 +109,10 @@ class Texture {
   Image HalvedPage(const Image& page, int level) const;
 
   std::function<std::optional<Image>()> _source;
+  /// The file that the pixels come from, if they come from one; what is being read of it ahead, and what has been.
+  std::filesystem::path _file;
+  std::unique_ptr<PictureReader> _reader;
+  std::optional<Image> _ahead;
   std::shared_ptr<Texture> _page;
   Rect _pixels, _window{Vec2(0), Vec2(1)};
   /// The parts of a page.

@@ -14,6 +14,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame_loop.h"
@@ -165,6 +166,7 @@ struct BrowserLoop {
       FrameLoop::Step(elapsed.count());
       Renderer::DrawFrame();
       display.Present();
+      PicturesAhead::Step();
     } catch (const std::exception& error) {
       // What a step, a delayed call or a routine throws was logged inside the step, which went on; what reaches here
       // would have ended the desktop's program, and ends the page's as well: the page shows the last line logged.
@@ -208,6 +210,7 @@ void Window::Run() {
       Renderer::DrawFrame();
     }
     _display->Present();
+    PicturesAhead::Step();
     std::this_thread::sleep_until(now + std::chrono::nanoseconds(1'000'000'000 / FrameLoop::TargetFrameRate()));
   }
   FrameLoop::Quit();

@@ -1,0 +1,66 @@
+#include "engine/render/pictures_ahead.h"
+
+#include <chrono>
+#include <set>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+struct Ahead {
+  std::size_t limit = 0;
+  /// Each page once, in the order expected.
+  std::vector<std::shared_ptr<Texture>> expected;
+  std::size_t next = 0;
+};
+
+Ahead& State() {
+  static auto& state = *new Ahead;
+  return state;
+}
+
+}  // namespace
+
+void PicturesAhead::Within(std::size_t bytes) { State().limit = bytes; }
+
+void PicturesAhead::Expect(const std::vector<std::shared_ptr<Texture>>& pictures) {
+  Ahead& state = State();
+  std::vector<std::shared_ptr<Texture>> expected;
+  std::set<const Texture*> seen;
+  for (const auto& picture : pictures) {
+    // The parts of a page are read with it.
+    const auto& whole = picture && picture->Page() ? picture->Page() : picture;
+    if (whole && seen.insert(whole.get()).second) expected.push_back(whole);
+  }
+  for (const auto& before : state.expected) {
+    if (!seen.contains(before.get())) before->ForgetAhead();
+  }
+  state.expected = state.limit > 0 ? std::move(expected) : std::vector<std::shared_ptr<Texture>>();
+  state.next = 0;
+}
+
+void PicturesAhead::Step(double seconds) {
+  Ahead& state = State();
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (state.next < state.expected.size()) {
+    const std::chrono::duration<double> left = end - Clock::now();
+    if (left.count() <= 0) return;
+    Texture& picture = *state.expected[state.next];
+    // One that would not fit waits until what was read before it has been drawn.
+    if (picture.BytesAhead() == 0 && Bytes() >= state.limit) return;
+    if (!picture.ReadAhead(left.count())) return;
+    ++state.next;
+  }
+}
+
+std::size_t PicturesAhead::Waiting() { return State().expected.size() - State().next; }
+
+std::size_t PicturesAhead::Bytes() {
+  std::size_t bytes = 0;
+  for (const auto& picture : State().expected) bytes += picture->BytesAhead();
+  return bytes;
+}
+
+}  // namespace engine

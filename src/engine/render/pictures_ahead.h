@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// Reads the pictures that the game expects to draw soon, a slice in each frame, so that the frame that first draws
+/// them need not decode them too: a room's background takes a browser longer to decode than several frames last.
+/// What has been read is kept until it is drawn or no longer expected, within a limit of memory; with none, as on the
+/// desktop, which decodes quickly enough and keeps its memory low, nothing is read ahead.
+class PicturesAhead {
+ public:
+  /// Another picture is read while those read ahead take less than so many bytes.
+  static void Within(std::size_t bytes);
+  /// From now on these are expected, the first soonest. Those that were expected before and are not now are let go.
+  static void Expect(const std::vector<std::shared_ptr<Texture>>& pictures);
+  /// Reads for about so many seconds, once in each frame.
+  static void Step(double seconds = kSliceSeconds);
+  /// The pictures expected and not read yet.
+  static std::size_t Waiting();
+  /// What the pixels read ahead take.
+  static std::size_t Bytes();
+
+  /// A frame's slice: a frame of a room takes a phone's browser a few milliseconds, and this keeps one that reads
+  /// within a vertical blank at sixty frames a second.
+  static constexpr double kSliceSeconds = 0.006;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/pictures_ahead.h"
+
+#include <webp/encode.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/picture_reader.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// A picture with detail everywhere, and a clear corner, as a room's background has.
+Image Busy(int width, int height, int seed) {
+  Image image = Image::Blank(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* pixel = image.At(x, y);
+      pixel[0] = static_cast<std::uint8_t>((x * 7 + y * 13 + seed) ^ (x * y));
+      pixel[1] = static_cast<std::uint8_t>(x + seed);
+      pixel[2] = static_cast<std::uint8_t>(y * 3);
+      pixel[3] = x < 40 && y < 40 ? 0 : 255;
+    }
+  }
+  return image;
+}
+
+std::string LosslessWebp(const Image& image) {
+  std::uint8_t* output = nullptr;
+  const std::size_t size =
+      WebPEncodeLosslessRGBA(image.rgba.data(), image.width, image.height, 4 * image.width, &output);
+  std::string bytes(reinterpret_cast<const char*>(output), size);
+  WebPFree(output);
+  return bytes;
+}
+
+TEST(PictureReaderTest, SlicesGiveWhatOneDecodingGivesAndABrokenFileGivesNothing) {
+  const std::string webp = LosslessWebp(Busy(600, 900, 1));
+  const auto whole = Image::Decode(webp);
+  ASSERT_TRUE(whole);
+  PictureReader reader(webp);
+  int steps = 1;
+  for (; !reader.Step(1e-4); ++steps) ASSERT_LT(steps, 100000);
+  EXPECT_GT(steps, 3);
+  EXPECT_EQ(reader.Bytes(), whole->rgba.size());
+  const auto sliced = reader.Take();
+  ASSERT_TRUE(sliced);
+  EXPECT_EQ(sliced->width, 600);
+  EXPECT_EQ(sliced->rgba, whole->rgba);
+
+  const struct {
+    const char* kind;
+    std::string bytes;
+    bool readable;
+  } files[] = {
+      {"cut short", webp.substr(0, webp.size() / 2), false},
+      {"not a picture", "RIFF....WEBPVP8L nonsense", false},
+      {"a PNG, in one step", Busy(30, 20, 2).EncodePng(), true},
+  };
+  for (const auto& [kind, bytes, readable] : files) {
+    PictureReader broken(bytes);
+    while (!broken.Step(1e-4)) {
+    }
+    EXPECT_EQ(broken.Take().has_value(), readable) << kind;
+  }
+}
+
+class PicturesAheadTest : public EngineTest {
+ protected:
+  PicturesAheadTest() {
+    Display::UseOffscreen(576);
+    PicturesAhead::Within(kLimit);
+  }
+  ~PicturesAheadTest() override {
+    PicturesAhead::Expect({});
+    PicturesAhead::Within(0);
+    Scene::Clear();
+  }
+
+  /// A picture as large as the screen, from a file of its own.
+  std::shared_ptr<Texture> Picture(const std::string& name, int seed) {
+    const auto file = DataFolder() / (name + ".webp");
+    EXPECT_TRUE(ReplaceFile(file, LosslessWebp(Busy(540, 960, seed))));
+    return std::make_shared<Texture>(kScreenSize, file);
+  }
+
+  static void ReadAll() {
+    for (int frame = 0; PicturesAhead::Waiting() > 0 && frame < 10000; ++frame) PicturesAhead::Step(0.002);
+  }
+
+  static constexpr std::size_t kPicture = 4 * 540 * 960, kLimit = kPicture;
+};
+
+TEST_F(PicturesAheadTest, WhatWasReadAheadIsDrawnWithoutItsFileAndThenLetGo) {
+  const auto picture = Picture("kitchen", 3);
+  PicturesAhead::Expect({picture, picture});
+  PicturesAhead::Step(1e-4);
+  EXPECT_EQ(PicturesAhead::Waiting(), 1u);
+  ReadAll();
+  EXPECT_EQ(PicturesAhead::Bytes(), kPicture);
+
+  // The frame that draws it reads no file: the pixels came before it.
+  std::filesystem::remove(DataFolder() / "kitchen.webp");
+  Scene::Interface().AddChild("Background").Add<Sprite>().SetTexture(picture);
+  const Image shot = Renderer::Screenshot();
+  const std::uint8_t* middle = shot.At(shot.width / 2, shot.height / 2);
+  const Image drawn = Busy(540, 960, 3);
+  const std::uint8_t* was = drawn.At(270, 480);
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(middle[channel], was[channel], 40) << channel;
+  EXPECT_TRUE(picture->IsUploaded());
+  EXPECT_EQ(PicturesAhead::Bytes(), 0u);
+  // Drawn, it asks for nothing more.
+  EXPECT_TRUE(picture->ReadAhead(1));
+  EXPECT_EQ(picture->BytesAhead(), 0u);
+}
+
+TEST_F(PicturesAheadTest, WhatDoesNotFitWaitsForWhatCameBeforeAndWhatIsNoLongerExpectedIsLetGo) {
+  const auto bathroom = Picture("bathroom", 4), bedroom = Picture("bedroom", 5), nursery = Picture("nursery", 6);
+  PicturesAhead::Expect({bathroom, bedroom});
+  ReadAll();
+  EXPECT_EQ(PicturesAhead::Waiting(), 1u);
+  EXPECT_EQ(bathroom->BytesAhead(), kPicture);
+  EXPECT_EQ(bedroom->BytesAhead(), 0u);
+
+  Scene::Interface().AddChild("Background").Add<Sprite>().SetTexture(bathroom);
+  Renderer::DrawFrame();
+  ReadAll();
+  EXPECT_EQ(PicturesAhead::Waiting(), 0u);
+  EXPECT_EQ(bedroom->BytesAhead(), kPicture);
+
+  PicturesAhead::Expect({nursery});
+  EXPECT_EQ(bedroom->BytesAhead(), 0u);
+  ReadAll();
+  EXPECT_EQ(nursery->BytesAhead(), kPicture);
+  // A picture whose pixels are replaced forgets what was read of the old ones.
+  nursery->Repaint([] { return Image::Blank(2, 2); });
+  EXPECT_EQ(nursery->BytesAhead(), 0u);
+}
+
+TEST_F(PicturesAheadTest, WithoutRoomForItNothingIsRead) {
+  PicturesAhead::Within(0);
+  const auto picture = Picture("music", 7);
+  PicturesAhead::Expect({picture});
+  ReadAll();
+  EXPECT_EQ(PicturesAhead::Waiting(), 0u);
+  EXPECT_EQ(picture->BytesAhead(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
