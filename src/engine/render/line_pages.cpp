@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ constexpr int kSide = 512, kMostPages = 6, kRowStep = 4;
 // As long as a large picture is kept undrawn: such a line is as large as one.
 constexpr double kKeepOwnSeconds = 1;
 
+/// How many frames have been drawn, as ReleaseUnused counts them.
+long frames_drawn = 0;
+
 struct Shelf {
   int top, height, used;
 };
@@ -32,7 +36,7 @@ struct Page {
 struct Entry {
   LinePages::Line line;
   int page = -1;
-  /// A line too large for a page has a texture of its own.
+  /// A line too large for a page, or one for which no page can be cleared, has a texture of its own.
   std::unique_ptr<DeviceTexture> own;
   double last_drawn = 0;
 };
@@ -50,29 +54,33 @@ struct Pages {
     });
   }
 
-  /// A place for so many pixels: the page, and the top left corner.
-  std::tuple<int, int, int> Place(int width, int height, Canvas& canvas) {
+  /// A place for so many pixels: the page, and the top left corner; nothing while every page holds a line that this
+  /// frame has drawn.
+  std::optional<std::tuple<int, int, int>> Place(int width, int height, Canvas& canvas) {
     const int row = (height + kRowStep - 1) / kRowStep * kRowStep;
     for (int number = 0; number < static_cast<int>(pages.size()); ++number) {
       Page& page = pages[number];
       for (Shelf& shelf : page.shelves) {
         if (shelf.height == row && shelf.used + width <= kSide) {
-          return {number, std::exchange(shelf.used, shelf.used + width), shelf.top};
+          return std::tuple(number, std::exchange(shelf.used, shelf.used + width), shelf.top);
         }
       }
       if (page.bottom + row <= kSide) {
         page.shelves.push_back({page.bottom, row, width});
-        return {number, 0, std::exchange(page.bottom, page.bottom + row)};
+        return std::tuple(number, 0, std::exchange(page.bottom, page.bottom + row));
       }
     }
     if (pages.size() < kMostPages) {
       pages.push_back({Display::Current().Upload(Image::Blank(kSide, kSide)), {}, 0, 0});
     } else {
-      // The page that has gone longest undrawn is cleared, once whatever is waiting to be drawn from it is drawn.
-      canvas.Flush();
+      // The page that has gone longest undrawn is cleared, once whatever is waiting to be drawn from it is drawn. One
+      // that this frame has drawn from is not: its lines would be drawn again in the next frame, and clear another
+      // in their turn, frame after frame.
       const auto oldest = std::min_element(pages.begin(), pages.end(),
                                            [](const Page& a, const Page& b) { return a.last_frame < b.last_frame; }) -
                           pages.begin();
+      if (pages[oldest].last_frame == frames_drawn) return std::nullopt;
+      canvas.Flush();
       std::erase_if(lines, [&](const auto& entry) { return entry.second.page == oldest; });
       std::swap(pages[oldest], pages.back());
       for (auto& [key, entry] : lines) {
@@ -103,14 +111,17 @@ LinePages::Line LinePages::Find(Font font, const std::string& text, int pixel_si
     framed.Paste(line, 1, 1);
     framed.BleedEdges();
     entry.line.pixels = Vec2(line.width, line.height);
-    if (framed.width > kSide || framed.height > kSide / 4) {
+    // Placing may clear a page, and with it this entry's neighbours, but never this entry, which has none yet.
+    const auto place = framed.width > kSide || framed.height > kSide / 4
+                           ? std::nullopt
+                           : all.Place(framed.width, framed.height, canvas);
+    if (!place) {
       entry.own = Display::Current().Upload(framed);
       entry.line.texture = entry.own.get();
       entry.line.window = {Vec2(1) / Vec2(framed.width, framed.height),
                            Vec2(1) - Vec2(1) / Vec2(framed.width, framed.height)};
     } else {
-      // Placing may clear a page, and with it this entry's neighbours, but never this entry, which has none yet.
-      const auto [page, left, top] = all.Place(framed.width, framed.height, canvas);
+      const auto [page, left, top] = *place;
       entry.page = page;
       Display::Current().Update(all.pages[page].texture.get(), framed, left, top);
       entry.line.texture = all.pages[page].texture.get();
@@ -118,12 +129,13 @@ LinePages::Line LinePages::Find(Font font, const std::string& text, int pixel_si
                            Vec2(left + 1 + line.width, top + 1 + line.height) / float(kSide)};
     }
   }
-  if (entry.page >= 0) all.pages[entry.page].last_frame = Clock::FrameCount();
+  if (entry.page >= 0) all.pages[entry.page].last_frame = frames_drawn;
   entry.last_drawn = Clock::RealTime();
   return entry.line;
 }
 
 void LinePages::ReleaseUnused() {
+  ++frames_drawn;
   // Those on pages go as new lines need their place; one of its own would otherwise stay for as long as the game runs.
   std::erase_if(All().lines, [](const auto& entry) {
     return entry.second.own != nullptr && Clock::RealTime() - entry.second.last_drawn > kKeepOwnSeconds;

@@ -23,9 +23,10 @@ class LinePages {
 
   /// What is drawn from the pages must be drawn before a page is cleared, so the canvas is flushed first.
   static Line Find(Font font, const std::string& text, int pixel_size, int outline, Canvas& canvas);
-  /// Lets go of the lines too large for a page that have not been drawn lately. Call it once a frame is drawn.
+  /// Lets go of the lines of their own that have not been drawn lately. Call it once a frame is drawn.
   static void ReleaseUnused();
-  /// How many lines too large for a page are held, each in a texture of its own.
+  /// How many lines are held each in a texture of its own: those too large for a page, and those that came while every
+  /// page held a line drawn in the same frame.
   static int LinesOfTheirOwn();
 };
 

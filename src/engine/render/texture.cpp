@@ -43,6 +43,8 @@ std::map<std::string, std::string, std::less<>>& PackedInto() {
 }
 
 std::size_t kept_idle_bytes = 0;
+/// How many frames have been drawn, as ReleaseUnused counts them.
+long frames_drawn = 0;
 
 std::set<Texture*>& Uploaded() {
   static auto& uploaded = *new std::set<Texture*>;
@@ -255,11 +257,17 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
     if (!_plain && _parts.empty() && window && Quality::Sharpness() <= 1 &&
         level_size.x * level_size.y >= kFittedArea && fit.pixels.x > 0 && fit.pixels.y > 0 &&
         glm::all(glm::lessThanEqual(Vec2(fit.pixels), kWorthFitting * Vec2(level_size)))) {
-      const auto read = [&] { return LevelPixels(level, std::move(image)); };
-      if (DeviceTexture* fitted = Fitted(level, fit, read, window)) return fitted;
-    } else {
-      _steady = {};
-      Retire(_fitted);
+      // Only the first drawing of a frame that could use a copy makes one; another in the same frame, as of a
+      // picture shown twice, takes it where it fits and the level elsewhere, and neither unmakes what the other made.
+      if (_fitted_frame != frames_drawn) {
+        _fitted_frame = frames_drawn;
+        const auto read = [&] { return LevelPixels(level, std::move(image)); };
+        if (DeviceTexture* fitted = Fitted(level, fit, read, window)) return fitted;
+      } else if (_fitted && _fitted_level == level && fit.Near(_fitted_for)) {
+        const Vec2 copy(_fitted_for.pixels);
+        *window = {_fitted_for.edges.min / copy, _fitted_for.edges.max / copy};
+        return _fitted.get();
+      }
     }
     return Level(level, std::move(image));
   }
@@ -413,11 +421,17 @@ void Texture::ReleaseUnused() {
   std::vector<Texture*> unused;
   std::size_t bytes = 0;
   for (Texture* texture : Uploaded()) {
+    // A copy that this frame did not draw is let go: the picture is drawn from a level now, or not at all.
+    if (texture->_fitted && texture->_fitted_frame != frames_drawn) {
+      texture->_fitted.reset();
+      texture->_steady = {};
+    }
     if (!idle(texture)) continue;
     unused.push_back(texture);
     bytes += texture->UploadedBytes();
   }
   Retired().clear();
+  ++frames_drawn;
   if (bytes <= kept_idle_bytes) return;
   std::sort(unused.begin(), unused.end(), [](auto* a, auto* b) { return a->_last_drawn < b->_last_drawn; });
   for (Texture* texture : unused) {
