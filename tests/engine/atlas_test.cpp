@@ -245,6 +245,37 @@ TEST_F(AtlasTest, LabelsShareAPageAndALineComesBackTheSameAfterItsPageWasCleared
   EXPECT_EQ(after.rgba, before.rgba);
 }
 
+TEST_F(AtlasTest, AScreenOfMoreLinesThanThePagesHoldRasterisesEachLineOnce) {
+  // Lines of more than half a page's width, one to a shelf: many more than the pages hold. The last of them are
+  // those on the screen.
+  const auto roll = [](int first) {
+    std::string text;
+    for (int i = first; i < 100; ++i) text += "Line " + std::to_string(i) + " of the roll\n";
+    Label& label = Scene::Interface().AddChild("Roll", {0, -500}).Add<Label>(text, 40, kBlue);
+    label.pivot = {0.5f, 0};
+    return &label;
+  };
+  Label* label = roll(0);
+  Renderer::DrawFrame();
+  const long rasterised = LinePages::LinesRasterised();
+  for (int i = 0; i < 3; ++i) {
+    RunFrames(1);
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(LinePages::LinesRasterised(), rasterised);
+  EXPECT_GT(LinePages::LinesOfTheirOwn(), 0);
+
+  // Those that came when the pages were full look as they do from a page.
+  const Image full = Renderer::Screenshot();
+  label->object().Destroy();
+  RunFor(2);
+  Renderer::DrawFrame();
+  EXPECT_EQ(LinePages::LinesOfTheirOwn(), 0);
+  roll(70);
+  EXPECT_EQ(Renderer::Screenshot().rgba, full.rgba);
+  EXPECT_EQ(LinePages::LinesOfTheirOwn(), 0);
+}
+
 TEST_F(AtlasTest, ALineTooLargeForAPageIsLetGoOnceItHasNotBeenShownForAWhile) {
   Label& large = Scene::Interface().AddChild("Large").Add<Label>("Tollimo", 200, kBlue);
   const int held = LinePages::LinesOfTheirOwn();

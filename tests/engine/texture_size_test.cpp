@@ -114,5 +114,23 @@ TEST_F(TextureSizeTest, DrawnLargerItGoesBackToTheWholePictureUntilItRestsAndARe
   }
 }
 
+TEST_F(TextureSizeTest, APictureShownLargeAndSmallAtOnceIsReadOnceAndKeepsItsCopy) {
+  int reads = 0;
+  _texture->Repaint([&reads, image = Striped(1080, 1920)] {
+    ++reads;
+    return image;
+  });
+  Sprite& thumbnail = Scene::Interface().AddChild("Thumbnail", {200, 400}).Add<Sprite>();
+  thumbnail.SetTexture(_texture);
+  thumbnail.size = kScreenSize / 6.f;
+  for (int i = 0; i < 60; ++i) {
+    RunFrames(1);
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(reads, 2);
+  // The copy, and the level that the thumbnail is drawn from.
+  EXPECT_LT(_texture->UploadedBytes(), kFull / 3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -21,6 +21,7 @@ constexpr double kKeepOwnSeconds = 1;
 
 /// How many frames have been drawn, as ReleaseUnused counts them.
 long frames_drawn = 0;
+long lines_rasterised = 0;
 
 struct Shelf {
   int top, height, used;
@@ -106,6 +107,7 @@ LinePages::Line LinePages::Find(Font font, const std::string& text, int pixel_si
   Entry& entry = found->second;
   if (added) {
     const Image line = RasteriseText(font, text, pixel_size, outline);
+    ++lines_rasterised;
     // A clear pixel all round, of the text's colour, so that filtering at the edge reads nothing of a neighbour.
     Image framed = Image::Blank(line.width + 2, line.height + 2);
     framed.Paste(line, 1, 1);
@@ -141,6 +143,8 @@ void LinePages::ReleaseUnused() {
     return entry.second.own != nullptr && Clock::RealTime() - entry.second.last_drawn > kKeepOwnSeconds;
   });
 }
+
+long LinePages::LinesRasterised() { return lines_rasterised; }
 
 int LinePages::LinesOfTheirOwn() {
   return static_cast<int>(std::count_if(All().lines.begin(), All().lines.end(),

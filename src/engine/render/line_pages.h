@@ -25,6 +25,8 @@ class LinePages {
   static Line Find(Font font, const std::string& text, int pixel_size, int outline, Canvas& canvas);
   /// Lets go of the lines of their own that have not been drawn lately. Call it once a frame is drawn.
   static void ReleaseUnused();
+  /// How many lines have been rasterised since the program started.
+  static long LinesRasterised();
   /// How many lines are held each in a texture of its own: those too large for a page, and those that came while every
   /// page held a line drawn in the same frame.
   static int LinesOfTheirOwn();
