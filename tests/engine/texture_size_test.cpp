@@ -132,5 +132,26 @@ TEST_F(TextureSizeTest, APictureShownLargeAndSmallAtOnceIsReadOnceAndKeepsItsCop
   EXPECT_LT(_texture->UploadedBytes(), kFull / 3);
 }
 
+TEST_F(TextureSizeTest, APictureKeptOutOfViewKeepsItsCopyForWhenItIsShownAgain) {
+  int reads = 0;
+  _texture->Repaint([&reads, image = Striped(1080, 1920)] {
+    ++reads;
+    return image;
+  });
+  Renderer::DrawFrame();
+  const std::size_t copy = _texture->UploadedBytes();
+  Texture::KeepIdleWithin(64 << 20);
+  _sprite->object().SetActive(false);
+  for (int i = 0; i < 120; ++i) {
+    RunFrames(1);
+    Renderer::DrawFrame();
+  }
+  _sprite->object().SetActive(true);
+  Renderer::DrawFrame();
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(_texture->UploadedBytes(), copy);
+  Texture::KeepIdleWithin(0);
+}
+
 }  // namespace
 }  // namespace engine

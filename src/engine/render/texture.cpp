@@ -245,6 +245,7 @@ void Texture::Survey(const Image& image) {
 
 DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Rect* window) {
   _last_drawn = Clock::RealTime();
+  _drawn_frame = frames_drawn;
   const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
   if (!_page) {
     std::optional<Image> image;
@@ -421,8 +422,9 @@ void Texture::ReleaseUnused() {
   std::vector<Texture*> unused;
   std::size_t bytes = 0;
   for (Texture* texture : Uploaded()) {
-    // A copy that this frame did not draw is let go: the picture is drawn from a level now, or not at all.
-    if (texture->_fitted && texture->_fitted_frame != frames_drawn) {
+    // A copy that this frame drew the picture without is let go: it is drawn from a level now. One out of view is
+    // kept, or let go, with the rest of the picture.
+    if (texture->_fitted && texture->_drawn_frame == frames_drawn && texture->_fitted_frame != frames_drawn) {
       texture->_fitted.reset();
       texture->_steady = {};
     }

@@ -123,8 +123,8 @@ class Texture {
   std::unique_ptr<DeviceTexture> _fitted;
   int _fitted_level = 0;
   Fit _fitted_for;
-  /// The frame whose first drawing could have used the copy.
-  long _fitted_frame = -1;
+  /// The frames that last drew it, and whose first drawing could have used the copy.
+  long _drawn_frame = -1, _fitted_frame = -1;
   /// How it has been drawn, and since when.
   Fit _steady;
   double _steady_since = 0;
