@@ -16,6 +16,7 @@ import os
 import shutil
 import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -44,23 +45,29 @@ def copy_tree(source, target):
         shutil.copyfile(path, target / relative)
 
 
+def unfinished(kept):
+    """Where KEPT is written before it is renamed. Two pictures or sounds of the same bytes share KEPT, and may be
+    converted at once: each writes its own file, and the last rename wins with the same bytes."""
+    return kept.with_name(f"{kept.stem}.{os.getpid()}.{threading.get_ident()}.part")
+
+
 def convert(png, cache):
     webp = cache / (hashlib.sha1(png.read_bytes() + " ".join(WEBP).encode()).hexdigest()[:16] + ".webp")
     if not webp.exists():
-        unfinished = webp.with_suffix(".part")
-        subprocess.run(["cwebp", *WEBP, str(png), "-o", str(unfinished)], check=True)
-        unfinished.rename(webp)
+        written = unfinished(webp)
+        subprocess.run(["cwebp", *WEBP, str(png), "-o", str(written)], check=True)
+        os.replace(written, webp)
     return webp
 
 
 def encode_sound(ogg, cache):
     kept = cache / (hashlib.sha1(ogg.read_bytes()).hexdigest()[:16] + ".ogg")
     if not kept.exists():
-        unfinished = kept.with_suffix(".part")
+        written = unfinished(kept)
         decoded = subprocess.run(["oggdec", "-Q", "-o", "-", str(ogg)], check=True, capture_output=True).stdout
-        subprocess.run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "--serial", "1", "-o", str(unfinished), "-"],
+        subprocess.run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "--serial", "1", "-o", str(written), "-"],
                        input=decoded, check=True)
-        unfinished.rename(kept)
+        os.replace(written, kept)
     return kept
 
 
