@@ -54,3 +54,11 @@ function(tollimo_web_program name)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${CMAKE_BINARY_DIR}/tollimo.data.js)
   add_dependencies(${name} packed_files)
 endfunction()
+
+# The loops that go over every pixel of a picture, as a room's first frame does to copy, halve and survey its
+# background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more. Their own
+# optimisation keeps them from the precompiled header, which is built for size.
+set_source_files_properties(
+  ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/render/texture.cpp
+  PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
