@@ -142,6 +142,39 @@ TEST_F(PicturesAheadTest, WhatDoesNotFitWaitsForWhatCameBeforeAndWhatIsNoLongerE
   EXPECT_EQ(nursery->BytesAhead(), 0u);
 }
 
+TEST_F(PicturesAheadTest, APictureAsLargeAsOneDrawnFromACopyIsCopiedAheadAsThatOneWasAndDrawsAsIfReadInItsFrame) {
+  // A window that shows the pictures smaller than they are, which draws them from copies of the size it shows.
+  Display::UseOffscreen(360);
+  Sprite& background = Scene::Interface().AddChild("Background").Add<Sprite>();
+  background.SetTexture(Picture("living_room", 1));
+  Renderer::DrawFrame();
+  const struct {
+    const char* drawn;
+    Vec3 at;
+    float scale;
+  } cases[] = {
+      {"as the one before", Vec3(0), 1},
+      {"larger, elsewhere, from the file again", Vec3(13.3f, -7.6f, 0), 1.1f},
+  };
+  for (const auto& [drawn, at, scale] : cases) {
+    const auto kitchen = Picture("kitchen", 2);
+    PicturesAhead::Expect({kitchen});
+    ReadAll();
+    // The copy is all that is kept of it: the window's pixels and a rim.
+    EXPECT_EQ(kitchen->BytesAhead(), 4u * 362 * 642) << drawn;
+    if (scale == 1) std::filesystem::remove(DataFolder() / "kitchen.webp");
+    background.object().position = at;
+    background.object().SetScale(scale);
+    background.SetTexture(kitchen);
+    const Image ahead = Renderer::Screenshot();
+    EXPECT_EQ(kitchen->BytesAhead(), 0u) << drawn;
+    background.SetTexture(Picture("kitchen_read_in_its_frame", 2));
+    EXPECT_EQ(ahead.rgba, Renderer::Screenshot().rgba) << drawn;
+    background.object().position = Vec3(0);
+    background.object().SetScale(1);
+  }
+}
+
 TEST_F(PicturesAheadTest, WithoutRoomForItNothingIsRead) {
   PicturesAhead::Within(0);
   const auto picture = Picture("music", 7);

@@ -35,6 +35,12 @@ Image Image::Halved() const {
 }
 
 Image Image::Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 step) const {
+  Image sampled = Blank(new_width, new_height);
+  SampleRows(sampled, 0, new_height, first, step);
+  return sampled;
+}
+
+void Image::SampleRows(Image& sampled, int top, int bottom, glm::vec2 first, glm::vec2 step) const {
   // Where each pixel's centre falls between two of the source's, and how near the second, in 256ths. Past the edge
   // the edge's own pixel is taken.
   struct Tap {
@@ -49,14 +55,13 @@ Image Image::Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 s
     }
     return taps;
   };
-  const std::vector<Tap> columns = taps(width, new_width, first.x, step.x),
-                         rows = taps(height, new_height, first.y, step.y);
-  Image sampled = Blank(new_width, new_height);
+  const std::vector<Tap> columns = taps(width, sampled.width, first.x, step.x),
+                         rows = taps(height, bottom, first.y, step.y);
   std::vector<int> blend(4 * static_cast<std::size_t>(width));
-  for (int y = 0; y < new_height; ++y) {
-    const auto [top, bottom, down] = rows[y];
+  for (int y = top; y < bottom; ++y) {
+    const auto [above, below, down] = rows[y];
     // The two rows blended first, and then each pair of their pixels.
-    const std::uint8_t *upper = At(0, top), *lower = At(0, bottom);
+    const std::uint8_t *upper = At(0, above), *lower = At(0, below);
     for (std::size_t i = 0; i < blend.size(); ++i) blend[i] = upper[i] * (256 - down) + lower[i] * down;
     std::uint8_t* out = sampled.At(0, y);
     for (const auto& [left, right, across] : columns) {
@@ -66,7 +71,6 @@ Image Image::Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 s
       }
     }
   }
-  return sampled;
 }
 
 void Image::Paste(const Image& other, int left, int top) {

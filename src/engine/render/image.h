@@ -26,6 +26,9 @@ struct Image {
   /// Pixels sampled as a display's linear filter samples them, at `first` and then every `step`, in this image's pixels
   /// from its top left corner. A display that draws this image over such a grid of pixels shows the result.
   Image Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 step) const;
+  /// The rows from `top` to before `bottom` of what Sampled gives, into an image of its size, so that a large one can
+  /// be made a part at a time.
+  void SampleRows(Image& sampled, int top, int bottom, glm::vec2 first, glm::vec2 step) const;
   /// Copies another image over this one, with its top left corner at that pixel.
   void Paste(const Image& other, int left, int top);
   /// Gives clear pixels their neighbours' colour, so that filtering draws no dark fringe.

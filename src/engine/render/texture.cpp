@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 #include <utility>
@@ -77,6 +78,18 @@ Image Cut(const Image& image, const Rect& pixels) {
   Image part = Image::Blank(whole(pixels.Size().x), whole(pixels.Size().y));
   part.Paste(image, -whole(pixels.min.x), -whole(pixels.min.y));
   return part;
+}
+
+/// Where the first pixel of a copy falls in the pixels that it is made from, and how far apart the others are.
+struct Sampling {
+  Vec2 first, step;
+};
+
+/// Each pixel of a copy is what the window's pixel under it would take from the level's pixels, for a picture whose
+/// edges lie so in the copy's pixels.
+Sampling SamplingOf(const Image& level, const Rect& edges) {
+  const Vec2 step = Vec2(level.width, level.height) / edges.Size();
+  return {(Vec2(0.5f) - edges.min) * step, step};
 }
 
 /// How many pixels are left of so many once they have been halved that many times, as Image::Halved rounds.
@@ -289,7 +302,9 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
 
 bool Texture::ReadAhead(double seconds) {
   if (_page) return _page->ReadAhead(seconds);
-  if (_ahead || _file.empty() || IsUploaded()) return true;
+  if (_file.empty() || IsUploaded()) return true;
+  if (_copy_ahead) return MakeCopyAhead(seconds);
+  if (_ahead) return true;
   if (!_reader) _reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));
   if (!_reader->Step(seconds)) return false;
   auto image = _reader->Take();
@@ -298,18 +313,54 @@ bool Texture::ReadAhead(double seconds) {
   if (!image || image->rgba.empty()) return true;
   if (_width == 0) Survey(*image);
   _ahead = std::move(image);
+  // A picture as large as one that was drawn from a copy, as a room's background is, will likely be drawn as that one
+  // was: its copy is made ahead too, in the slices that follow.
+  const auto made = CopiesMade().find({_width, _height});
+  if (_plain || !_parts.empty() || made == CopiesMade().end()) return true;
+  _copy_ahead = std::make_unique<CopyAhead>();
+  std::tie(_copy_ahead->level, _copy_ahead->fit) = made->second;
+  return false;
+}
+
+bool Texture::MakeCopyAhead(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  CopyAhead& copy = *_copy_ahead;
+  if (_ahead) {
+    // The level's pixels take a slice of their own.
+    copy.from = LevelPixels(copy.level, std::exchange(_ahead, std::nullopt));
+    copy.pixels = Image::Blank(copy.fit.pixels.x, copy.fit.pixels.y);
+    return false;
+  }
+  // A few rows at a time, which take a phone's browser well under a millisecond.
+  constexpr int kRows = 16;
+  const Sampling sampling = SamplingOf(copy.from, copy.fit.edges);
+  while (copy.rows_made < copy.pixels.height) {
+    if (Clock::now() >= end) return false;
+    const int bottom = std::min(copy.rows_made + kRows, copy.pixels.height);
+    copy.from.SampleRows(copy.pixels, copy.rows_made, bottom, sampling.first, sampling.step);
+    copy.rows_made = bottom;
+  }
+  copy.from = {};
   return true;
 }
 
 std::size_t Texture::BytesAhead() const {
   if (_page) return _page->BytesAhead();
-  return _ahead ? _ahead->rgba.size() : _reader ? _reader->Bytes() : 0;
+  const std::size_t copy = _copy_ahead ? _copy_ahead->from.rgba.size() + _copy_ahead->pixels.rgba.size() : 0;
+  return copy + (_ahead ? _ahead->rgba.size() : _reader ? _reader->Bytes() : 0);
 }
 
 void Texture::ForgetAhead() {
   if (_page) return _page->ForgetAhead();
   _reader.reset();
   _ahead.reset();
+  _copy_ahead.reset();
+}
+
+std::map<std::pair<int, int>, std::pair<int, Texture::Fit>>& Texture::CopiesMade() {
+  static auto& made = *new std::map<std::pair<int, int>, std::pair<int, Fit>>;
+  return made;
 }
 
 Image Texture::Read() {
@@ -347,6 +398,8 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image) {
   if (!_levels[level]) {
     _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
     Uploaded().insert(this);
+    // Drawn from a level, it has no use for a copy made ahead.
+    _copy_ahead.reset();
   }
   return _levels[level].get();
 }
@@ -397,13 +450,26 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   }
   Retire(_fitted);
   Retire(_levels[level]);
-  const Image pixels = read();
-  // Each pixel of the copy is what the window's pixel under it would take from the level.
-  const Vec2 source(pixels.width, pixels.height), step = source / fit.edges.Size();
-  _fitted =
-      Display::Current().Upload(pixels.Sampled(fit.pixels.x, fit.pixels.y, (Vec2(0.5f) - fit.edges.min) * step, step));
+  auto made = std::move(_copy_ahead);
+  // One whose level has not been made yet is left to read(), which takes the pixels read ahead.
+  if (made && !made->pixels.rgba.empty() && made->level == level && made->fit.Near(fit)) {
+    // What is left of a copy that was being made ahead is made now.
+    if (made->rows_made < made->pixels.height) {
+      const Sampling sampling = SamplingOf(made->from, made->fit.edges);
+      made->from.SampleRows(made->pixels, made->rows_made, made->pixels.height, sampling.first, sampling.step);
+    }
+  } else {
+    made.reset();
+  }
+  const Image sampled = made ? std::move(made->pixels) : [&] {
+    const Image pixels = read();
+    const Sampling sampling = SamplingOf(pixels, fit.edges);
+    return pixels.Sampled(fit.pixels.x, fit.pixels.y, sampling.first, sampling.step);
+  }();
+  _fitted = Display::Current().Upload(sampled);
   _fitted_level = level;
   _fitted_for = fit;
+  CopiesMade()[{_width, _height}] = {level, fit};
   Uploaded().insert(this);
   return copy_window();
 }

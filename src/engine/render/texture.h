@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -104,6 +106,19 @@ class Texture {
   /// A copy of that level that holds the pixels that the window shows of it, or null while the level itself should
   /// be drawn. `read` gives the level's pixels.
   DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& read, Rect* window);
+  /// A copy as Fitted makes it, made ahead of its drawing a slice at a time.
+  struct CopyAhead {
+    int level = 0;
+    Fit fit;
+    /// The level's pixels, until the copy has been made from them.
+    Image from;
+    Image pixels;
+    int rows_made = 0;
+  };
+  /// How the last copy of a picture so many pixels wide and high was made, as the backgrounds of rooms are all drawn.
+  static std::map<std::pair<int, int>, std::pair<int, Fit>>& CopiesMade();
+  /// Goes on making the copy ahead, for about so many seconds. True once it is made.
+  bool MakeCopyAhead(double seconds);
   void LetGo();
   /// A page halved once more, from its copy at the level before.
   Image HalvedPage(const Image& page, int level) const;
@@ -113,6 +128,7 @@ class Texture {
   std::filesystem::path _file;
   std::unique_ptr<PictureReader> _reader;
   std::optional<Image> _ahead;
+  std::unique_ptr<CopyAhead> _copy_ahead;
   std::shared_ptr<Texture> _page;
   Rect _pixels, _window{Vec2(0), Vec2(1)};
   /// The parts of a page.
