@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -121,6 +122,9 @@ class GameSceneManager final : public engine::Component {
 
   // Rooms.
   void HandleSceneChange(RoomNames room);
+  /// Asks for the pictures of the rooms that the row's buttons lead to from here to be read ahead; or, for a popup
+  /// that leads elsewhere, of the rooms that it leads to in their stead.
+  void ExpectNextRooms(const std::vector<RoomNames>& instead = {});
   void RoomButtonTapped(engine::Object& btn);
   /// The name that saves and analytics know the current room by. Most rooms entered from the living room count as it.
   std::string ViaRoom() const { return GetRoomForRoomName(CurrentRoom); }
@@ -265,8 +269,6 @@ class GameSceneManager final : public engine::Component {
   void FlashPercentage(ButtonRef button);
   void LeaveRoom();
   void EnterRoom(const RoomPlan& plan);
-  /// Asks for the pictures of the rooms that the row's buttons lead to from here to be read ahead.
-  void ExpectNextRooms();
   void ShowTutorialOfRoom(RoomNames requested);
   ButtonRef ButtonNeededFor(const FTUEStep& step) const;
   void ShowButtonsOfRoom();

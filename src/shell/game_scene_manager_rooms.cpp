@@ -116,13 +116,14 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
   ExpectNextRooms();
 }
 
-void GameSceneManager::ExpectNextRooms() {
+void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
   // This room first, whose pictures are about to be drawn: what has been read of them is kept for that. Then the rest
   // in the row's order, with the bedroom after the rooms that lead to it; each room's background first, and then what
   // its room shows as it opens: what is hidden in it may never be shown.
+  constexpr Room kRow[] = {Room::Default, Room::Kitchen,   Room::Washroom, Room::Bedroom,
+                           Room::Nursery, Room::MusicRoom, Room::Wardrobe};
   std::vector<Room> rooms{CurrentRoom};
-  for (const Room room :
-       {Room::Default, Room::Kitchen, Room::Washroom, Room::Bedroom, Room::Nursery, Room::MusicRoom, Room::Wardrobe}) {
+  for (const Room room : instead.empty() ? std::span<const Room>(kRow) : std::span<const Room>(instead)) {
     if (room != CurrentRoom) rooms.push_back(room);
   }
   std::vector<std::shared_ptr<engine::Texture>> pictures;

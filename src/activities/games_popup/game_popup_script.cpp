@@ -14,6 +14,25 @@
 #include "ui/popup_manager/popup_manager.h"
 
 namespace tollimo {
+namespace {
+
+/// The rooms that the cards lead to.
+const struct {
+  const char* id;
+  RoomNames room;
+  bool (*isPresent)();
+} kRooms[] = {
+    {GameItemTypes::Birthday, RoomNames::Birthday, AssetManager::IsBdayDownloaded},
+    {GameItemTypes::Diwali, RoomNames::Festival, AssetManager::IsDiwaliDownloaded},
+    {GameItemTypes::Rain, RoomNames::Rain, AssetManager::IsRainDownloaded},
+    {GameItemTypes::Xmas, RoomNames::Xmas, [] { return true; }},
+    {GameItemTypes::NewYear, RoomNames::NewYear, [] { return true; }},
+    {GameItemTypes::Holi, RoomNames::Holi, [] { return true; }},
+    {GameItemTypes::Republic, RoomNames::Republic, [] { return true; }},
+    {GameItemTypes::Football, RoomNames::PlayGround, AssetManager::IsFootballDownloaded},
+};
+
+}  // namespace
 
 void GamePopupScript::OnCreate() {
   CloseButton->OnClick.Add(this, &GamePopupScript::CloseButtonTapped);
@@ -28,6 +47,20 @@ void GamePopupScript::OnShow() {
   // Rewound now, so that the strip does not jump when the table loads.
   scrollView->ResetPosition();
   Invoke("LoadTable", 0.2f, &GamePopupScript::LoadTable);
+  // While it is open, the pictures of the rooms that its cards lead to are read ahead, in the cards' order.
+  std::vector<RoomNames> rooms;
+  for (const auto& item : GameItemManager::AllItems()) {
+    for (const auto& entry : kRooms) {
+      if (item && item->Id() == entry.id && entry.isPresent()) rooms.push_back(entry.room);
+    }
+  }
+  if (GameSceneManager::Instance && !rooms.empty()) GameSceneManager::Instance->ExpectNextRooms(rooms);
+}
+
+void GamePopupScript::OnHide() {
+  // Those of the row's rooms again, once a card has opened its room, which asks for its own, or the popup has closed.
+  if (GameSceneManager::Instance)
+    GameSceneManager::Instance->Invoke("ExpectNextRooms", 0, [] { GameSceneManager::Instance->ExpectNextRooms(); });
 }
 
 void GamePopupScript::LoadTable() {
@@ -90,21 +123,8 @@ void GamePopupScript::StartGame(const std::string& id) {
     return;
   }
 
-  const struct {
-    const char* id;
-    RoomNames room;
-    bool isPresent = true;
-  } rooms[] = {
-      {GameItemTypes::Birthday, RoomNames::Birthday, AssetManager::IsBdayDownloaded()},
-      {GameItemTypes::Diwali, RoomNames::Festival, AssetManager::IsDiwaliDownloaded()},
-      {GameItemTypes::Rain, RoomNames::Rain, AssetManager::IsRainDownloaded()},
-      {GameItemTypes::Xmas, RoomNames::Xmas},
-      {GameItemTypes::NewYear, RoomNames::NewYear},
-      {GameItemTypes::Holi, RoomNames::Holi},
-      {GameItemTypes::Republic, RoomNames::Republic},
-  };
-  for (const auto& entry : rooms) {
-    if (id != entry.id || !entry.isPresent) continue;
+  for (const auto& entry : kRooms) {
+    if (id != entry.id || !entry.isPresent()) continue;
     Hide();
     GameSceneManager& shell = *GameSceneManager::Instance;
     return entry.room == RoomNames::Birthday ? shell.BirthdayButtonTapped() : shell.GameItemTapped(entry.room);

@@ -37,6 +37,7 @@ class GamePopupScript final : public engine::Component {
  private:
   void OnCreate() override;
   void OnShow() override;
+  void OnHide() override;
 
   void LoadTable();
   void UpdateGrid();

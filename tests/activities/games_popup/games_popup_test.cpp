@@ -1,7 +1,10 @@
 #include "activities/games_popup/game_popup_item_script.h"
 #include "activities/games_popup/game_popup_script.h"
 #include "content/game_item.h"
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/texture.h"
 #include "platform/desktop/desktop_device.h"
+#include "shell/assets/asset_manager.h"
 #include "shell/shell_test.h"
 #include "support/synced_document.h"
 
@@ -59,6 +62,31 @@ TEST_F(GamesPopupTest, ALinkIsBehindTheGateAndNoCardWorksDuringThePlaylist) {
   pilot::Wait(1);
   EXPECT_FALSE(House().GamePopup->ActiveSelf());
   EXPECT_THAT(opened, testing::ElementsAre("https://tollimo.invalid/more"));
+}
+
+TEST_F(GamesPopupTest, WhileItIsOpenTheRoomsOfItsCardsAreReadAheadAndOnceItClosesTheRowsAgain) {
+  // As in a browser, with room for everything.
+  engine::PicturesAhead::Within(std::size_t{1} << 30);
+  const auto background = [](RoomNames room) {
+    return engine::Texture::Named(
+        AssetManager::instance->PictureOf(AssetManager::instance->GetBackgroundForRoom(room)));
+  };
+  const auto rain = background(RoomNames::Rain), kitchen = background(RoomNames::Kitchen);
+  const auto readAhead = [] {
+    for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
+  };
+  pilot::Tap("GameRoomButton");
+  readAhead();
+  EXPECT_GT(rain->BytesAhead(), 0u);
+  EXPECT_EQ(kitchen->BytesAhead(), 0u);
+
+  pilot::Tap("GamePopup/CloseButton");
+  pilot::Wait(0.6);
+  readAhead();
+  EXPECT_EQ(rain->BytesAhead(), 0u);
+  EXPECT_GT(kitchen->BytesAhead(), 0u);
+  engine::PicturesAhead::Expect({});
+  engine::PicturesAhead::Within(0);
 }
 
 }  // namespace
