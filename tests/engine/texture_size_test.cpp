@@ -39,7 +39,10 @@ class TextureSizeTest : public EngineTest {
     _sprite->SetTexture(_texture);
     _sprite->size = kScreenSize;
   }
-  ~TextureSizeTest() override { Quality::SetLevel(2); }
+  ~TextureSizeTest() override {
+    Quality::SetLevel(2);
+    Scene::Clear();
+  }
 
   /// The largest difference of a channel between two screenshots.
   static int Difference(const Image& a, const Image& b) {
@@ -77,6 +80,17 @@ TEST_F(TextureSizeTest, APictureDrawnSmallerIsKeptAsTheWindowShowsItAndDrawsTheS
     EXPECT_EQ(_texture->UploadedBytes(), scale < 1 ? kFull / 4 : kFull) << placement;
     EXPECT_LE(Difference(fitted, whole), 2) << placement;
   }
+}
+
+TEST_F(TextureSizeTest, MovedBetweenPixelsBeforeItRestsItsCopyIsFiltered) {
+  const Image resting = Renderer::Screenshot();
+  const std::size_t copy = _texture->UploadedBytes();
+  _sprite->object().position = Vec3(0.4f, 0, 0);
+  RunFrames(1);
+  const Image moved = Renderer::Screenshot();
+  EXPECT_EQ(_texture->UploadedBytes(), copy);
+  // Unfiltered, each pixel would take the copy's nearest to it, the same as before it moved.
+  EXPECT_GT(Difference(moved, resting), 40);
 }
 
 TEST_F(TextureSizeTest, DrawnLargerItGoesBackToTheWholePictureUntilItRestsAndAResizeKeepsItSharp) {

@@ -14,6 +14,9 @@ namespace engine {
 class DeviceTexture {
  public:
   virtual ~DeviceTexture() = default;
+  /// Set while it is drawn one to one, each of its pixels on the centre of one of the window's: then it needs no
+  /// filtering, which costs a display without a graphics card a good part of each pixel, and looks the same.
+  bool pixel_for_pixel = false;
 };
 
 struct Vertex {

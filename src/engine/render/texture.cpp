@@ -280,6 +280,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
       } else if (_fitted && _fitted_level == level && fit.Near(_fitted_for)) {
         const Vec2 copy(_fitted_for.pixels);
         *window = {_fitted_for.edges.min / copy, _fitted_for.edges.max / copy};
+        _fitted->pixel_for_pixel = true;
         return _fitted.get();
       }
     }
@@ -438,6 +439,8 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   const auto copy_window = [&] {
     const Vec2 pixels(_fitted_for.pixels);
     *window = {_fitted_for.edges.min / pixels, _fitted_for.edges.max / pixels};
+    // Where it rests, each of its pixels is the window's under it; moved, or drawn smaller, it is filtered.
+    _fitted->pixel_for_pixel = fit.Near(_fitted_for);
     return _fitted.get();
   };
   const bool larger = glm::any(glm::greaterThan(fit.edges.Size(), _fitted_for.edges.Size() + 1e-3f));

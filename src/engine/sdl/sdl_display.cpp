@@ -23,6 +23,7 @@ struct SdlTexture final : DeviceTexture {
   explicit SdlTexture(SDL_Texture* created) : texture(created) {}
   ~SdlTexture() override { SDL_DestroyTexture(texture); }
   SDL_Texture* texture;
+  SDL_ScaleMode filtering = SDL_ScaleModeLinear;
 };
 
 // The blur behind the bars is a copy of the canvas this few pixels wide, stretched: the room's colours, no shapes.
@@ -221,11 +222,18 @@ void SdlDisplay::BeginFrame() {
 }
 
 void SdlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) {
-  const auto* picture = static_cast<SdlTexture*>(texture);
+  auto* picture = static_cast<SdlTexture*>(texture);
   if (picture && !picture->texture) return;
   const SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (picture) {
     SDL_SetTextureBlendMode(picture->texture, blend);
+    const SDL_ScaleMode filtering = picture->pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (filtering != picture->filtering) {
+      // SDL sets the filter at once, and would draw what is queued of this texture with the new one.
+      SDL_RenderFlush(_renderer);
+      SDL_SetTextureScaleMode(picture->texture, filtering);
+      picture->filtering = filtering;
+    }
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, blend);
   }
