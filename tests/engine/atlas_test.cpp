@@ -123,15 +123,67 @@ TEST_F(AtlasTest, SpritesOfOnePageGoAsOneBatchInDepthOrder) {
   Renderer::DrawFrame();
   EXPECT_EQ(Renderer::Batches(), 2);
 
-  // A picture of another atlas between them in depth splits them, since what is in front must be drawn later.
-  Show("Quiz_Apple", {0, 300}, {60, 60}).object().depth = 1;
+  // A picture of another atlas between them in depth, and over the third, splits them, since what is in front must be
+  // drawn later. Away from them, it leaves them together.
+  Sprite& apple = Show("Quiz_Apple", {20, 0}, {60, 60});
+  apple.object().depth = 1;
   Renderer::DrawFrame();
   EXPECT_EQ(Renderer::Batches(), 4);
+  apple.object().position.y = 300;
+  Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Batches(), 3);
+}
+
+TEST_F(AtlasTest, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
+  // A ball, a plain square over it, and a ball of the same page after both: the second ball may be drawn with the
+  // first only if it does not cover the square.
+  const struct {
+    const char* what;
+    float second_ball;
+    int batches;
+  } cases[] = {
+      {"the second ball apart", 100, 2},
+      {"the second ball over the square", 30, 3},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Show("ball_red", {-60, 0}, {100, 100});
+    Scene::Interface().AddChild("Square").Add<Fill>(Vec2(80), kBlue).object().depth = 1;
+    Show("ball_red", {each.second_ball, 0}, {100, 100}).object().depth = 2;
+    const Image shot = Renderer::Screenshot();
+    // Besides the paper.
+    EXPECT_EQ(Renderer::Batches() - 1, each.batches);
+    // Where the second ball lies over the square, the ball shows; and the square over the first.
+    const std::uint8_t* over = shot.At(288 + 20, 512);
+    EXPECT_EQ(over[2] > 200, each.second_ball > 50) << int(over[0]) << ' ' << int(over[2]);
+    EXPECT_EQ(shot.At(288 - 30, 512)[2], 255);
+    Scene::Clear();
+    Scene::Interface().AddChild("Paper").Add<Fill>(kScreenSize, kWhite).object().depth = -100;
+  }
+}
+
+TEST_F(AtlasTest, CardsOfAPictureUnderALabelGoAsTwoBatchesAndEachLooksAsOneAlone) {
+  // A popup's cards: each label lies over its own picture, and the cards lie apart, in two rows.
+  const auto card = [](Vec2 at) {
+    Sprite& picture = Show("ball_red", at, {100, 100});
+    picture.object().AddChild("Name").Add<Label>("Tollimo", 20, kBlue);
+  };
+  card({-180, 150});
+  const Image alone = Renderer::Screenshot();
+  for (Vec2 at : {Vec2(0, 150), Vec2(180, 150), Vec2(-180, -150), Vec2(0, -150), Vec2(180, -150)}) card(at);
+  const Image all = Renderer::Screenshot();
+  // Besides the paper.
+  EXPECT_EQ(Renderer::Batches() - 1, 2);
+  const Vec2 first(288 - 180 - 70, 512 - 150 - 70);
+  for (Vec2 at : {Vec2(0, 0), Vec2(180, 0), Vec2(360, 0), Vec2(0, 300), Vec2(180, 300), Vec2(360, 300)}) {
+    EXPECT_EQ(Difference(all, first + at, first, 140), 0) << at.x << ' ' << at.y;
+  }
 }
 
 TEST_F(AtlasTest, AChangeOfClipOrOfBlendingBetweenSpritesOfOnePageSplitsTheBatch) {
-  // Three balls of one page, drawn large enough to be split: seen through, every part of each is blended; opaque,
-  // the solid middle goes first without blending, and its rim after.
+  // Three balls of one page, apart, drawn large enough to be split: seen through, every part of each is blended;
+  // opaque, the solid middle goes first without blending, and its rim after. A clip of its own keeps a ball apart,
+  // while the others are drawn together.
   const auto same_clip = [](Sprite& sprite) {
     const Vec2 at(sprite.object().position);
     sprite.object().clip = Rect::Around(-at, {400, 300});
@@ -146,7 +198,7 @@ TEST_F(AtlasTest, AChangeOfClipOrOfBlendingBetweenSpritesOfOnePageSplitsTheBatch
        [](auto& sprites) {
          sprites[1]->object().clip = Rect::Around({0, 0}, {100, 100});
        },
-       3},
+       2},
       {"the first two clipped alike", [&](auto& sprites) { same_clip(*sprites[0]), same_clip(*sprites[1]); }, 2},
       {"the second opaque", [](auto& sprites) { sprites[1]->object().alpha = 1; }, 3},
   };

@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -17,11 +18,24 @@ constexpr bool kSolidIsCheaper = false;
 #else
 constexpr bool kSolidIsCheaper = true;
 #endif
+// How many batches back a quad may go, which keeps a frame's cost in proportion to its quads.
+constexpr int kLookBack = 32;
+// A batch remembers so many areas of its quads one by one, and then their bounds as one.
+constexpr std::size_t kMostAreas = 16;
+// Filtering may reach past a quad's edge, and a clip is rounded to the window's pixels.
+constexpr float kMarginPixels = 2;
 
 Rect Bounds(const std::array<Vec2, 4>& points) {
   Rect bounds{points[0], points[0]};
   for (Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   return bounds;
+}
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// Edges that touch count, and so does an area that the clip has left with no size.
+bool Overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max) && glm::lessThanEqual(b.min, a.max));
 }
 
 std::array<Vec2, 4> Corners(const Rect& area) {
@@ -31,7 +45,6 @@ std::array<Vec2, 4> Corners(const Rect& area) {
 }  // namespace
 
 void Canvas::Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip) {
-  if (clip != _clip) Flush();
   _camera = &camera;
   _world = world;
   _alpha = alpha;
@@ -124,21 +137,47 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
 void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
                  const Rect& part, bool solid) {
   solid &= kSolidIsCheaper && color.a >= 1;
-  if (uploaded != _texture || solid != _solid) Flush();
-  _texture = uploaded;
-  _solid = solid;
+  const Rect area = Bounds(corners).Intersection(_clip);
+  Batch& batch = BatchFor(uploaded, solid, area);
+  if (batch.areas.size() == kMostAreas) {
+    batch.areas = {std::accumulate(batch.areas.begin(), batch.areas.end(), batch.areas[0], Union)};
+  }
+  batch.areas.push_back(area);
   const auto uv = Corners(part);
   const Vec2 window_size = window.Size();
   for (int i = 0; i < 4; ++i) {
-    _vertices.push_back({corners[i], window.min + Vec2(uv[i].x, 1 - uv[i].y) * window_size, color});
+    batch.vertices.push_back({corners[i], window.min + Vec2(uv[i].x, 1 - uv[i].y) * window_size, color});
   }
 }
 
+Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& area) {
+  // A copy of a large picture is filtered or not as it is drawn now, which another drawing of it may change.
+  const bool pixel_for_pixel = texture && texture->pixel_for_pixel;
+  const auto takes = [&](const Batch& batch) {
+    return batch.texture == texture && batch.solid == solid && batch.clip == _clip &&
+           batch.pixel_for_pixel == pixel_for_pixel;
+  };
+  const Vec2 margin(kMarginPixels / _display.Scale());
+  const Rect reach{area.min - margin, area.max + margin};
+  const auto under = [&](const Rect& drawn) { return Overlap(reach, drawn); };
+  const int last = static_cast<int>(_queued.size()) - 1;
+  for (int at = last; at >= 0 && at >= last - kLookBack; --at) {
+    Batch& batch = _queued[at];
+    if (takes(batch)) return batch;
+    if (std::any_of(batch.areas.begin(), batch.areas.end(), under)) break;
+  }
+  return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}});
+}
+
 void Canvas::Flush() {
-  if (_vertices.empty()) return;
-  _display.DrawQuads(_texture, _vertices, _clip, _solid);
-  ++_batches;
-  _vertices.clear();
+  for (Batch& batch : _queued) {
+    // The display filters a texture as it said when the batch was queued.
+    if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
+    _display.DrawQuads(batch.texture, batch.vertices, batch.clip, batch.solid);
+    if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
+  }
+  _batches += static_cast<int>(_queued.size());
+  _queued.clear();
 }
 
 }  // namespace engine

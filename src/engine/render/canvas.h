@@ -13,7 +13,9 @@ class Camera;
 class Texture;
 
 /// What a widget draws on, in its own object's space. The canvas applies the object's place, alpha and clip, and
-/// gathers neighbouring quads of one texture into a batch.
+/// gathers the quads of a frame into batches of one texture, blending and clip. A quad may join an earlier batch than
+/// the last, when nothing queued after that batch lies under it: drawn earlier, it changes no pixel, and the display
+/// is sent fewer batches. They go to it in their order when the canvas is flushed.
 class Canvas {
  public:
   explicit Canvas(Display& display) : _display(display) {}
@@ -37,7 +39,9 @@ class Canvas {
 
   // For the renderer.
   void Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip);
+  /// Sends what is queued, before anything changes what it would draw: the end of the frame, or a texture's pixels.
   void Flush();
+  /// How many batches have been sent.
   int Batches() const { return _batches; }
 
  private:
@@ -54,15 +58,26 @@ class Canvas {
   void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
            const Rect& part, bool solid);
 
+  /// Quads of one texture, blending, clip and filtering, in the order they came.
+  struct Batch {
+    DeviceTexture* texture;
+    bool solid, pixel_for_pixel;
+    Rect clip;
+    /// The screen areas that its quads cover, within the clip; merged into one once there are many.
+    std::vector<Rect> areas;
+    std::vector<Vertex> vertices;
+  };
+  /// The batch that a quad covering `area` goes to: the latest of the last few that take its texture, blending, clip
+  /// and filtering, if nothing queued after it lies under the quad; or else a new one.
+  Batch& BatchFor(DeviceTexture* texture, bool solid, const Rect& area);
+
   Display& _display;
   const Camera* _camera = nullptr;
   Matrix _world{1};
   float _alpha = 1, _pixels_per_unit = 1;
   Rect _clip;
-  DeviceTexture* _texture = nullptr;
-  bool _solid = false;
   int _batches = 0;
-  std::vector<Vertex> _vertices;
+  std::vector<Batch> _queued;
 };
 
 }  // namespace engine
