@@ -244,6 +244,37 @@ TEST_F(PicturesAheadTest, APictureDrawnAtAnotherSizeIsDrawnFromTheLevelItHasUnti
   }
 }
 
+TEST_F(PicturesAheadTest, APictureDrawnFromACopyThatRestsElsewhereGetsItsNewCopyAfterFrames) {
+  // A window that shows the pictures smaller than they are, which draws them from copies of the size it shows.
+  Display::UseOffscreen(360);
+  Sprite& background = Scene::Interface().AddChild("Background").Add<Sprite>();
+  const auto picture = Picture("bedroom", 5);
+  background.SetTexture(picture);
+  Renderer::DrawFrame();
+  const std::size_t copy = picture->UploadedBytes();
+  ASSERT_LT(copy, kPicture / 2);
+
+  // Moved between pixels, without its file, it rests there and is drawn from the copy that it has meanwhile.
+  std::filesystem::rename(DataFolder() / "bedroom.webp", DataFolder() / "away.webp");
+  background.object().position = Vec3(0.4f, -0.3f, 0);
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames(1);
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(picture->UploadedBytes(), copy);
+  std::filesystem::rename(DataFolder() / "away.webp", DataFolder() / "bedroom.webp");
+  int slices = 0;
+  for (; !Texture::MakeLevelsAhead(1e-4); ++slices) ASSERT_LT(slices, 100000);
+  EXPECT_GT(slices, 3);
+  const Image ahead = Renderer::Screenshot();
+  EXPECT_EQ(picture->UploadedBytes(), copy);
+
+  // It is what a frame that makes the copy itself draws.
+  PicturesAhead::Within(0);
+  background.SetTexture(Picture("bedroom_in_its_frame", 5));
+  EXPECT_TRUE(ahead.rgba == Renderer::Screenshot().rgba);
+}
+
 TEST_F(PicturesAheadTest, WithoutRoomForItNothingIsRead) {
   PicturesAhead::Within(0);
   const auto picture = Picture("music", 7);

@@ -207,6 +207,12 @@ struct Texture::LevelAhead {
   int at = 0;
   Image half;
   std::size_t made = 0;
+  bool bled = false;
+  /// For a picture drawn from a copy of what the window shows of it, where that copy is to fall; the copy is made
+  /// from the level, a few rows at a time, and left for the frame that draws it.
+  std::optional<Fit> fit;
+  Image copy;
+  int rows_made = 0;
 };
 
 Texture::Texture(Vec2 natural_size, std::function<std::optional<Image>()> source)
@@ -482,7 +488,7 @@ bool Texture::MakeLevelAhead(double seconds) {
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   LevelAhead& ahead = *_level_ahead;
   // Let go, or to be surveyed again, it is made in the frame that draws it next.
-  if (_levels[ahead.level] || !IsUploaded() || _width == 0) return true;
+  if ((!ahead.fit && _levels[ahead.level]) || !IsUploaded() || _width == 0) return true;
   if (!ahead.from) {
     if (_file.empty()) {
       ahead.from = _source();
@@ -522,7 +528,25 @@ bool Texture::MakeLevelAhead(double seconds) {
   }
   if (Clock::now() >= end) return false;
   // The parts of a page were bled as they were packed, and again as they were halved.
-  if (_parts.empty() && !from.IsOpaque()) from.BleedEdges();
+  if (_parts.empty() && !ahead.bled && !from.IsOpaque()) from.BleedEdges();
+  ahead.bled = true;
+  if (ahead.fit) {
+    constexpr int kCopyRows = 16;
+    if (ahead.copy.rgba.empty()) ahead.copy = Image::Blank(ahead.fit->pixels.x, ahead.fit->pixels.y);
+    const Sampling sampling = SamplingOf(from, ahead.fit->edges);
+    while (ahead.rows_made < ahead.copy.height) {
+      if (Clock::now() >= end) return false;
+      const int bottom = std::min(ahead.rows_made + kCopyRows, ahead.copy.height);
+      from.SampleRows(ahead.copy, ahead.rows_made, bottom, sampling.first, sampling.step);
+      ahead.rows_made = bottom;
+    }
+    _copy_ahead = std::make_unique<CopyAhead>();
+    _copy_ahead->level = ahead.level;
+    _copy_ahead->fit = *ahead.fit;
+    _copy_ahead->pixels = std::move(ahead.copy);
+    _copy_ahead->rows_made = _copy_ahead->pixels.height;
+    return true;
+  }
   _levels[ahead.level] = Display::Current().Upload(from);
   _uses[ahead.level].drawn = engine::Clock::RealTime();
   return true;
@@ -571,6 +595,22 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   if (_fitted && _fitted_level == level && !larger && (fit.Near(_fitted_for) || !settled)) return copy_window();
   // Drawn larger, it goes back to the level until it rests; only a picture that nothing shows yet starts with a copy.
   if (!settled && (_fitted || _levels[level] || (PicturesAhead::Active() && IsUploaded()))) {
+    Retire(_fitted);
+    return nullptr;
+  }
+  const bool ready = _copy_ahead && _copy_ahead->level == level && _copy_ahead->fit.Near(fit) &&
+                     !_copy_ahead->pixels.rgba.empty() && _copy_ahead->rows_made == _copy_ahead->pixels.height;
+  if (!ready && PicturesAhead::Active() && IsUploaded()) {
+    // Where levels are made after frames, so is the copy of a picture that is on screen already: until it is made,
+    // the picture is drawn as it was while it moved.
+    if (!_level_ahead || (_level_ahead->fit && (_level_ahead->level != level || !_level_ahead->fit->Near(fit)))) {
+      StopLevelAhead();
+      _level_ahead = std::make_unique<LevelAhead>();
+      _level_ahead->level = level;
+      _level_ahead->fit = fit;
+      MakingLevels().push_back(this);
+    }
+    if (_fitted && _fitted_level == level && !larger) return copy_window();
     Retire(_fitted);
     return nullptr;
   }
