@@ -175,6 +175,106 @@ TEST_F(PicturesAheadTest, APictureAsLargeAsOneDrawnFromACopyIsCopiedAheadAsThatO
   }
 }
 
+TEST_F(PicturesAheadTest, APictureDrawnAtAnotherSizeIsDrawnFromTheLevelItHasUntilTheOneItWantsIsMadeAfterFrames) {
+  // A page of two parts, as the packer lays them, and a picture of its own too small to be drawn from a copy.
+  constexpr float kBaked = 1080.f / 576;
+  const auto page = [&](const std::string& name) {
+    EXPECT_TRUE(ReplaceFile(DataFolder() / name, LosslessWebp(Busy(512, 256, 8))));
+    auto whole = std::make_shared<Texture>(Vec2(512, 256) / kBaked, DataFolder() / name);
+    auto part = std::make_shared<Texture>(Vec2(240), whole, Rect{Vec2(8), Vec2(248)});
+    auto other = std::make_shared<Texture>(Vec2(240), whole, Rect{Vec2(264, 8), Vec2(504, 248)});
+    return std::pair(whole, std::pair(part, other));
+  };
+  const auto own = [&](const std::string& name) {
+    EXPECT_TRUE(ReplaceFile(DataFolder() / name, LosslessWebp(Busy(300, 240, 9))));
+    auto picture = std::make_shared<Texture>(Vec2(240), DataFolder() / name);
+    return std::pair(picture, std::pair(picture, picture));
+  };
+  const struct {
+    const char* kind;
+    std::function<std::pair<std::shared_ptr<Texture>, std::pair<std::shared_ptr<Texture>, std::shared_ptr<Texture>>>(
+        const std::string&)>
+        make;
+  } cases[] = {{"a part of a page", page}, {"a picture of its own", own}};
+  for (const auto& [kind, make] : cases) {
+    const auto [whole, parts] = make("drawn.webp");
+    Sprite& sprite = Scene::Interface().AddChild("Drawn").Add<Sprite>();
+    sprite.SetTexture(parts.first);
+    Renderer::DrawFrame();
+    const std::size_t sharpest = whole->UploadedBytes();
+    const auto frames = [&](int count, float from, float to) {
+      for (int frame = 0; frame < count; ++frame) {
+        sprite.object().SetScale(from + (to - from) * frame / std::max(1, count - 1));
+        RunFrames(1);
+        Renderer::DrawFrame();
+      }
+    };
+    // A size that changes in each frame, as in a zoom, makes no level.
+    frames(30, 0.9f, 0.2f);
+    EXPECT_TRUE(Texture::MakeLevelsAhead(0)) << kind;
+    EXPECT_EQ(whole->UploadedBytes(), sharpest) << kind;
+
+    // Drawn a quarter as large, without its file, it is drawn from the level that it has.
+    std::filesystem::rename(DataFolder() / "drawn.webp", DataFolder() / "away.webp");
+    sprite.object().SetScale(0.22f);
+    const Image stand_in = Renderer::Screenshot();
+    sprite.object().SetScale(0);
+    EXPECT_NE(stand_in.rgba, Renderer::Screenshot().rgba) << kind;
+    EXPECT_EQ(whole->UploadedBytes(), sharpest) << kind;
+
+    // Resting at that size, it wants its level, which is made after frames.
+    std::filesystem::rename(DataFolder() / "away.webp", DataFolder() / "drawn.webp");
+    frames(40, 0.22f, 0.22f);
+    int slices = 0;
+    for (; !Texture::MakeLevelsAhead(1e-4); ++slices) ASSERT_LT(slices, 100000) << kind;
+    EXPECT_GT(slices, 3) << kind;
+    const Image ahead = Renderer::Screenshot();
+    EXPECT_NE(ahead.rgba, stand_in.rgba) << kind;
+    // Long drawn without it, the sharpest level is let go.
+    frames(80, 0.22f, 0.22f);
+    EXPECT_LE(whole->UploadedBytes(), sharpest / 16) << kind;
+
+    // It is what a frame that makes the level itself draws.
+    PicturesAhead::Within(0);
+    const auto [again, again_parts] = make("in_its_frame.webp");
+    sprite.SetTexture(again_parts.first);
+    EXPECT_TRUE(ahead.rgba == Renderer::Screenshot().rgba) << kind;
+    PicturesAhead::Within(kLimit);
+    Scene::Clear();
+  }
+}
+
+TEST_F(PicturesAheadTest, APictureDrawnFromACopyThatRestsElsewhereGetsItsNewCopyAfterFrames) {
+  // A window that shows the pictures smaller than they are, which draws them from copies of the size it shows.
+  Display::UseOffscreen(360);
+  Sprite& background = Scene::Interface().AddChild("Background").Add<Sprite>();
+  const auto picture = Picture("bedroom", 5);
+  background.SetTexture(picture);
+  Renderer::DrawFrame();
+  const std::size_t copy = picture->UploadedBytes();
+  ASSERT_LT(copy, kPicture / 2);
+
+  // Moved between pixels, without its file, it rests there and is drawn from the copy that it has meanwhile.
+  std::filesystem::rename(DataFolder() / "bedroom.webp", DataFolder() / "away.webp");
+  background.object().position = Vec3(0.4f, -0.3f, 0);
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames(1);
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(picture->UploadedBytes(), copy);
+  std::filesystem::rename(DataFolder() / "away.webp", DataFolder() / "bedroom.webp");
+  int slices = 0;
+  for (; !Texture::MakeLevelsAhead(1e-4); ++slices) ASSERT_LT(slices, 100000);
+  EXPECT_GT(slices, 3);
+  const Image ahead = Renderer::Screenshot();
+  EXPECT_EQ(picture->UploadedBytes(), copy);
+
+  // It is what a frame that makes the copy itself draws.
+  PicturesAhead::Within(0);
+  background.SetTexture(Picture("bedroom_in_its_frame", 5));
+  EXPECT_TRUE(ahead.rgba == Renderer::Screenshot().rgba);
+}
+
 TEST_F(PicturesAheadTest, WithoutRoomForItNothingIsRead) {
   PicturesAhead::Within(0);
   const auto picture = Picture("music", 7);

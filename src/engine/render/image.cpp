@@ -19,7 +19,12 @@ bool Image::IsOpaque() const {
 
 Image Image::Halved() const {
   Image half = Blank((width + 1) / 2, (height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
+  HalveRows(half, 0, half.height);
+  return half;
+}
+
+void Image::HalveRows(Image& half, int top, int bottom) const {
+  for (int y = top; y < bottom; ++y) {
     const int below = std::min(2 * y + 1, height - 1);
     for (int x = 0; x < half.width; ++x) {
       const int right = std::min(2 * x + 1, width - 1);
@@ -31,7 +36,6 @@ Image Image::Halved() const {
       out[3] = (cover + 2) / 4;
     }
   }
-  return half;
 }
 
 Image Image::Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 step) const {

@@ -23,6 +23,9 @@ struct Image {
   const std::uint8_t* At(int x, int y) const { return &rgba[4 * (static_cast<std::size_t>(y) * width + x)]; }
   bool IsOpaque() const;
   Image Halved() const;
+  /// The rows from `top` to before `bottom` of what Halved gives, into an image of its size, so that a large one can
+  /// be halved a part at a time.
+  void HalveRows(Image& half, int top, int bottom) const;
   /// Pixels sampled as a display's linear filter samples them, at `first` and then every `step`, in this image's pixels
   /// from its top left corner. A display that draws this image over such a grid of pixels shows the result.
   Image Sampled(int new_width, int new_height, glm::vec2 first, glm::vec2 step) const;

@@ -24,6 +24,8 @@ Ahead& State() {
 
 void PicturesAhead::Within(std::size_t bytes) { State().limit = bytes; }
 
+bool PicturesAhead::Active() { return State().limit > 0; }
+
 void PicturesAhead::Expect(const std::vector<std::shared_ptr<Texture>>& pictures) {
   Ahead& state = State();
   std::vector<std::shared_ptr<Texture>> expected;
@@ -44,6 +46,8 @@ void PicturesAhead::Step(double seconds) {
   Ahead& state = State();
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  // The levels that what is in view waits for come before what may be in view next.
+  if (!Texture::MakeLevelsAhead(seconds)) return;
   while (state.next < state.expected.size()) {
     const std::chrono::duration<double> left = end - Clock::now();
     if (left.count() <= 0) return;

@@ -18,6 +18,9 @@ class PicturesAhead {
   static void Within(std::size_t bytes);
   /// From now on these are expected, the first soonest. Those that were expected before and are not now are let go.
   static void Expect(const std::vector<std::shared_ptr<Texture>>& pictures);
+  /// Whether anything is read ahead. Where it is, the levels of a picture that is drawn at another size than before
+  /// are made after frames too, in the same slices, and until they are made it is drawn from those that it has.
+  static bool Active();
   /// Reads for about so many seconds, once in each frame.
   static void Step(double seconds = kSliceSeconds);
   /// The pictures expected and not read yet.

@@ -11,6 +11,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/picture_reader.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/quality.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
@@ -50,6 +51,12 @@ long frames_drawn = 0;
 std::set<Texture*>& Uploaded() {
   static auto& uploaded = *new std::set<Texture*>;
   return uploaded;
+}
+
+/// The pictures whose levels are being made away from the frames, the first asked for first.
+std::vector<Texture*>& MakingLevels() {
+  static auto& making = *new std::vector<Texture*>;
+  return making;
 }
 
 /// What was let go during a frame, which the canvas may still be about to draw with, kept until the frame ends.
@@ -190,8 +197,26 @@ std::shared_ptr<Texture> Texture::FromImage(Image image) {
   return std::make_shared<Texture>(size, [image = std::move(image)] { return image; });
 }
 
+/// A level that a picture drawn at a new size wants, made after frames a slice at a time: its pixels decoded, halved
+/// a few parts or rows at a time, and uploaded.
+struct Texture::LevelAhead {
+  int level = 0;
+  std::unique_ptr<PictureReader> reader;
+  /// The pixels halved `at` times so far, and the next halving as far as it has been made.
+  std::optional<Image> from;
+  int at = 0;
+  Image half;
+  std::size_t made = 0;
+  bool bled = false;
+  /// For a picture drawn from a copy of what the window shows of it, where that copy is to fall; the copy is made
+  /// from the level, a few rows at a time, and left for the frame that draws it.
+  std::optional<Fit> fit;
+  Image copy;
+  int rows_made = 0;
+};
+
 Texture::Texture(Vec2 natural_size, std::function<std::optional<Image>()> source)
-    : size(natural_size), _source(std::move(source)), _levels(kLevels) {}
+    : size(natural_size), _source(std::move(source)), _levels(kLevels), _uses(kLevels) {}
 
 Texture::Texture(Vec2 natural_size, std::filesystem::path file) : Texture(natural_size, FileSource(file)) {
   _file = std::move(file);
@@ -213,6 +238,7 @@ Texture::Texture(Vec2 natural_size, std::shared_ptr<Texture> page, Rect pixels)
 
 Texture::~Texture() {
   Uploaded().erase(this);
+  std::erase(MakingLevels(), this);
   if (_page) std::erase(_page->_parts, this);
 }
 
@@ -222,10 +248,12 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
     _page.reset();
     _window = {Vec2(0), Vec2(1)};
     _levels.resize(kLevels);
+    _uses.resize(kLevels);
   }
   _source = std::move(source);
   _file.clear();
   ForgetAhead();
+  StopLevelAhead();
   _width = _height = 0;
   for (auto& level : _levels) Retire(level);
   Retire(_fitted);
@@ -290,8 +318,8 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
   // A part is drawn from the level that its own picture would be drawn from, and spans there as many pixels as its
   // own halved picture would: its last column is not shared with the rim, which would soften it when drawn small.
   const int width = static_cast<int>(_pixels.Size().x), height = static_cast<int>(_pixels.Size().y);
-  const int level = LevelFor(wanted, width);
-  DeviceTexture* page = _page->Level(level);
+  int level = LevelFor(wanted, width);
+  DeviceTexture* page = _page->Level(level, std::nullopt, &level);
   const Vec2 page_pixels = glm::round(_page->size * kBakedPixelsPerUnit);
   const Vec2 page_size(Halvings(static_cast<int>(page_pixels.x), level),
                        Halvings(static_cast<int>(page_pixels.y), level));
@@ -378,31 +406,150 @@ Image Texture::Read() {
 
 Image Texture::HalvedPage(const Image& page, int level) const {
   Image half = Image::Blank(Halvings(page.width, 1), Halvings(page.height, 1));
-  const int from = 1 << (level - 1);
-  for (const Texture* part : _parts) {
-    const Rect& pixels = part->_pixels;
-    const Vec2 corner = pixels.min / static_cast<float>(from);
-    const Vec2 extent(Halvings(static_cast<int>(pixels.Size().x), level - 1),
-                      Halvings(static_cast<int>(pixels.Size().y), level - 1));
-    // Each part on its own, so that it comes out as its own picture would, however its size rounds.
-    Image piece = Cut(page, {corner, corner + extent}).Halved();
-    if (!piece.IsOpaque()) piece.BleedEdges();
-    PasteWithRim(half, piece, static_cast<int>(corner.x) / 2, static_cast<int>(corner.y) / 2, kPackedBorder >> level);
-  }
+  for (const Texture* part : _parts) HalvePart(page, level, *part, half);
   return half;
 }
 
-DeviceTexture* Texture::Level(int level, std::optional<Image> image) {
-  _last_drawn = Clock::RealTime();
+void Texture::HalvePart(const Image& page, int level, const Texture& part, Image& half) const {
+  const Rect& pixels = part._pixels;
+  const Vec2 corner = pixels.min / static_cast<float>(1 << (level - 1));
+  const Vec2 extent(Halvings(static_cast<int>(pixels.Size().x), level - 1),
+                    Halvings(static_cast<int>(pixels.Size().y), level - 1));
+  // Each part on its own, so that it comes out as its own picture would, however its size rounds.
+  Image piece = Cut(page, {corner, corner + extent}).Halved();
+  if (!piece.IsOpaque()) piece.BleedEdges();
+  PasteWithRim(half, piece, static_cast<int>(corner.x) / 2, static_cast<int>(corner.y) / 2, kPackedBorder >> level);
+}
+
+DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn) {
+  const double now = Clock::RealTime();
+  _last_drawn = now;
   if (_width == 0) image = Read();
   if (_plain) return nullptr;
+  if (!_levels[level] && PicturesAhead::Active()) {
+    // Where another level is there already, the frame draws from the nearest sharper one, or else the nearest, and
+    // the one it wants is made after frames once the picture has stayed at its size a while. One that has none is
+    // first made at its sharpest, which asks for no halving in this frame, and which a picture that grows, as a popup
+    // scales in, will want soon.
+    int nearest = -1;
+    for (int other = level - 1; other >= 0 && nearest < 0; --other) {
+      if (_levels[other]) nearest = other;
+    }
+    for (int other = level + 1; other < kLevels && nearest < 0; ++other) {
+      if (_levels[other]) nearest = other;
+    }
+    if (nearest < 0 || image) nearest = 0;
+    if (nearest != level) Want(level);
+    level = nearest;
+  }
   if (!_levels[level]) {
     _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
     Uploaded().insert(this);
     // Drawn from a level, it has no use for a copy made ahead.
     _copy_ahead.reset();
   }
+  _uses[level].drawn = now;
+  if (drawn) *drawn = level;
   return _levels[level].get();
+}
+
+void Texture::Want(int level) {
+  LevelUse& use = _uses[level];
+  const double now = Clock::RealTime();
+  // Wanted in this frame or the one before, it has been wanted since then.
+  if (use.asked_frame + 1 < frames_drawn) use.asked_since = now;
+  use.asked_frame = frames_drawn;
+  if (_level_ahead || now - use.asked_since < kSettleSeconds) return;
+  _level_ahead = std::make_unique<LevelAhead>();
+  _level_ahead->level = level;
+  MakingLevels().push_back(this);
+}
+
+void Texture::StopLevelAhead() {
+  _level_ahead.reset();
+  std::erase(MakingLevels(), this);
+}
+
+bool Texture::MakeLevelsAhead(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (!MakingLevels().empty()) {
+    const std::chrono::duration<double> left = end - Clock::now();
+    if (left.count() <= 0) return false;
+    Texture& picture = *MakingLevels().front();
+    if (!picture.MakeLevelAhead(left.count())) return false;
+    picture.StopLevelAhead();
+  }
+  return true;
+}
+
+bool Texture::MakeLevelAhead(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  LevelAhead& ahead = *_level_ahead;
+  // Let go, or to be surveyed again, it is made in the frame that draws it next.
+  if ((!ahead.fit && _levels[ahead.level]) || !IsUploaded() || _width == 0) return true;
+  if (!ahead.from) {
+    if (_file.empty()) {
+      ahead.from = _source();
+    } else {
+      if (!ahead.reader) ahead.reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));
+      if (!ahead.reader->Step(seconds)) return false;
+      ahead.from = ahead.reader->Take();
+      ahead.reader.reset();
+    }
+    if (!ahead.from || ahead.from->width != _width || ahead.from->height != _height) {
+      // Pixels that cannot be read now, or have changed, are asked for again once the size has stayed a while again.
+      _uses[ahead.level].asked_frame = -2;
+      return true;
+    }
+    return false;
+  }
+  // A few parts of a page, or rows of a picture, at a time, which take a phone's browser well under a millisecond.
+  constexpr std::size_t kParts = 4;
+  constexpr int kRows = 32;
+  Image& from = *ahead.from;
+  while (ahead.at < ahead.level) {
+    if (Clock::now() >= end) return false;
+    if (ahead.half.rgba.empty()) ahead.half = Image::Blank(Halvings(from.width, 1), Halvings(from.height, 1));
+    const std::size_t total = _parts.empty() ? static_cast<std::size_t>(ahead.half.height) : _parts.size();
+    const std::size_t next = std::min(ahead.made + (_parts.empty() ? kRows : kParts), total);
+    if (_parts.empty()) {
+      from.HalveRows(ahead.half, static_cast<int>(ahead.made), static_cast<int>(next));
+    } else {
+      for (std::size_t part = ahead.made; part < next; ++part) HalvePart(from, ahead.at + 1, *_parts[part], ahead.half);
+    }
+    ahead.made = next;
+    if (ahead.made < total) continue;
+    from = std::move(ahead.half);
+    ahead.half = {};
+    ahead.made = 0;
+    ++ahead.at;
+  }
+  if (Clock::now() >= end) return false;
+  // The parts of a page were bled as they were packed, and again as they were halved.
+  if (_parts.empty() && !ahead.bled && !from.IsOpaque()) from.BleedEdges();
+  ahead.bled = true;
+  if (ahead.fit) {
+    constexpr int kCopyRows = 16;
+    if (ahead.copy.rgba.empty()) ahead.copy = Image::Blank(ahead.fit->pixels.x, ahead.fit->pixels.y);
+    const Sampling sampling = SamplingOf(from, ahead.fit->edges);
+    while (ahead.rows_made < ahead.copy.height) {
+      if (Clock::now() >= end) return false;
+      const int bottom = std::min(ahead.rows_made + kCopyRows, ahead.copy.height);
+      from.SampleRows(ahead.copy, ahead.rows_made, bottom, sampling.first, sampling.step);
+      ahead.rows_made = bottom;
+    }
+    _copy_ahead = std::make_unique<CopyAhead>();
+    _copy_ahead->level = ahead.level;
+    _copy_ahead->fit = *ahead.fit;
+    _copy_ahead->pixels = std::move(ahead.copy);
+    _copy_ahead->rows_made = _copy_ahead->pixels.height;
+    return true;
+  }
+  _levels[ahead.level] = Display::Current().Upload(from);
+  _uses[ahead.level].drawn = engine::Clock::RealTime();
+  return true;
 }
 
 Image Texture::LevelPixels(int level, std::optional<Image> image) {
@@ -447,7 +594,23 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   // Moved, or drawn smaller, the copy is still as sharp as the window shows it, and it is made again once it rests.
   if (_fitted && _fitted_level == level && !larger && (fit.Near(_fitted_for) || !settled)) return copy_window();
   // Drawn larger, it goes back to the level until it rests; only a picture that nothing shows yet starts with a copy.
-  if (!settled && (_fitted || _levels[level])) {
+  if (!settled && (_fitted || _levels[level] || (PicturesAhead::Active() && IsUploaded()))) {
+    Retire(_fitted);
+    return nullptr;
+  }
+  const bool ready = _copy_ahead && _copy_ahead->level == level && _copy_ahead->fit.Near(fit) &&
+                     !_copy_ahead->pixels.rgba.empty() && _copy_ahead->rows_made == _copy_ahead->pixels.height;
+  if (!ready && PicturesAhead::Active() && IsUploaded()) {
+    // Where levels are made after frames, so is the copy of a picture that is on screen already: until it is made,
+    // the picture is drawn as it was while it moved.
+    if (!_level_ahead || (_level_ahead->fit && (_level_ahead->level != level || !_level_ahead->fit->Near(fit)))) {
+      StopLevelAhead();
+      _level_ahead = std::make_unique<LevelAhead>();
+      _level_ahead->level = level;
+      _level_ahead->fit = fit;
+      MakingLevels().push_back(this);
+    }
+    if (_fitted && _fitted_level == level && !larger) return copy_window();
     Retire(_fitted);
     return nullptr;
   }
@@ -480,6 +643,7 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
 void Texture::LetGo() {
   for (auto& level : _levels) level.reset();
   _fitted.reset();
+  StopLevelAhead();
 }
 
 void Texture::ReleaseUnused() {
@@ -490,12 +654,20 @@ void Texture::ReleaseUnused() {
   };
   std::vector<Texture*> unused;
   std::size_t bytes = 0;
+  const bool levels_ahead = PicturesAhead::Active();
   for (Texture* texture : Uploaded()) {
     // A copy that this frame drew the picture without is let go: it is drawn from a level now. One out of view is
     // kept, or let go, with the rest of the picture.
     if (texture->_fitted && texture->_drawn_frame == frames_drawn && texture->_fitted_frame != frames_drawn) {
       texture->_fitted.reset();
       texture->_steady = {};
+    }
+    // Where levels are made after frames, one that the picture has long been drawn without, as the sharpest that it
+    // was first drawn from, is let go while it is in view.
+    for (int level = 0; levels_ahead && level < static_cast<int>(texture->_levels.size()); ++level) {
+      if (texture->_levels[level] && texture->_uses[level].drawn + kKeepLargeSeconds < texture->_last_drawn) {
+        texture->_levels[level].reset();
+      }
     }
     if (!idle(texture)) continue;
     unused.push_back(texture);

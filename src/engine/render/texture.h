@@ -77,6 +77,9 @@ class Texture {
   void ForgetAhead();
   /// Known once it has been asked for drawing.
   const std::vector<Patch>& Patches() const { return _patches; }
+  /// Goes on making, for about so many seconds, the levels that pictures drawn at another size than before have
+  /// waited for while they were drawn from the levels that they had. True once none is left to make.
+  static bool MakeLevelsAhead(double seconds);
   /// For the renderer, after each frame.
   static void ReleaseUnused();
   /// Pictures out of view for longer than they are kept are let go at once unless this says otherwise: they may then
@@ -91,8 +94,16 @@ class Texture {
   void Survey(const Image& image);
   /// Its pixels, or one clear pixel when they cannot be read; surveyed on the first reading.
   Image Read();
-  /// The uploaded copy halved `level` times, uploaded first if need be, from `image` when it has been read already.
-  DeviceTexture* Level(int level, std::optional<Image> image = std::nullopt);
+  /// The uploaded copy halved `level` times, uploaded first if need be, from `image` when it has been read already;
+  /// `drawn` is set to the level given. Where levels are made after frames, another level that is there may be given,
+  /// and the one asked for made later.
+  DeviceTexture* Level(int level, std::optional<Image> image = std::nullopt, int* drawn = nullptr);
+  /// Notes that a level was asked for in this frame and drawn from another; one asked for a while is made after
+  /// frames.
+  void Want(int level);
+  /// Goes on making the level that it waits for, for about so many seconds. True once it is made, or cannot be.
+  bool MakeLevelAhead(double seconds);
+  void StopLevelAhead();
   /// The pixels of that level, from `image` when it has been read already.
   Image LevelPixels(int level, std::optional<Image> image);
   /// How a picture falls on the window: its edges, less the first pixel whose centre it covers, and how many pixels
@@ -122,6 +133,8 @@ class Texture {
   void LetGo();
   /// A page halved once more, from its copy at the level before.
   Image HalvedPage(const Image& page, int level) const;
+  /// One part of that, into `half`.
+  void HalvePart(const Image& page, int level, const Texture& part, Image& half) const;
 
   std::function<std::optional<Image>()> _source;
   /// The file that the pixels come from, if they come from one; what is being read of it ahead, and what has been.
@@ -134,6 +147,15 @@ class Texture {
   /// The parts of a page.
   std::vector<Texture*> _parts;
   std::vector<std::unique_ptr<DeviceTexture>> _levels;
+  /// For each level, when it was last drawn, and since when and until which frame it has been asked for without being
+  /// there.
+  struct LevelUse {
+    double drawn = 0, asked_since = 0;
+    long asked_frame = -2;
+  };
+  std::vector<LevelUse> _uses;
+  struct LevelAhead;
+  std::unique_ptr<LevelAhead> _level_ahead;
   /// A large picture of its own that is drawn upright and smaller than a level is kept as the pixels that the window
   /// shows of it: that takes less memory, and draws the same.
   std::unique_ptr<DeviceTexture> _fitted;
