@@ -240,6 +240,9 @@ Texture::~Texture() {
   Uploaded().erase(this);
   std::erase(MakingLevels(), this);
   if (_page) std::erase(_page->_parts, this);
+  // The canvas may have queued quads of it that the frame has still to send.
+  for (auto& level : _levels) Retire(level);
+  Retire(_fitted);
 }
 
 void Texture::Repaint(std::function<std::optional<Image>()> source) {
