@@ -42,10 +42,15 @@ void PicturesAhead::Expect(const std::vector<std::shared_ptr<Texture>>& pictures
   state.next = 0;
 }
 
+std::chrono::steady_clock::time_point PicturesAhead::SliceEnd(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 void PicturesAhead::Step(double seconds) {
   Ahead& state = State();
   using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto end = SliceEnd(seconds);
   // The levels that what is in view waits for come before what may be in view next.
   if (!Texture::MakeLevelsAhead(seconds)) return;
   while (state.next < state.expected.size()) {

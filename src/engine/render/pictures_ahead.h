@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ class PicturesAhead {
   /// Whether anything is read ahead. Where it is, the levels of a picture that is drawn at another size than before
   /// are made after frames too, in the same slices, and until they are made it is drawn from those that it has.
   static bool Active();
+  /// When a slice of so many seconds that begins now ends.
+  static std::chrono::steady_clock::time_point SliceEnd(double seconds);
   /// Reads for about so many seconds, once in each frame.
   static void Step(double seconds = kSliceSeconds);
   /// The pictures expected and not read yet.

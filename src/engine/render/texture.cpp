@@ -356,7 +356,7 @@ bool Texture::ReadAhead(double seconds) {
 
 bool Texture::MakeCopyAhead(double seconds) {
   using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto end = PicturesAhead::SliceEnd(seconds);
   CopyAhead& copy = *_copy_ahead;
   if (_ahead) {
     // The level's pixels take a slice of their own.
@@ -475,7 +475,7 @@ void Texture::StopLevelAhead() {
 
 bool Texture::MakeLevelsAhead(double seconds) {
   using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto end = PicturesAhead::SliceEnd(seconds);
   while (!MakingLevels().empty()) {
     const std::chrono::duration<double> left = end - Clock::now();
     if (left.count() <= 0) return false;
@@ -488,7 +488,7 @@ bool Texture::MakeLevelsAhead(double seconds) {
 
 bool Texture::MakeLevelAhead(double seconds) {
   using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto end = PicturesAhead::SliceEnd(seconds);
   LevelAhead& ahead = *_level_ahead;
   // Let go, or to be surveyed again, it is made in the frame that draws it next.
   if ((!ahead.fit && _levels[ahead.level]) || !IsUploaded() || _width == 0) return true;
