@@ -47,10 +47,14 @@ class AtlasTest : public EngineTest {
 
   /// The largest difference of a channel between two squares of the screen, given by their top left corners.
   static int Difference(const Image& shot, Vec2 left, Vec2 right, int side) {
+    return Difference(shot, left, shot, right, side);
+  }
+  /// Between squares of two screens.
+  static int Difference(const Image& shot, Vec2 left, const Image& other, Vec2 right, int side) {
     int most = 0;
     for (int y = 0; y < side; ++y) {
       for (int x = 0; x < side; ++x) {
-        const std::uint8_t *a = shot.At(left.x + x, left.y + y), *b = shot.At(right.x + x, right.y + y);
+        const std::uint8_t *a = shot.At(left.x + x, left.y + y), *b = other.At(right.x + x, right.y + y);
         for (int channel = 0; channel < 3; ++channel) most = std::max(most, std::abs(a[channel] - b[channel]));
       }
     }
@@ -177,6 +181,79 @@ TEST_F(AtlasTest, CardsOfAPictureUnderALabelGoAsTwoBatchesAndEachLooksAsOneAlone
   const Vec2 first(288 - 180 - 70, 512 - 150 - 70);
   for (Vec2 at : {Vec2(0, 0), Vec2(180, 0), Vec2(360, 0), Vec2(0, 300), Vec2(180, 300), Vec2(360, 300)}) {
     EXPECT_EQ(Difference(all, first + at, first, 140), 0) << at.x << ' ' << at.y;
+  }
+}
+
+TEST_F(AtlasTest, WhatOpaqueQuadsCoverIsLeftUndrawnAndTheScreenLooksAsWithNothingLeftOut) {
+  // An apple, and over it, or under it, something of another page. Where it is wholly covered by what is opaque, the
+  // apple is not drawn at all, and its batch goes. Either way the screen is as it is when what covers it is a shade
+  // short of opaque, which hides nothing.
+  const auto square = [](Vec2 at, float alpha) -> Object& {
+    Object& square = Scene::Interface().AddChild("Square", at);
+    square.Add<Fill>(Vec2(200), kBlue);
+    square.alpha = alpha;
+    square.depth = 1;
+    return square;
+  };
+  const struct {
+    const char* what;
+    std::function<Object&()> cover;
+    float apple_depth;
+    bool apple_drawn;
+  } cases[] = {
+      {"under an opaque square",
+       [&]() -> Object& {
+         return square({0, 0}, 1);
+       },
+       0, false},
+      // Its solid patches lie in rows of several widths, each hiding what is along its neighbours.
+      {"under the solid middle of a large ball",
+       []() -> Object& {
+         Sprite& ball = Show("ball_red", {0, 0}, {1400, 1400});
+         ball.object().depth = 1;
+         return ball.object();
+       },
+       0, false},
+      {"under a square seen through",
+       [&]() -> Object& {
+         return square({0, 0}, 0.9f);
+       },
+       0, true},
+      {"in front of the square",
+       [&]() -> Object& {
+         return square({0, 0}, 1);
+       },
+       2, true},
+      {"half under the square",
+       [&]() -> Object& {
+         return square({110, 0}, 1);
+       },
+       0, true},
+      {"under a square clipped to the apple's top",
+       [&]() -> Object& {
+         Object& clipped = square({0, 0}, 1);
+         clipped.clip = Rect{{-100, 20}, {100, 100}};
+         return clipped;
+       },
+       0, true},
+  };
+  // With no paper under them, which would join the square in a batch of plain colour when the apple is not between.
+  Scene::Clear();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Object& cover = each.cover();
+    Renderer::DrawFrame();
+    const int without = Renderer::Batches();
+    Show("Quiz_Apple", {0, 0}, {160, 160}).object().depth = each.apple_depth;
+    const Image shot = Renderer::Screenshot();
+    EXPECT_EQ(Renderer::Batches() > without, each.apple_drawn);
+    cover.alpha *= 0.998f;
+    const Image all = Renderer::Screenshot();
+    // The top and the bottom of the screen, each a square as wide as it.
+    for (Vec2 at : {Vec2(0, 0), Vec2(0, shot.height - shot.width)}) {
+      EXPECT_LE(Difference(shot, at, all, at, shot.width), 1);
+    }
+    Scene::Clear();
   }
 }
 

@@ -24,6 +24,19 @@ constexpr int kLookBack = 32;
 constexpr std::size_t kMostAreas = 16;
 // Filtering may reach past a quad's edge, and a clip is rounded to the window's pixels.
 constexpr float kMarginPixels = 2;
+// An opaque patch is opaque for a few of its picture's pixels beyond its rim, but its most halved level, whose pixels
+// are up to two of the window's, may still blur it there with what lies beyond; and a clip is rounded to the window's
+// pixels. So little of what lies under it, in window pixels, is not taken as hidden.
+constexpr float kBlurredRim = 4, kRoundedClip = 1;
+// Along a side where its picture goes on opaque, a patch hides what lies a rim beyond it, under its neighbour: only
+// where that neighbour, at least one cell of the picture's survey, is thicker than a rim, as here (window pixels to a
+// unit of a picture, which is up to two of its pixels).
+constexpr float kJoinedFrom = 0.5f;
+// What an opaque quad hides is left out only where it is at least so many square window pixels: a smaller piece saves
+// less than the quads that cutting it around costs.
+constexpr float kWorthHiding = 32 * 32;
+// The opaque areas remembered at once, the largest kept; and the pieces that a quad may be cut into.
+constexpr std::size_t kMostHoles = 32, kMostPieces = 9;
 
 Rect Bounds(const std::array<Vec2, 4>& points) {
   Rect bounds{points[0], points[0]};
@@ -40,6 +53,44 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 std::array<Vec2, 4> Corners(const Rect& area) {
   return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+}
+
+float Area(const Rect& area) { return area.Empty() ? 0 : area.Size().x * area.Size().y; }
+
+/// Whether a quad's corners lie upright, in Corners' order or mirrored, with its texture laid straight along them.
+bool Upright(const Vertex* quad) {
+  const auto same = [&](int a, int b, int axis) {
+    return quad[a].screen[axis] == quad[b].screen[axis] && quad[a].uv[axis] == quad[b].uv[axis];
+  };
+  return same(0, 3, 0) && same(1, 2, 0) && same(0, 1, 1) && same(2, 3, 1) && quad[0].screen.x != quad[1].screen.x &&
+         quad[0].screen.y != quad[3].screen.y;
+}
+
+/// Cuts a hole out of the pieces of an upright area, unless that would leave too many.
+void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
+  std::vector<Rect> left;
+  for (const Rect& piece : pieces) {
+    const Rect common = piece.Intersection(hole);
+    if (common.Empty()) {
+      left.push_back(piece);
+      continue;
+    }
+    if (piece.min.y < common.min.y) left.push_back({piece.min, {piece.max.x, common.min.y}});
+    if (common.max.y < piece.max.y) left.push_back({{piece.min.x, common.max.y}, piece.max});
+    if (piece.min.x < common.min.x) left.push_back({{piece.min.x, common.min.y}, {common.min.x, common.max.y}});
+    if (common.max.x < piece.max.x) left.push_back({{common.max.x, common.min.y}, {piece.max.x, common.max.y}});
+  }
+  if (left.size() <= kMostPieces) pieces = std::move(left);
+}
+
+/// A piece of an upright quad, its texture laid on it as on the whole.
+std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
+  const Vec2 low = quad[0].screen, span = quad[2].screen - low;
+  const auto at = [&](Vec2 point) {
+    return Vertex{point, glm::mix(quad[0].uv, quad[2].uv, (point - low) / span), quad[0].color};
+  };
+  const auto corners = Corners(piece);
+  return {at(corners[0]), at(corners[1]), at(corners[2]), at(corners[3])};
 }
 
 }  // namespace
@@ -85,6 +136,7 @@ void Canvas::Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color co
 
 void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
                     std::optional<float> detail) {
+  ++_drawings;
   color.a = std::min(1.f, color.a * _alpha);
   std::array<Vec2, 4> screen;
   std::transform(corners.begin(), corners.end(), screen.begin(), [this](Vec2 corner) { return ToScreen(corner); });
@@ -93,6 +145,8 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
 
   DeviceTexture* uploaded = nullptr;
   Rect window;
+  // Window pixels to one of the picture's units, the least across or up.
+  float least_stretch = 0;
   if (texture) {
     const Vec2 drawn(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
     const Vec2 stretch = detail ? Vec2(*detail) : drawn / glm::max(glm::abs(part.Size()) * texture->size, 1e-3f);
@@ -104,13 +158,14 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
     const bool placed = !sliced && !detail && screen == Corners(upright) && part == Rect{{0, 0}, {1, 1}};
     uploaded = texture->ForDrawing(_pixels_per_unit * (sliced ? 1 : std::max(stretch.x, stretch.y)),
                                    placed ? WindowPixels(upright) : Rect{}, &window);
+    least_stretch = _pixels_per_unit * std::min(stretch.x, stretch.y);
   }
   // Only an upright picture is split: the joins of a turned one could show cracks.
   const Rect area{screen[0], screen[2]};
   if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
-    return AddPatches(*texture, uploaded, window, area, color, part);
+    return AddPatches(*texture, uploaded, window, area, color, part, least_stretch >= kJoinedFrom);
   }
-  Add(uploaded, screen, color, window, part, !texture);
+  Add(uploaded, screen, color, window, part, !texture, {.hides = !texture, .drawing = _drawings});
 }
 
 void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color) {
@@ -119,23 +174,38 @@ void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area,
   for (Vec2& corner : screen) corner = ToScreen(corner);
   Rect bounds{screen[0], screen[0]};
   for (Vec2 point : screen) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-  if (color.a > 0 && !bounds.Intersection(_clip).Empty()) Add(uploaded, screen, color, window, {{0, 0}, {1, 1}}, false);
+  if (color.a > 0 && !bounds.Intersection(_clip).Empty()) {
+    Add(uploaded, screen, color, window, {{0, 0}, {1, 1}}, false, {.drawing = ++_drawings});
+  }
 }
 
 void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& window, const Rect& area,
-                        Color color, const Rect& part) {
+                        Color color, const Rect& part, bool joins) {
   const Rect shown{glm::min(part.min, part.max), glm::max(part.min, part.max)};
+  const Rect drawn{glm::min(area.min, area.max), glm::max(area.min, area.max)};
   const auto on_screen = [&](Vec2 uv) { return glm::mix(area.min, area.max, (uv - part.min) / part.Size()); };
   for (const Patch& patch : texture.Patches()) {
     const Rect piece = patch.part.Intersection(shown);
-    if (!piece.Empty()) {
-      Add(uploaded, Corners({on_screen(piece.min), on_screen(piece.max)}), color, window, piece, patch.solid);
-    }
+    if (piece.Empty()) continue;
+    const Vec2 low = on_screen(piece.min), high = on_screen(piece.max);
+    // A side cut off by what is shown is a rim; and a mirrored picture has its sides the other way round.
+    std::uint8_t joined = joins ? patch.joined : 0;
+    if (piece.min.x != patch.part.min.x) joined &= ~kLeft;
+    if (piece.max.x != patch.part.max.x) joined &= ~kRight;
+    if (piece.min.y != patch.part.min.y) joined &= ~kBottom;
+    if (piece.max.y != patch.part.max.y) joined &= ~kTop;
+    const auto swap = [&](Side a, Side b) {
+      joined = static_cast<std::uint8_t>((joined & ~(a | b)) | ((joined & a) ? b : 0) | ((joined & b) ? a : 0));
+    };
+    if (low.x > high.x) swap(kLeft, kRight);
+    if (low.y > high.y) swap(kBottom, kTop);
+    Add(uploaded, Corners({low, high}), color, window, piece, patch.solid, {patch.solid, joined, _drawings, drawn});
   }
 }
 
 void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
-                 const Rect& part, bool solid) {
+                 const Rect& part, bool solid, Cover cover) {
+  cover.hides &= color.a >= 1;
   solid &= kSolidIsCheaper && color.a >= 1;
   const Rect area = Bounds(corners).Intersection(_clip);
   Batch& batch = BatchFor(uploaded, solid, area);
@@ -143,6 +213,7 @@ void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Co
     batch.areas = {std::accumulate(batch.areas.begin(), batch.areas.end(), batch.areas[0], Union)};
   }
   batch.areas.push_back(area);
+  batch.covers.push_back(cover);
   const auto uv = Corners(part);
   const Vec2 window_size = window.Size();
   for (int i = 0; i < 4; ++i) {
@@ -166,10 +237,90 @@ Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& 
     if (takes(batch)) return batch;
     if (std::any_of(batch.areas.begin(), batch.areas.end(), under)) break;
   }
-  return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}});
+  return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}});
+}
+
+Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover, bool textured) const {
+  const float scale = _display.Scale(), rim = (textured ? kBlurredRim : kRoundedClip) / scale;
+  // Where the picture goes on opaque, what lies just beyond a side is hidden as well, as far as a rim is blurred: the
+  // quads of its other patches are drawn there, and their filtering finds only opaque pixels.
+  const auto inset = [&](Side side) { return (cover.joined & side) ? -rim : rim; };
+  const Vec2 rounded(kRoundedClip / scale);
+  const Rect hidden = Rect{{area.min.x + inset(kLeft), area.min.y + inset(kBottom)},
+                           {area.max.x - inset(kRight), area.max.y - inset(kTop)}}
+                          .Intersection({clip.min + rounded, clip.max - rounded});
+  return cover.joined ? hidden.Intersection(cover.drawn) : hidden;
+}
+
+void Canvas::Cull() {
+  const float scale = _display.Scale(), worth = kWorthHiding / (scale * scale);
+  struct Hole {
+    Rect area;
+    int drawing;
+  };
+  std::vector<Hole> holes;
+  std::vector<Rect> pieces;
+  std::vector<std::array<Vertex, 4>> kept;
+  // The quads of one drawing lie side by side, and each may count on the others to hide what lies along its sides.
+  const auto hides = [&](const Rect& area, int drawing) {
+    return [&area, drawing](const Hole& hole) {
+      return hole.drawing != drawing && hole.area.Contains(area.min) && hole.area.Contains(area.max);
+    };
+  };
+  // From the last drawn to the first: a quad is hidden only by what is drawn after it.
+  for (auto batch = _queued.rbegin(); batch != _queued.rend(); ++batch) {
+    kept.clear();
+    for (int at = static_cast<int>(batch->covers.size()) - 1; at >= 0; --at) {
+      const Vertex* quad = &batch->vertices[4 * at];
+      const Cover cover = batch->covers[at];
+      const bool upright = Upright(quad);
+      const Rect area = Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen});
+      const Rect shown = area.Intersection(batch->clip);
+      if (std::any_of(holes.begin(), holes.end(), hides(shown, cover.drawing))) continue;
+      if (upright) {
+        pieces = {area};
+        // A small quad is cut where a hole takes much of it; and what is left of it may lie in a hole that took too
+        // little of the whole.
+        const float enough = std::min(worth, Area(shown) / 2);
+        for (const Hole& hole : holes) {
+          if (hole.drawing != cover.drawing && Area(hole.area.Intersection(shown)) >= enough) {
+            CutOut(pieces, hole.area);
+          }
+        }
+        std::erase_if(pieces, [&](const Rect& piece) {
+          return std::any_of(holes.begin(), holes.end(), hides(piece, cover.drawing));
+        });
+        if (pieces.size() == 1 && pieces[0] == area) {
+          kept.push_back({quad[0], quad[1], quad[2], quad[3]});
+        } else {
+          for (const Rect& piece : pieces) kept.push_back(PieceOf(quad, piece));
+        }
+      } else {
+        kept.push_back({quad[0], quad[1], quad[2], quad[3]});
+      }
+
+      if (!cover.hides || !upright) continue;
+      const Hole hole{Hidden(area, batch->clip, cover, batch->texture), cover.drawing};
+      if (Area(hole.area) < worth) continue;
+      if (holes.size() < kMostHoles) {
+        holes.push_back(hole);
+      } else if (const auto smallest =
+                     std::min_element(holes.begin(), holes.end(),
+                                      [](const Hole& a, const Hole& b) { return Area(a.area) < Area(b.area); });
+                 Area(smallest->area) < Area(hole.area)) {
+        *smallest = hole;
+      }
+    }
+    batch->vertices.clear();
+    for (auto quad = kept.rbegin(); quad != kept.rend(); ++quad) {
+      batch->vertices.insert(batch->vertices.end(), quad->begin(), quad->end());
+    }
+  }
 }
 
 void Canvas::Flush() {
+  Cull();
+  std::erase_if(_queued, [](const Batch& batch) { return batch.vertices.empty(); });
   for (Batch& batch : _queued) {
     // The display filters a texture as it said when the batch was queued.
     if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);

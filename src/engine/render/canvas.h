@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,8 @@ class Texture;
 /// What a widget draws on, in its own object's space. The canvas applies the object's place, alpha and clip, and
 /// gathers the quads of a frame into batches of one texture, blending and clip. A quad may join an earlier batch than
 /// the last, when nothing queued after that batch lies under it: drawn earlier, it changes no pixel, and the display
-/// is sent fewer batches. They go to it in their order when the canvas is flushed.
+/// is sent fewer batches. They go to it in their order when the canvas is flushed, less what opaque quads drawn after
+/// them would cover: without a graphics card, every pixel drawn costs, and a popup's panel hides most of a room.
 class Canvas {
  public:
   explicit Canvas(Display& display) : _display(display) {}
@@ -53,10 +55,24 @@ class Canvas {
   Rect WindowPixels(const Rect& screen) const;
   /// These two take screen points.
   void AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color,
-                  const Rect& part);
-  /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left.
+                  const Rect& part, bool joins);
+  /// What a quad's opaque pixels let be left out under it.
+  struct Cover {
+    bool hides = false;
+    /// The sides of its screen area (as Side gives them) along which the picture goes on opaque.
+    std::uint8_t joined = 0;
+    /// The quads of one picture's drawing have one number, and where they are joined, the screen area of all.
+    int drawing = 0;
+    Rect drawn{};
+  };
+  /// The screen area where the quad of `area` hides what lies under it.
+  Rect Hidden(const Rect& area, const Rect& clip, Cover cover, bool textured) const;
+  /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left. `solid` says that
+  /// every pixel of the part is opaque.
   void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
-           const Rect& part, bool solid);
+           const Rect& part, bool solid, Cover cover);
+  /// Leaves out of the batches what opaque quads drawn after it cover, in whole quads or in upright pieces.
+  void Cull();
 
   /// Quads of one texture, blending, clip and filtering, in the order they came.
   struct Batch {
@@ -66,6 +82,8 @@ class Canvas {
     /// The screen areas that its quads cover, within the clip; merged into one once there are many.
     std::vector<Rect> areas;
     std::vector<Vertex> vertices;
+    /// For each quad.
+    std::vector<Cover> covers;
   };
   /// The batch that a quad covering `area` goes to: the latest of the last few that take its texture, blending, clip
   /// and filtering, if nothing queued after it lies under the quad; or else a new one.
@@ -76,7 +94,7 @@ class Canvas {
   Matrix _world{1};
   float _alpha = 1, _pixels_per_unit = 1;
   Rect _clip;
-  int _batches = 0;
+  int _batches = 0, _drawings = 0;
   std::vector<Batch> _queued;
 };
 

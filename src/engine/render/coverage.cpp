@@ -1,6 +1,8 @@
 #include "engine/render/coverage.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -43,6 +45,35 @@ std::vector<Block> Runs(const Image& image, int top, int cell) {
   return runs;
 }
 
+/// Whether the solid blocks that touch one side of a block cover all of it. `across` and `along` give the side's
+/// position and extent in a block, `facing` the position of the side that touches it.
+template <typename Across, typename Along, typename Facing>
+bool Covered(const std::vector<Block>& blocks, const Block& block, Across across, Along along, Facing facing) {
+  std::vector<std::pair<int, int>> spans;
+  for (const Block& other : blocks) {
+    if (other.kind == Cell::Solid && facing(other) == across(block)) spans.push_back(along(other));
+  }
+  std::sort(spans.begin(), spans.end());
+  auto [from, to] = along(block);
+  for (const auto& [low, high] : spans) {
+    if (low > from) break;
+    from = std::max(from, high);
+  }
+  return from >= to;
+}
+
+std::uint8_t Joined(const std::vector<Block>& blocks, const Block& block) {
+  const auto rows = [](const Block& b) { return std::pair(b.top, b.bottom); };
+  const auto columns = [](const Block& b) { return std::pair(b.left, b.right); };
+  std::uint8_t joined = 0;
+  if (Covered(blocks, block, std::mem_fn(&Block::left), rows, std::mem_fn(&Block::right))) joined |= kLeft;
+  if (Covered(blocks, block, std::mem_fn(&Block::right), rows, std::mem_fn(&Block::left))) joined |= kRight;
+  // The rows of pixels run down from the top, and the sides of a patch go with y up.
+  if (Covered(blocks, block, std::mem_fn(&Block::top), columns, std::mem_fn(&Block::bottom))) joined |= kTop;
+  if (Covered(blocks, block, std::mem_fn(&Block::bottom), columns, std::mem_fn(&Block::top))) joined |= kBottom;
+  return joined;
+}
+
 }  // namespace
 
 std::vector<Patch> Coverage(const Image& image) {
@@ -63,8 +94,12 @@ std::vector<Patch> Coverage(const Image& image) {
 
   const Vec2 size(image.width, image.height);
   std::vector<Patch> patches;
-  for (const auto& [left, right, top, bottom, kind] : blocks) {
-    patches.push_back({{Vec2(left, size.y - bottom) / size, Vec2(right, size.y - top) / size}, kind == Cell::Solid});
+  for (const Block& block : blocks) {
+    const auto& [left, right, top, bottom, kind] = block;
+    const bool solid = kind == Cell::Solid;
+    patches.push_back({{Vec2(left, size.y - bottom) / size, Vec2(right, size.y - top) / size},
+                       solid,
+                       solid ? Joined(blocks, block) : std::uint8_t(0)});
   }
   std::stable_partition(patches.begin(), patches.end(), std::mem_fn(&Patch::solid));
   return patches;

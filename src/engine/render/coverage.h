@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -7,11 +8,17 @@
 
 namespace engine {
 
+/// The sides of an upright rectangle, as bits.
+enum Side : std::uint8_t { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
+
 /// A rectangle of a picture, from 0 to 1 with y up.
 struct Patch {
   Rect part;
   /// Every pixel of it is opaque.
   bool solid;
+  /// For a solid one, the sides along which other solid ones go on, all the way: there, filtering finds only opaque
+  /// pixels beyond it, however much the picture is halved.
+  std::uint8_t joined = 0;
 };
 
 /// A few rectangles that cover all that can be seen of a picture without overlapping, the solid ones first. With no
