@@ -188,12 +188,24 @@ TEST_F(AtlasTest, WhatOpaqueQuadsCoverIsLeftUndrawnAndTheScreenLooksAsWithNothin
   // An apple, and over it, or under it, something of another page. Where it is wholly covered by what is opaque, the
   // apple is not drawn at all, and its batch goes. Either way the screen is as it is when what covers it is a shade
   // short of opaque, which hides nothing.
-  const auto square = [](Vec2 at, float alpha) -> Object& {
-    Object& square = Scene::Interface().AddChild("Square", at);
-    square.Add<Fill>(Vec2(200), kBlue);
-    square.alpha = alpha;
-    square.depth = 1;
-    return square;
+  // Each makes what covers it, in front of it unless the apple is put before.
+  const auto square = [](Vec2 at, float alpha, std::optional<Rect> clip = {}) {
+    return [=]() -> Object& {
+      Object& square = Scene::Interface().AddChild("Square", at);
+      square.Add<Fill>(Vec2(200), kBlue);
+      square.alpha = alpha;
+      square.depth = 1;
+      if (clip) square.clip = *clip;
+      return square;
+    };
+  };
+  const auto picture = [](const char* name, Vec2 size, bool mirrored = false) {
+    return [=]() -> Object& {
+      Sprite& sprite = Show(name, {0, 0}, size);
+      sprite.flip_x = mirrored;
+      sprite.object().depth = 1;
+      return sprite.object();
+    };
   };
   const struct {
     const char* what;
@@ -201,41 +213,16 @@ TEST_F(AtlasTest, WhatOpaqueQuadsCoverIsLeftUndrawnAndTheScreenLooksAsWithNothin
     float apple_depth;
     bool apple_drawn;
   } cases[] = {
-      {"under an opaque square",
-       [&]() -> Object& {
-         return square({0, 0}, 1);
-       },
-       0, false},
+      {"under an opaque square", square({0, 0}, 1), 0, false},
       // Its solid patches lie in rows of several widths, each hiding what is along its neighbours.
-      {"under the solid middle of a large ball",
-       []() -> Object& {
-         Sprite& ball = Show("ball_red", {0, 0}, {1400, 1400});
-         ball.object().depth = 1;
-         return ball.object();
-       },
-       0, false},
-      {"under a square seen through",
-       [&]() -> Object& {
-         return square({0, 0}, 0.9f);
-       },
-       0, true},
-      {"in front of the square",
-       [&]() -> Object& {
-         return square({0, 0}, 1);
-       },
-       2, true},
-      {"half under the square",
-       [&]() -> Object& {
-         return square({110, 0}, 1);
-       },
-       0, true},
-      {"under a square clipped to the apple's top",
-       [&]() -> Object& {
-         Object& clipped = square({0, 0}, 1);
-         clipped.clip = Rect{{-100, 20}, {100, 100}};
-         return clipped;
-       },
-       0, true},
+      {"under the solid middle of a large ball", picture("ball_red", {1400, 1400}), 0, false},
+      {"under a mirrored ball", picture("ball_red", {1400, 1400}, true), 0, false},
+      // Halved twice, a solid patch may be blurred at its sides with what lies beyond it.
+      {"under a background drawn at a third of its size", picture("Bg_Kitchen", {192, 341}), 0, true},
+      {"under a square seen through", square({0, 0}, 0.9f), 0, true},
+      {"in front of the square", square({0, 0}, 1), 2, true},
+      {"half under the square", square({110, 0}, 1), 0, true},
+      {"under a square clipped to the apple's top", square({0, 0}, 1, Rect{{-100, 20}, {100, 100}}), 0, true},
   };
   // With no paper under them, which would join the square in a batch of plain colour when the apple is not between.
   Scene::Clear();

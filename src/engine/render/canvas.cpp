@@ -24,14 +24,15 @@ constexpr int kLookBack = 32;
 constexpr std::size_t kMostAreas = 16;
 // Filtering may reach past a quad's edge, and a clip is rounded to the window's pixels.
 constexpr float kMarginPixels = 2;
-// An opaque patch is opaque for a few of its picture's pixels beyond its rim, but its most halved level, whose pixels
-// are up to two of the window's, may still blur it there with what lies beyond; and a clip is rounded to the window's
-// pixels. So little of what lies under it, in window pixels, is not taken as hidden.
-constexpr float kBlurredRim = 4, kRoundedClip = 1;
-// Along a side where its picture goes on opaque, a patch hides what lies a rim beyond it, under its neighbour: only
-// where that neighbour, at least one cell of the picture's survey, is thicker than a rim, as here (window pixels to a
-// unit of a picture, which is up to two of its pixels).
-constexpr float kJoinedFrom = 0.5f;
+// A solid patch is opaque for a few of its picture's pixels beyond its sides, as far as filtering reaches from inside
+// it in a level halved at most so often, or in a copy of the window's pixels made from one.
+constexpr int kMostHalvedHiding = 1;
+// In from its sides, in window pixels, a quad is taken to hide what lies under it: for the rounding of its corners and
+// of a clip to the window's pixels. Along a side where its picture goes on opaque, a patch hides as far beyond, under
+// its neighbour, which covers all of that side; no further than a quad drawn after it may lie and still go to an
+// earlier batch than its own.
+constexpr float kRoundedEdge = 1;
+static_assert(kRoundedEdge < kMarginPixels);
 // What an opaque quad hides is left out only where it is at least so many square window pixels: a smaller piece saves
 // less than the quads that cutting it around costs.
 constexpr float kWorthHiding = 32 * 32;
@@ -145,8 +146,8 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
 
   DeviceTexture* uploaded = nullptr;
   Rect window;
-  // Window pixels to one of the picture's units, the least across or up.
-  float least_stretch = 0;
+  // Whether its solid patches hide what lies under them.
+  bool sharp = false;
   if (texture) {
     const Vec2 drawn(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
     const Vec2 stretch = detail ? Vec2(*detail) : drawn / glm::max(glm::abs(part.Size()) * texture->size, 1e-3f);
@@ -158,12 +159,12 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
     const bool placed = !sliced && !detail && screen == Corners(upright) && part == Rect{{0, 0}, {1, 1}};
     uploaded = texture->ForDrawing(_pixels_per_unit * (sliced ? 1 : std::max(stretch.x, stretch.y)),
                                    placed ? WindowPixels(upright) : Rect{}, &window);
-    least_stretch = _pixels_per_unit * std::min(stretch.x, stretch.y);
+    sharp = texture->DrawnLevel() <= kMostHalvedHiding;
   }
   // Only an upright picture is split: the joins of a turned one could show cracks.
   const Rect area{screen[0], screen[2]};
   if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
-    return AddPatches(*texture, uploaded, window, area, color, part, least_stretch >= kJoinedFrom);
+    return AddPatches(*texture, uploaded, window, area, color, part, sharp);
   }
   Add(uploaded, screen, color, window, part, !texture, {.hides = !texture, .drawing = _drawings});
 }
@@ -180,7 +181,7 @@ void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area,
 }
 
 void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& window, const Rect& area,
-                        Color color, const Rect& part, bool joins) {
+                        Color color, const Rect& part, bool hides) {
   const Rect shown{glm::min(part.min, part.max), glm::max(part.min, part.max)};
   const Rect drawn{glm::min(area.min, area.max), glm::max(area.min, area.max)};
   const auto on_screen = [&](Vec2 uv) { return glm::mix(area.min, area.max, (uv - part.min) / part.Size()); };
@@ -189,7 +190,7 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
     if (piece.Empty()) continue;
     const Vec2 low = on_screen(piece.min), high = on_screen(piece.max);
     // A side cut off by what is shown is a rim; and a mirrored picture has its sides the other way round.
-    std::uint8_t joined = joins ? patch.joined : 0;
+    std::uint8_t joined = patch.joined;
     if (piece.min.x != patch.part.min.x) joined &= ~kLeft;
     if (piece.max.x != patch.part.max.x) joined &= ~kRight;
     if (piece.min.y != patch.part.min.y) joined &= ~kBottom;
@@ -199,7 +200,8 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
     };
     if (low.x > high.x) swap(kLeft, kRight);
     if (low.y > high.y) swap(kBottom, kTop);
-    Add(uploaded, Corners({low, high}), color, window, piece, patch.solid, {patch.solid, joined, _drawings, drawn});
+    Add(uploaded, Corners({low, high}), color, window, piece, patch.solid,
+        {patch.solid && hides, joined, _drawings, drawn});
   }
 }
 
@@ -240,12 +242,11 @@ Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& 
   return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}});
 }
 
-Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover, bool textured) const {
-  const float scale = _display.Scale(), rim = (textured ? kBlurredRim : kRoundedClip) / scale;
-  // Where the picture goes on opaque, what lies just beyond a side is hidden as well, as far as a rim is blurred: the
-  // quads of its other patches are drawn there, and their filtering finds only opaque pixels.
-  const auto inset = [&](Side side) { return (cover.joined & side) ? -rim : rim; };
-  const Vec2 rounded(kRoundedClip / scale);
+Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover) const {
+  const float rounded_edge = kRoundedEdge / _display.Scale();
+  // Where the picture goes on opaque, the quads of its other patches are drawn just beyond the side.
+  const auto inset = [&](Side side) { return (cover.joined & side) ? -rounded_edge : rounded_edge; };
+  const Vec2 rounded(rounded_edge);
   const Rect hidden = Rect{{area.min.x + inset(kLeft), area.min.y + inset(kBottom)},
                            {area.max.x - inset(kRight), area.max.y - inset(kTop)}}
                           .Intersection({clip.min + rounded, clip.max - rounded});
@@ -300,7 +301,7 @@ void Canvas::Cull() {
       }
 
       if (!cover.hides || !upright) continue;
-      const Hole hole{Hidden(area, batch->clip, cover, batch->texture), cover.drawing};
+      const Hole hole{Hidden(area, batch->clip, cover), cover.drawing};
       if (Area(hole.area) < worth) continue;
       if (holes.size() < kMostHoles) {
         holes.push_back(hole);

@@ -55,7 +55,7 @@ class Canvas {
   Rect WindowPixels(const Rect& screen) const;
   /// These two take screen points.
   void AddPatches(const Texture& texture, DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color,
-                  const Rect& part, bool joins);
+                  const Rect& part, bool hides);
   /// What a quad's opaque pixels let be left out under it.
   struct Cover {
     bool hides = false;
@@ -66,7 +66,7 @@ class Canvas {
     Rect drawn{};
   };
   /// The screen area where the quad of `area` hides what lies under it.
-  Rect Hidden(const Rect& area, const Rect& clip, Cover cover, bool textured) const;
+  Rect Hidden(const Rect& area, const Rect& clip, Cover cover) const;
   /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left. `solid` says that
   /// every pixel of the part is opaque.
   void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,

@@ -62,12 +62,11 @@ bool Covered(const std::vector<Block>& blocks, const Block& block, Across across
   return from >= to;
 }
 
+/// A solid block's neighbours in its own rows are not solid, or they would be one run with it: only above and below
+/// can it be joined.
 std::uint8_t Joined(const std::vector<Block>& blocks, const Block& block) {
-  const auto rows = [](const Block& b) { return std::pair(b.top, b.bottom); };
   const auto columns = [](const Block& b) { return std::pair(b.left, b.right); };
   std::uint8_t joined = 0;
-  if (Covered(blocks, block, std::mem_fn(&Block::left), rows, std::mem_fn(&Block::right))) joined |= kLeft;
-  if (Covered(blocks, block, std::mem_fn(&Block::right), rows, std::mem_fn(&Block::left))) joined |= kRight;
   // The rows of pixels run down from the top, and the sides of a patch go with y up.
   if (Covered(blocks, block, std::mem_fn(&Block::top), columns, std::mem_fn(&Block::bottom))) joined |= kTop;
   if (Covered(blocks, block, std::mem_fn(&Block::bottom), columns, std::mem_fn(&Block::top))) joined |= kBottom;

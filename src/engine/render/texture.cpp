@@ -307,15 +307,18 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
       if (_fitted_frame != frames_drawn) {
         _fitted_frame = frames_drawn;
         const auto read = [&] { return LevelPixels(level, std::move(image)); };
+        _drawn_level = level;
         if (DeviceTexture* fitted = Fitted(level, fit, read, window)) return fitted;
       } else if (_fitted && _fitted_level == level && fit.Near(_fitted_for)) {
         const Vec2 copy(_fitted_for.pixels);
         *window = {_fitted_for.edges.min / copy, _fitted_for.edges.max / copy};
         _fitted->pixel_for_pixel = true;
+        _drawn_level = level;
         return _fitted.get();
       }
     }
-    return Level(level, std::move(image));
+    _drawn_level = level;
+    return Level(level, std::move(image), &_drawn_level);
   }
 
   // A part is drawn from the level that its own picture would be drawn from, and spans there as many pixels as its
@@ -323,6 +326,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
   const int width = static_cast<int>(_pixels.Size().x), height = static_cast<int>(_pixels.Size().y);
   int level = LevelFor(wanted, width);
   DeviceTexture* page = _page->Level(level, std::nullopt, &level);
+  _drawn_level = level;
   const Vec2 page_pixels = glm::round(_page->size * kBakedPixelsPerUnit);
   const Vec2 page_size(Halvings(static_cast<int>(page_pixels.x), level),
                        Halvings(static_cast<int>(page_pixels.y), level));

@@ -67,6 +67,8 @@ class Texture {
   /// that lies upright, `pixels` gives its edges in the window's pixels from the top left; `window` is set to where it
   /// lies in what is given. Null for a picture that is all white, since plain colour is quicker to draw.
   DeviceTexture* ForDrawing(float pixels_per_unit, const Rect& pixels = {}, Rect* window = nullptr);
+  /// How many times what ForDrawing last gave was halved: the level, or the level that its copy was made from.
+  int DrawnLevel() const { return _drawn_level; }
   /// Reads its pixels ahead of its first drawing, for about so many seconds, so that the frame that draws it need not.
   /// True once nothing is left to do: they have been read, or it is drawn already, or they are not in a file. A part
   /// of a page reads its page.
@@ -159,7 +161,7 @@ class Texture {
   /// A large picture of its own that is drawn upright and smaller than a level is kept as the pixels that the window
   /// shows of it: that takes less memory, and draws the same.
   std::unique_ptr<DeviceTexture> _fitted;
-  int _fitted_level = 0;
+  int _fitted_level = 0, _drawn_level = 0;
   Fit _fitted_for;
   /// The frames that last drew it, and whose first drawing could have used the copy.
   long _drawn_frame = -1, _fitted_frame = -1;
