@@ -200,7 +200,7 @@ TEST_F(PicturesAheadTest, APictureDrawnAtAnotherSizeIsDrawnFromTheLevelItHasUnti
     const auto [whole, parts] = make("drawn.webp");
     Sprite& sprite = Scene::Interface().AddChild("Drawn").Add<Sprite>();
     sprite.SetTexture(parts.first);
-    Renderer::DrawFrame();
+    const Image sharp = Renderer::Screenshot();
     const std::size_t sharpest = whole->UploadedBytes();
     const auto frames = [&](int count, float from, float to) {
       for (int frame = 0; frame < count; ++frame) {
@@ -230,11 +230,21 @@ TEST_F(PicturesAheadTest, APictureDrawnAtAnotherSizeIsDrawnFromTheLevelItHasUnti
     EXPECT_GT(slices, 3) << kind;
     const Image ahead = Renderer::Screenshot();
     EXPECT_NE(ahead.rgba, stand_in.rgba) << kind;
-    // Long drawn without it, the sharpest level is let go.
+    // Long drawn without it, the sharpest level stays while the halved one is drawn, as it was drawn at its size.
     frames(80, 0.22f, 0.22f);
-    EXPECT_LE(whole->UploadedBytes(), sharpest / 16) << kind;
+    EXPECT_EQ(whole->UploadedBytes(), sharpest + sharpest / 16) << kind;
+
+    // Back at its size, it is drawn sharp from its first frame, and the halved level goes once it is not drawn.
+    sprite.object().SetScale(1);
+    for (int frame = 0; frame < 3; ++frame) {
+      RunFrames(1);
+      EXPECT_TRUE(sharp.rgba == Renderer::Screenshot().rgba) << kind << ", frame " << frame;
+    }
+    frames(80, 1, 1);
+    EXPECT_EQ(whole->UploadedBytes(), sharpest) << kind;
 
     // It is what a frame that makes the level itself draws.
+    sprite.object().SetScale(0.22f);
     PicturesAhead::Within(0);
     const auto [again, again_parts] = make("in_its_frame.webp");
     sprite.SetTexture(again_parts.first);
@@ -242,6 +252,38 @@ TEST_F(PicturesAheadTest, APictureDrawnAtAnotherSizeIsDrawnFromTheLevelItHasUnti
     PicturesAhead::Within(kLimit);
     Scene::Clear();
   }
+}
+
+TEST_F(PicturesAheadTest, APictureDrawnSmallLetsGoOfTheSharpestLevelThatStoodInAndKeepsTheOneThatItWasDrawnFrom) {
+  ASSERT_TRUE(ReplaceFile(DataFolder() / "icon.webp", LosslessWebp(Busy(300, 240, 9))));
+  const auto icon = std::make_shared<Texture>(Vec2(240), DataFolder() / "icon.webp");
+  Sprite& sprite = Scene::Interface().AddChild("Icon").Add<Sprite>();
+  sprite.SetTexture(icon);
+  const auto rest = [&](float scale) {
+    sprite.object().SetScale(scale);
+    for (int frame = 0; frame < 40; ++frame) {
+      RunFrames(1);
+      Renderer::DrawFrame();
+    }
+    for (int slices = 0; !Texture::MakeLevelsAhead(1e-3); ++slices) ASSERT_LT(slices, 100000);
+    for (int frame = 0; frame < 80; ++frame) {
+      RunFrames(1);
+      Renderer::DrawFrame();
+    }
+  };
+  // Its sharpest level, uploaded first, stands in until the halved one that it wants is made after frames.
+  sprite.object().SetScale(0.4f);
+  Renderer::DrawFrame();
+  const std::size_t sharpest = icon->UploadedBytes();
+  rest(0.4f);
+  EXPECT_EQ(icon->UploadedBytes(), sharpest / 4);
+  const Image halved = Renderer::Screenshot();
+
+  // Drawn smaller still, it keeps that level, and is drawn from it as soon as it is as large again.
+  rest(0.22f);
+  EXPECT_EQ(icon->UploadedBytes(), sharpest / 4 + sharpest / 16);
+  sprite.object().SetScale(0.4f);
+  EXPECT_TRUE(halved.rgba == Renderer::Screenshot().rgba);
 }
 
 TEST_F(PicturesAheadTest, APictureDrawnFromACopyThatRestsElsewhereGetsItsNewCopyAfterFrames) {

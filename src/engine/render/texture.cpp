@@ -433,6 +433,7 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
   _last_drawn = now;
   if (_width == 0) image = Read();
   if (_plain) return nullptr;
+  const int asked = level;
   if (!_levels[level] && PicturesAhead::Active()) {
     // Where another level is there already, the frame draws from the nearest sharper one, or else the nearest, and
     // the one it wants is made after frames once the picture has stayed at its size a while. One that has none is
@@ -451,11 +452,13 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
   }
   if (!_levels[level]) {
     _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
+    _uses[level].suited = false;
     Uploaded().insert(this);
     // Drawn from a level, it has no use for a copy made ahead.
     _copy_ahead.reset();
   }
   _uses[level].drawn = now;
+  if (level == asked) _uses[level].suited = true;
   if (drawn) *drawn = level;
   return _levels[level].get();
 }
@@ -556,6 +559,7 @@ bool Texture::MakeLevelAhead(double seconds) {
   }
   _levels[ahead.level] = Display::Current().Upload(from);
   _uses[ahead.level].drawn = engine::Clock::RealTime();
+  _uses[ahead.level].suited = false;
   return true;
 }
 
@@ -653,6 +657,26 @@ void Texture::LetGo() {
   StopLevelAhead();
 }
 
+void Texture::LetGoUndrawnLevels() {
+  const int count = static_cast<int>(_levels.size());
+  // The sharpest level that has been drawn at a size that asks for it stays while a softer one is drawn: back at that
+  // size, as Tollimo is on coming back from a place that showed him smaller, the picture would otherwise be drawn
+  // blurred from the softer one until that level had been decoded again. One that was only uploaded first, as the
+  // sharpest level of an icon that is always drawn small, goes, and so do they all for a picture drawn from a copy of
+  // what the window shows of it.
+  int kept = 0;
+  while (kept < count && !(_levels[kept] && _uses[kept].suited)) ++kept;
+  bool softer = false;
+  for (int level = count - 1; level >= 0; --level) {
+    if (!_levels[level]) continue;
+    if (_uses[level].drawn + kKeepLargeSeconds >= _last_drawn || (level == kept && softer)) {
+      softer = softer || level > kept;
+      continue;
+    }
+    _levels[level].reset();
+  }
+}
+
 void Texture::ReleaseUnused() {
   const auto idle = [now = Clock::RealTime()](const Texture* texture) {
     // A page holds the pictures of other rooms too, so it is let go as soon as a large picture would be.
@@ -669,13 +693,7 @@ void Texture::ReleaseUnused() {
       texture->_fitted.reset();
       texture->_steady = {};
     }
-    // Where levels are made after frames, one that the picture has long been drawn without, as the sharpest that it
-    // was first drawn from, is let go while it is in view.
-    for (int level = 0; levels_ahead && level < static_cast<int>(texture->_levels.size()); ++level) {
-      if (texture->_levels[level] && texture->_uses[level].drawn + kKeepLargeSeconds < texture->_last_drawn) {
-        texture->_levels[level].reset();
-      }
-    }
+    if (levels_ahead) texture->LetGoUndrawnLevels();
     if (!idle(texture)) continue;
     unused.push_back(texture);
     bytes += texture->UploadedBytes();

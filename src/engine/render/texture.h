@@ -133,6 +133,9 @@ class Texture {
   /// Goes on making the copy ahead, for about so many seconds. True once it is made.
   bool MakeCopyAhead(double seconds);
   void LetGo();
+  /// Where levels are made after frames, lets go of those that it has long been drawn without while it is in view,
+  /// but for the sharpest that it was drawn at its size from, while it is drawn from a softer one.
+  void LetGoUndrawnLevels();
   /// A page halved once more, from its copy at the level before.
   Image HalvedPage(const Image& page, int level) const;
   /// One part of that, into `half`.
@@ -150,10 +153,11 @@ class Texture {
   std::vector<Texture*> _parts;
   std::vector<std::unique_ptr<DeviceTexture>> _levels;
   /// For each level, when it was last drawn, and since when and until which frame it has been asked for without being
-  /// there.
+  /// there; and whether it has been drawn at a size that asks for it since it was uploaded.
   struct LevelUse {
     double drawn = 0, asked_since = 0;
     long asked_frame = -2;
+    bool suited = false;
   };
   std::vector<LevelUse> _uses;
   struct LevelAhead;
