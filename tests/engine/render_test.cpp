@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -126,6 +128,34 @@ TEST(ImageTest, ALosslessWebpKeepsEveryPixel) {
             (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   // Its size can still be read, but not all of its pixels.
   EXPECT_FALSE(Image::Decode(kLosslessWebp.substr(0, 40)));
+}
+
+TEST(ImageTest, HalvingMeansFourPixelsByTheirCoverSoThatClearOnesDarkenNoEdge) {
+  using Pixel = std::array<std::uint8_t, 4>;
+  const struct {
+    const char* what;
+    std::array<Pixel, 4> four;
+    Pixel half;
+  } cases[] = {
+      {"opaque, rounded down",
+       {{{0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {1, 2, 3, 255}}},
+       {127, 128, 128, 255}},
+      {"two clear beside two opaque",
+       {{{200, 10, 0, 255}, {0, 0, 0, 0}, {100, 30, 0, 255}, {0, 0, 0, 0}}},
+       {150, 20, 0, 128}},
+      {"one nearly opaque",
+       {{{90, 90, 90, 254}, {30, 30, 30, 255}, {30, 30, 30, 255}, {30, 30, 30, 255}}},
+       {44, 44, 44, 255}},
+      {"all clear", {{{9, 9, 9, 0}, {9, 9, 9, 0}, {9, 9, 9, 0}, {9, 9, 9, 0}}}, {0, 0, 0, 0}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Image image = Image::Blank(2, 2);
+    for (int i = 0; i < 4; ++i) std::copy(each.four[i].begin(), each.four[i].end(), image.At(i % 2, i / 2));
+    const Image half = image.Halved();
+    ASSERT_EQ(half.width, 1);
+    EXPECT_EQ(Pixel({half.rgba[0], half.rgba[1], half.rgba[2], half.rgba[3]}), each.half);
+  }
 }
 
 TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {

@@ -30,8 +30,14 @@ void Image::HalveRows(Image& half, int top, int bottom) const {
       const int right = std::min(2 * x + 1, width - 1);
       const std::uint8_t *a = At(2 * x, 2 * y), *b = At(right, 2 * y), *c = At(2 * x, below), *d = At(right, below);
       std::uint8_t* out = half.At(x, y);
-      // Weighted by alpha, so that clear pixels do not darken an edge.
+      // Weighted by alpha, so that clear pixels do not darken an edge. Four opaque pixels weigh alike, and their
+      // mean is the same without the division by a weight, which costs most of the time that halving takes.
       const int cover = a[3] + b[3] + c[3] + d[3];
+      if (cover == 4 * 255) {
+        for (int i = 0; i < 3; ++i) out[i] = static_cast<std::uint8_t>((a[i] + b[i] + c[i] + d[i]) / 4);
+        out[3] = 255;
+        continue;
+      }
       for (int i = 0; i < 3 && cover > 0; ++i) out[i] = (a[i] * a[3] + b[i] * b[3] + c[i] * c[3] + d[i] * d[3]) / cover;
       out[3] = (cover + 2) / 4;
     }
