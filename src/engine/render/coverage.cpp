@@ -13,13 +13,20 @@ constexpr int kReach = 4;
 
 enum class Cell { Clear, Mixed, Solid };
 
+/// A rectangle of an image's pixels, which is surveyed as if it were an image of its own.
+struct Area {
+  const Image& image;
+  int left, top, width, height;
+  const std::uint8_t* At(int x, int y) const { return image.At(left + x, top + y); }
+};
+
 /// In pixels from the top left.
 struct Block {
   int left, right, top, bottom;
   Cell kind;
 };
 
-Cell KindOf(const Image& image, const Block& block) {
+Cell KindOf(const Area& image, const Block& block) {
   const int left = std::max(0, block.left - kReach), right = std::min(image.width, block.right + kReach);
   std::uint8_t any = 0, all = 255;
   for (int y = std::max(0, block.top - kReach); y < std::min(image.height, block.bottom + kReach); ++y) {
@@ -34,7 +41,7 @@ Cell KindOf(const Image& image, const Block& block) {
 }
 
 /// One row of cells, with neighbours of a kind joined.
-std::vector<Block> Runs(const Image& image, int top, int cell) {
+std::vector<Block> Runs(const Area& image, int top, int cell) {
   std::vector<Block> runs;
   for (int left = 0; left < image.width; left += cell) {
     Block next{left, std::min(left + cell, image.width), top, std::min(top + cell, image.height)};
@@ -75,7 +82,10 @@ std::uint8_t Joined(const std::vector<Block>& blocks, const Block& block) {
 
 }  // namespace
 
-std::vector<Patch> Coverage(const Image& image) {
+std::vector<Patch> Coverage(const Image& image) { return Coverage(image, 0, 0, image.width, image.height); }
+
+std::vector<Patch> Coverage(const Image& page, int area_left, int area_top, int width, int height) {
+  const Area image{page, area_left, area_top, width, height};
   const int cell = std::max(kSmallestCell, image.width / kMostCellsAcross);
   std::vector<Block> blocks;
   for (int top = 0; top < image.height; top += cell) {

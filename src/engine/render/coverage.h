@@ -24,5 +24,7 @@ struct Patch {
 /// A few rectangles that cover all that can be seen of a picture without overlapping, the solid ones first. With no
 /// graphics card every pixel drawn counts: these leave out what is clear, and what lies under a solid one is skipped.
 std::vector<Patch> Coverage(const Image& image);
+/// The same of a rectangle of an image's pixels, from its top left, which lies wholly inside it.
+std::vector<Patch> Coverage(const Image& page, int left, int top, int width, int height);
 
 }  // namespace engine

@@ -277,14 +277,32 @@ std::size_t Texture::UploadedBytes() const {
 }
 
 void Texture::Survey(const Image& image) {
+  if (_parts.empty()) return SurveyArea(image, 0, 0, image.width, image.height);
   _width = image.width;
   _height = image.height;
-  if (_parts.empty()) {
-    _patches = Coverage(image);
-    _plain = std::all_of(image.rgba.begin(), image.rgba.end(), [](std::uint8_t byte) { return byte == 255; });
-    return;
+  for (Texture* part : _parts) {
+    // A part is surveyed where it lies in the page: a copy of each would cost as much again.
+    const auto whole = [](float pixel) { return static_cast<int>(pixel); };
+    const int left = whole(part->_pixels.min.x), top = whole(part->_pixels.min.y),
+              width = whole(part->_pixels.Size().x), height = whole(part->_pixels.Size().y);
+    if (width > 0 && height > 0 && left >= 0 && top >= 0 && left + width <= image.width &&
+        top + height <= image.height) {
+      part->SurveyArea(image, left, top, width, height);
+    } else {
+      part->Survey(Cut(image, part->_pixels));
+    }
   }
-  for (Texture* part : _parts) part->Survey(Cut(image, part->_pixels));
+}
+
+void Texture::SurveyArea(const Image& image, int left, int top, int width, int height) {
+  _width = width;
+  _height = height;
+  _patches = Coverage(image, left, top, width, height);
+  _plain = true;
+  for (int y = top; y < top + height && _plain; ++y) {
+    _plain =
+        std::all_of(image.At(left, y), image.At(left, y) + 4 * width, [](std::uint8_t byte) { return byte == 255; });
+  }
 }
 
 DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Rect* window) {

@@ -94,6 +94,8 @@ class Texture {
  private:
   /// Finds what can be left undrawn of it, or of each of its parts.
   void Survey(const Image& image);
+  /// Surveys a rectangle of an image's pixels, from its top left, as a picture of its own.
+  void SurveyArea(const Image& image, int left, int top, int width, int height);
   /// Its pixels, or one clear pixel when they cannot be read; surveyed on the first reading.
   Image Read();
   /// The uploaded copy halved `level` times, uploaded first if need be, from `image` when it has been read already;
