@@ -158,6 +158,28 @@ TEST(ImageTest, HalvingMeansFourPixelsByTheirCoverSoThatClearOnesDarkenNoEdge) {
   }
 }
 
+TEST(ImageTest, AClearPixelTakesTheColourOfItsFirstSeenNeighbourAndStaysClear) {
+  // Two opaque pixels, red and green, in a row of clear grey; the rest of the column beyond them stays grey.
+  Image image = Image::Blank(6, 3);
+  for (int i = 0; i < 18; ++i) std::copy_n(std::array<std::uint8_t, 4>{9, 9, 9, 0}.begin(), 4, image.At(i % 6, i / 6));
+  std::copy_n(std::array<std::uint8_t, 4>{255, 0, 0, 255}.begin(), 4, image.At(1, 1));
+  std::copy_n(std::array<std::uint8_t, 4>{0, 255, 0, 255}.begin(), 4, image.At(3, 1));
+  image.BleedEdges();
+  std::string colours;
+  for (int i = 0; i < 18; ++i) {
+    const std::uint8_t* pixel = image.At(i % 6, i / 6);
+    colours += pixel[0] == 255 ? 'R' : pixel[1] == 255 ? 'G' : pixel[0] == 9 ? '.' : '?';
+    if (i != 6 + 1 && i != 6 + 3) {
+      EXPECT_EQ(pixel[3], 0) << i;
+    }
+  }
+  // Above comes before beside, and left before right.
+  EXPECT_EQ(colours,
+            "RRRGG."
+            "RRRGG."
+            "RRRGG.");
+}
+
 TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {
   using namespace std::string_literals;
   const auto grey_jpeg = [](const std::string& height_and_width) {

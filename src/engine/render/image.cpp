@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -96,12 +97,26 @@ void Image::BleedEdges() {
     std::memcpy(pixel, At(x, y), 3);
     return true;
   };
+  // Whether a pixel of a row, or one beside it, is seen, at x + 1 for the pixel at x. Most clear pixels have no seen
+  // one around them, and nothing to borrow. No alpha changes here, so what is seen stays so.
+  const auto seen_near = [this](int y, std::vector<std::uint8_t>& near) {
+    std::fill(near.begin(), near.end(), 0);
+    if (y < 0 || y >= height) return;
+    for (int x = 0; x < width; ++x) {
+      if (At(x, y)[3] != 0) near[x] = near[x + 1] = near[x + 2] = 1;
+    }
+  };
+  std::vector<std::uint8_t> above(width + 2), here(width + 2), below(width + 2);
+  seen_near(0, here);
   for (int y = 0; y < height; ++y) {
+    seen_near(y + 1, below);
     for (int x = 0; x < width; ++x) {
       std::uint8_t* pixel = At(x, y);
-      if (pixel[3] != 0) continue;
+      if (pixel[3] != 0 || !(above[x + 1] | here[x + 1] | below[x + 1])) continue;
       for (int step = 0; step < 9 && !borrow(pixel, x + step % 3 - 1, y + step / 3 - 1);) ++step;
     }
+    std::swap(above, here);
+    std::swap(here, below);
   }
 }
 
