@@ -80,10 +80,20 @@ std::function<std::optional<Image>()> FileSource(std::filesystem::path file) {
   };
 }
 
-Image Cut(const Image& image, const Rect& pixels) {
+/// A part's rectangle of a page, in whole pixels from the page's top left.
+struct WholePixels {
+  int left, top, width, height;
+};
+
+WholePixels WholePixelsOf(const Rect& pixels) {
   const auto whole = [](float pixel) { return static_cast<int>(pixel); };
-  Image part = Image::Blank(whole(pixels.Size().x), whole(pixels.Size().y));
-  part.Paste(image, -whole(pixels.min.x), -whole(pixels.min.y));
+  return {whole(pixels.min.x), whole(pixels.min.y), whole(pixels.Size().x), whole(pixels.Size().y)};
+}
+
+Image Cut(const Image& image, const Rect& pixels) {
+  const auto [left, top, width, height] = WholePixelsOf(pixels);
+  Image part = Image::Blank(width, height);
+  part.Paste(image, -left, -top);
   return part;
 }
 
@@ -282,9 +292,7 @@ void Texture::Survey(const Image& image) {
   _height = image.height;
   for (Texture* part : _parts) {
     // A part is surveyed where it lies in the page: a copy of each would cost as much again.
-    const auto whole = [](float pixel) { return static_cast<int>(pixel); };
-    const int left = whole(part->_pixels.min.x), top = whole(part->_pixels.min.y),
-              width = whole(part->_pixels.Size().x), height = whole(part->_pixels.Size().y);
+    const auto [left, top, width, height] = WholePixelsOf(part->_pixels);
     if (width > 0 && height > 0 && left >= 0 && top >= 0 && left + width <= image.width &&
         top + height <= image.height) {
       part->SurveyArea(image, left, top, width, height);
