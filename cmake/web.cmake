@@ -28,7 +28,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext",
 set(TOLLIMO_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web_library.js")
 # Every script in a web/ folder of src/ runs before main, in the order of its path.
 file(GLOB_RECURSE TOLLIMO_WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/web/*.js)
 list(SORT TOLLIMO_WEB_SCRIPTS)
@@ -51,14 +52,20 @@ function(tollimo_web_program name)
   foreach(script ${TOLLIMO_WEB_SCRIPTS})
     target_link_options(${name} PRIVATE "SHELL:--pre-js ${script}")
   endforeach()
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${CMAKE_BINARY_DIR}/tollimo.data.js)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${CMAKE_BINARY_DIR}/tollimo.data.js
+                                                     ${CMAKE_SOURCE_DIR}/cmake/web_library.js)
   add_dependencies(${name} packed_files)
 endfunction()
 
 # The loops that go over every pixel of a picture, as a room's first frame does to copy, halve and survey its
-# background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more. Their own
+# background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more; and so, by
+# a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame. Their own
 # optimisation keeps them from the precompiled header, which is built for size.
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/render/texture.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/render/canvas.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/animation/rig.cpp ${CMAKE_SOURCE_DIR}/src/engine/animation/skeleton.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/scene/object.cpp ${CMAKE_SOURCE_DIR}/src/engine/sdl/sdl_display.cpp
   PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)

@@ -8,7 +8,16 @@
 namespace engine {
 
 Image Image::Blank(int width, int height) {
-  return {width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
+  // Copied in from a block of zeros: a vector that fills itself puts its bytes in one by one where the standard library
+  // is built for size, as the browser's is, and that took as long as decoding the picture.
+  static constexpr std::uint8_t kZeros[1 << 16] = {};
+  const std::size_t bytes = 4 * static_cast<std::size_t>(width) * height;
+  Image image{width, height, {}};
+  image.rgba.reserve(bytes);
+  while (image.rgba.size() < bytes) {
+    image.rgba.insert(image.rgba.end(), kZeros, kZeros + std::min(sizeof kZeros, bytes - image.rgba.size()));
+  }
+  return image;
 }
 
 bool Image::IsOpaque() const {
