@@ -124,7 +124,7 @@ TEST(ImageTest, ALosslessWebpKeepsEveryPixel) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 2);
   EXPECT_EQ(image->height, 2);
-  EXPECT_EQ(image->rgba,
+  EXPECT_EQ(std::vector<std::uint8_t>(image->rgba.begin(), image->rgba.end()),
             (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   // Its size can still be read, but not all of its pixels.
   EXPECT_FALSE(Image::Decode(kLosslessWebp.substr(0, 40)));

@@ -4,20 +4,40 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
+Pixels::Pixels(std::size_t size) : _bytes(new std::uint8_t[size]), _size(size) { std::memset(data(), 0, size); }
+
+Pixels::Pixels(std::initializer_list<std::uint8_t> bytes)
+    : _bytes(new std::uint8_t[bytes.size()]), _size(bytes.size()) {
+  std::copy(bytes.begin(), bytes.end(), data());
+}
+
+Pixels::Pixels(const Pixels& other) : _bytes(new std::uint8_t[other._size]), _size(other._size) {
+  if (_size > 0) std::memcpy(data(), other.data(), _size);
+}
+
+Pixels& Pixels::operator=(const Pixels& other) {
+  if (this != &other) *this = Pixels(other);
+  return *this;
+}
+
+Pixels::Pixels(Pixels&& other) noexcept : _bytes(std::move(other._bytes)), _size(std::exchange(other._size, 0)) {}
+
+Pixels& Pixels::operator=(Pixels&& other) noexcept {
+  _bytes = std::move(other._bytes);
+  _size = std::exchange(other._size, 0);
+  return *this;
+}
+
+bool Pixels::operator==(const Pixels& other) const {
+  return _size == other._size && (_size == 0 || std::memcmp(data(), other.data(), _size) == 0);
+}
+
 Image Image::Blank(int width, int height) {
-  // Copied in from a block of zeros: a vector that fills itself puts its bytes in one by one where the standard library
-  // is built for size, as the browser's is, and that took as long as decoding the picture.
-  static constexpr std::uint8_t kZeros[1 << 16] = {};
-  const std::size_t bytes = 4 * static_cast<std::size_t>(width) * height;
-  Image image{width, height, {}};
-  image.rgba.reserve(bytes);
-  while (image.rgba.size() < bytes) {
-    image.rgba.insert(image.rgba.end(), kZeros, kZeros + std::min(sizeof kZeros, bytes - image.rgba.size()));
-  }
-  return image;
+  return {width, height, Pixels(4 * static_cast<std::size_t>(width) * height)};
 }
 
 bool Image::IsOpaque() const {

@@ -2,17 +2,50 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
+
+/// An image's bytes, made, copied and let go in one piece. A vector of bytes does that a byte at a time, with a call
+/// for each, where the standard library is built for size, as the browser's is: there, letting a room's background go
+/// took longer than drawing a frame.
+class Pixels {
+ public:
+  Pixels() = default;
+  /// So many bytes of zero.
+  explicit Pixels(std::size_t size);
+  Pixels(std::initializer_list<std::uint8_t> bytes);
+  Pixels(const Pixels& other);
+  Pixels& operator=(const Pixels& other);
+  Pixels(Pixels&& other) noexcept;
+  Pixels& operator=(Pixels&& other) noexcept;
+  ~Pixels() = default;
+
+  std::size_t size() const { return _size; }
+  bool empty() const { return _size == 0; }
+  std::uint8_t* data() { return _bytes.get(); }
+  const std::uint8_t* data() const { return _bytes.get(); }
+  std::uint8_t& operator[](std::size_t at) { return _bytes[at]; }
+  const std::uint8_t& operator[](std::size_t at) const { return _bytes[at]; }
+  std::uint8_t* begin() { return data(); }
+  std::uint8_t* end() { return data() + _size; }
+  const std::uint8_t* begin() const { return data(); }
+  const std::uint8_t* end() const { return data() + _size; }
+  bool operator==(const Pixels& other) const;
+
+ private:
+  std::unique_ptr<std::uint8_t[]> _bytes;
+  std::size_t _size = 0;
+};
 
 /// Pixels in memory: rows from the top, four bytes (red, green, blue, alpha) each.
 struct Image {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
+  Pixels rgba;
 
   static Image Blank(int width, int height);
   /// Reads PNG, JPEG or WebP; nothing for anything else.
