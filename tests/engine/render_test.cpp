@@ -180,6 +180,22 @@ TEST(ImageTest, AClearPixelTakesTheColourOfItsFirstSeenNeighbourAndStaysClear) {
             "RRRGG.");
 }
 
+TEST(ImageTest, ACopyOfAnImagesBytesIsItsOwnAndAMoveLeavesNoneBehind) {
+  Pixels bytes{1, 2, 3, 4};
+  Pixels copy = bytes;
+  copy[0] = 9;
+  EXPECT_EQ(bytes[0], 1);
+  EXPECT_NE(copy, bytes);
+  copy = bytes;
+  copy = copy;
+  EXPECT_EQ(copy, bytes);
+  const Pixels moved = std::move(copy);
+  EXPECT_EQ(moved, bytes);
+  EXPECT_TRUE(copy.empty());
+  EXPECT_EQ(copy, Pixels());
+  EXPECT_EQ(Pixels(3), (Pixels{0, 0, 0}));
+}
+
 TEST(ImageTest, APictureThatClaimsToBeHugeIsRefused) {
   using namespace std::string_literals;
   const auto grey_jpeg = [](const std::string& height_and_width) {

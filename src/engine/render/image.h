@@ -15,6 +15,10 @@ namespace engine {
 /// took longer than drawing a frame.
 class Pixels {
  public:
+  using value_type = std::uint8_t;
+  using iterator = std::uint8_t*;
+  using const_iterator = const std::uint8_t*;
+
   Pixels() = default;
   /// So many bytes of zero.
   explicit Pixels(std::size_t size);
