@@ -44,6 +44,30 @@
     });
   });
 
+  // Once the grown-up has read why, a small sign stays at the top of the game for as long as this page keeps nothing.
+  // It takes no touches: the game under it plays on.
+  Module.showNothingIsKept = function () {
+    if (document.getElementById('nothing-kept')) return;
+    var sign = document.createElement('div');
+    sign.id = 'nothing-kept';
+    sign.setAttribute('role', 'status');
+    sign.textContent = 'Nothing here is kept';
+    sign.style.cssText = 'position:fixed;z-index:5;pointer-events:none;transform:translateX(-50%);padding:.15em .8em;' +
+      'border-radius:0 0 .8em .8em;background:rgba(255,244,220,.9);color:#4A2A1A;font:700 12px/1.4 sans-serif;' +
+      'white-space:nowrap;box-shadow:0 1px 3px rgba(74,42,26,.35)';
+    document.body.appendChild(sign);
+    var canvas = document.getElementById('canvas');
+    function place() {
+      var box = canvas.getBoundingClientRect();
+      sign.style.left = box.left + box.width / 2 + 'px';
+      sign.style.top = box.top + 'px';
+      sign.style.fontSize = Math.max(10, Math.min(16, box.width * 0.032)) + 'px';
+    }
+    place();
+    addEventListener('resize', place);
+    if (window.ResizeObserver) new ResizeObserver(place).observe(canvas);
+  };
+
   // The worker asks which page keeps the save, to bring that one forward when a reminder is tapped
   // (service_worker.js).
   if (navigator.serviceWorker) {
