@@ -21,7 +21,10 @@
       '<path d="M-12 -22L24 0L-12 22Z" fill="#fff" stroke="#4A2A1A" stroke-width="5" stroke-linejoin="round"/></svg>';
     button.style.cssText = 'width:min(30vw,18vh);height:min(30vw,18vh);padding:0;border:0;background:none;' +
       'cursor:pointer;touch-action:manipulation';
-    button.addEventListener('click', function () { location.reload(); });
+    // The game's own touch handling keeps a touch from becoming a click, which a key still makes.
+    var again = function () { location.reload(); };
+    button.addEventListener('pointerup', again);
+    button.addEventListener('click', again);
     return button;
   }
 
