@@ -34,8 +34,8 @@ void KeepDataFolder() {
   if (!IsDataFolderKept()) {
     TellTheParent(
         "This browser keeps nothing for this page: Tollimo can play, but nothing he does is kept. To keep his game, "
-        "open this page in an ordinary window, not a private one, and let this site keep data in the browser's "
-        "settings.");
+        "open this page in an ordinary window, not a private one, and in the browser's settings let this site keep "
+        "its data.");
     return;
   }
   // One that read the save but then refuses to store it (its storage is full) keeps the save as it last stored it.
