@@ -106,13 +106,7 @@ test('the back gesture is the back key and never leaves the page; a hidden page 
 });
 
 test('a second finger taps while the first holds, as on the desktop', async () => {
-  const context = await browser.createBrowserContext();
-  const places = {};
-  for (const line of await phone.playthrough(context, server, 'places.lua')) {
-    const [word, name, x, y] = line.split(' ');
-    if (word === 'place') places[name] = {x: Number(x), y: Number(y)};
-  }
-  await context.close();
+  const places = await phone.places(browser, server);
 
   const page = await freshPhone(DESKTOP_FOLDER);
   try {
