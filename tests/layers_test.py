@@ -35,7 +35,7 @@ BROKEN = [
     ("src/rooms/shelf/shelf.cpp", '#include "rooms/kitchen/kitchen.h"', "is another room's"),
     ("src/framework/jobs/transfer.cpp", "#include <curl/curl.h>", "curl is included only in src/engine/net"),
     ("src/shell/game_scene_manager_push.cpp", "#include <emscripten.h>", "Emscripten is included only in"),
-    ("src/app/main.cpp", "#include <emscripten/html5.h>", "Emscripten is included only in"),
+    ("src/app/main.cpp", '#include "emscripten/html5.h"', "Emscripten is included only in"),
     ("src/framework/util/pixels.cpp", "#  include <SDL_image.h>", "SDL is included only in"),
     ("src/engine/scene/scene.cpp", "#include <openssl/sha.h>", "OpenSSL is included only in"),
     ("src/engine/scene/scene.cpp", '#include "framework/jobs/jobs.h"', "framework/jobs/jobs.h lies in a higher layer"),

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Fails if an include in src/, tests/ or tools/ breaks the layers of ARCHITECTURE.md.
 
-An include points down the layers. A room includes no other room, and an activity no other activity: they meet
-through shell/ and the buses. Each library below is included only in its own folders. A folder that no layer holds
+An include points down the layers. In src/ a room includes no other room, and an activity no other activity: they
+meet through shell/ and the buses. Each library below is included only in its own folders. A folder that no layer holds
 is named, with what to do. The argument, if any, is the tree to check in place of this one.
 """
 import re
 import sys
-from fnmatch import fnmatch
+from fnmatch import fnmatchcase
 from pathlib import Path
 
 LAYERS = ["engine", "platform", "framework", "profile content", "backend analytics",
@@ -42,19 +42,23 @@ LIBRARIES = [
         "tests/support/*", "tools/web/*"]),
 ]
 SOURCES = {".h", ".hpp", ".cpp", ".cc", ".c", ".inc"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
 
 
 def sources(folder):
     """The C and C++ files below the folder, but for those of the packages that Node.js installs."""
-    paths = folder.rglob("*") if folder.is_dir() else [folder]
+    paths = folder.rglob("*") if folder.is_dir() else [folder] if folder.exists() else []
     return [path for path in paths if path.suffix in SOURCES and "node_modules" not in path.parts and path.is_file()]
+
+
+def children(folder):
+    return sorted(folder.iterdir()) if folder.is_dir() else []
 
 
 def unknown_folders(root):
     """The folders at the top of src/, tests/ and tools/ that the tables above lack, each with what to do."""
     faults = []
-    for entry in sorted((root / "src").iterdir()):
+    for entry in children(root / "src"):
         if entry.name not in HEIGHT:
             faults.append(f"src/{entry.name}: no layer holds it. Move it into the folder of its layer, or add it to a"
                           " row of LAYERS in tools/check_layers.py, of the layers in CMakeLists.txt and of the table"
@@ -62,21 +66,21 @@ def unknown_folders(root):
     for tree, known, advice in [("tests", HEIGHT.keys() | {"support"}, "tests/ mirrors src/: put it in the folder of"
                                  " what it tests"), ("tools", TOOLS.keys(), "give it the height of what it links in"
                                  " TOOLS in tools/check_layers.py")]:
-        for entry in sorted((root / tree).iterdir()):
+        for entry in children(root / tree):
             if entry.name not in known and sources(entry):
                 faults.append(f"{tree}/{entry.name}: no layer holds it; {advice}")
     return faults
 
 
 def include_faults(name, text):
-    """What is wrong with the includes of the file at `name`, a path below `root` in parts."""
+    """What is wrong with the includes of a file, given the parts of its path in the repository and its text."""
     tree, home = name[0], name[1]
     height = {"src": HEIGHT, "tests": HEIGHT | {"support": None}, "tools": TOOLS}[tree].get(home)
     path = "/".join(name)
     faults = []
-    for bracket, included in INCLUDE.findall(text):
+    for included in INCLUDE.findall(text):
         parts = included.split("/")
-        target = INCLUDED.get(parts[0]) if bracket == '"' else None
+        target = INCLUDED.get(parts[0])
         if height is not None and target is not None and target > height:
             faults.append(f"{path}: {included} lies in a higher layer")
         if tree == "src" and home in APART and len(name) > 3 and parts[0] == home and len(parts) > 2:
@@ -85,17 +89,19 @@ def include_faults(name, text):
                 faults.append(f"{path}: {included} is another {one}'s. They meet through shell/ and the buses, and"
                               f" what both need goes in {home}/ itself")
         for library, pattern, homes in LIBRARIES:
-            if bracket == "<" and re.match(pattern, included) and not any(fnmatch(path, home) for home in homes):
+            if re.match(pattern, included) and not any(fnmatchcase(path, folder) for folder in homes):
                 faults.append(f"{path}: {library} is included only in {', '.join(h[:-1] for h in homes)}")
     return faults
 
 
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+    if not (root / "src").is_dir():
+        sys.exit(f"{root} holds no src/ to check")
     faults = unknown_folders(root)
     for tree in ("src", "tests", "tools"):
         for path in sorted(sources(root / tree)):
-            faults += include_faults(path.relative_to(root).parts, path.read_text())
+            faults += include_faults(path.relative_to(root).parts, path.read_text(errors="replace"))
     sys.exit("\n".join(faults) or None)
 
 
