@@ -26,7 +26,7 @@ APART = {"rooms": ("room", {"shelf", "trays"}), "activities": ("activity", set()
 LIBRARIES = [
     ("SDL", r"SDL", [
         "src/engine/sdl/*",
-        # The benchmark's yardstick draws with SDL alone, and the smoke test builds the browser's libraries.
+        # The benchmark's yardstick draws with SDL alone, and the smoke test tries each of the browser's libraries.
         "tools/bench/*", "tools/web/*"]),
     ("curl", r"curl/", [
         # Its transfers and the browser's share engine/net/http_request.cpp until each has a folder of its own.
@@ -38,7 +38,7 @@ LIBRARIES = [
         "src/engine/sdl/*"]),
     ("OpenSSL", r"openssl/", [
         "src/framework/util/*",
-        # The fake server checks the game's signatures with a hash of its own, and the smoke test builds the library.
+        # The fake server checks the game's signatures with a hash of its own, and the smoke test tries the library.
         "tests/support/*", "tools/web/*"]),
 ]
 SOURCES = {".h", ".hpp", ".cpp", ".cc", ".c", ".inc"}
