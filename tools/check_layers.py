@@ -18,7 +18,7 @@ TOP = len(LAYERS)
 # the engine at most, the pilot plays the whole game, and the playtest and the benchmark drive the pilot.
 TOOLS = {"pack_art.cpp": 0, "strips": 0, "web": 0, "pilot": TOP, "playtest": TOP + 1, "bench": TOP + 1}
 # What tools/ and tests/ may include of tools/. tests/support is an archive for every layer: a test takes only the
-# members that it uses, and the linker refuses one whose layer it lacks, so neither it nor an include of it has a height.
+# members that it uses, and the linker refuses one whose layer it lacks, so it and its includes have no height.
 INCLUDED = HEIGHT | {name: height for name, height in TOOLS.items() if "." not in name}
 # The folders of src/ whose folders include none of each other, with the name of one and those that all may include.
 APART = {"rooms": ("room", {"shelf", "trays"}), "activities": ("activity", set())}
