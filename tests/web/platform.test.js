@@ -154,13 +154,7 @@ test('yes to leaving goes back to the page that the person came from, and never 
 });
 
 test('a second finger taps while the first holds, as on the desktop', async () => {
-  const context = await browser.createBrowserContext();
-  const places = {};
-  for (const line of await phone.playthrough(context, server, 'places.lua')) {
-    const [word, name, x, y] = line.split(' ');
-    if (word === 'place') places[name] = {x: Number(x), y: Number(y)};
-  }
-  await context.close();
+  const places = await phone.places(browser, server);
 
   const page = await freshPhone(DESKTOP_FOLDER);
   try {
