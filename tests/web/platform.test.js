@@ -141,6 +141,9 @@ test('yes to leaving goes back to the page that the person came from, and never 
               button: button.getBoundingClientRect().width / Math.min(canvas.width, (canvas.height * 9) / 16)};
     });
     assert.deepStrictEqual([shown.face, shown.moves], [true, 'none']);
+    // Still and quiet: his sound has ended with the game, and a touch on his face does not bring it back.
+    await alone.touchscreen.tap(20, 40);
+    assert.strictEqual(await alone.evaluate(() => Module.SDL2.audioContext.state), 'closed');
     assert.ok(shown.button >= 1 / 8, `the way back in is ${shown.button} of the game's width`);
     // The way back in starts him again, with his save.
     const button = await alone.$('#play-again');

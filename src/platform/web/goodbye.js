@@ -37,9 +37,12 @@
     goodbye.appendChild(picture());
     goodbye.appendChild(playButton());
     document.body.appendChild(goodbye);
-    // Whatever still sounds stops with the game.
-    var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.suspend) audio.suspend();
+    // He is quiet, and listens no more: the sound and the microphone go with the game, and a touch on this face does
+    // not bring them back. The way back in loads the page anew, with sound of its own.
+    var sdl = Module.SDL2 || {};
+    var stream = sdl.capture && sdl.capture.stream;
+    if (stream) stream.getTracks().forEach(function (track) { track.stop(); });
+    if (sdl.audioContext && sdl.audioContext.state !== 'closed') sdl.audioContext.close().catch(function () {});
   };
 
   // Only a page that the person came to from another goes back there; the first page of a tab or of an installed
