@@ -11,7 +11,11 @@ EM_JS(bool, IsHeldSideways, (), { return !!(window.tollimoSideways && window.tol
 
 bool hidden = false, sideways = false;
 
-void Follow() { hidden || sideways ? engine::FrameLoop::Pause() : engine::FrameLoop::Resume(); }
+void Follow() {
+  hidden || sideways ? engine::FrameLoop::Pause() : engine::FrameLoop::Resume();
+  // What the page can see of it, as the browser's tests do.
+  EM_ASM({ Module.gamePaused = !!$0; }, engine::FrameLoop::IsPaused());
+}
 
 void LookAtTheScreen() {
   sideways = IsHeldSideways();
