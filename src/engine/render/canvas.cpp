@@ -170,6 +170,8 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
 }
 
 void Canvas::Around(Texture& wide, const Texture& base, const Rect& area, Color color) {
+  // A window of the canvas's own shape, such as the tour's, never reads the wider picture.
+  if (!_display.HasRoomAround()) return;
   color.a = std::min(1.f, color.a * _alpha);
   std::array<Vec2, 4> screen = Corners(area);
   for (Vec2& corner : screen) corner = ToScreen(corner);

@@ -33,6 +33,7 @@ class SdlDisplay final : public Display {
   void BeginFrame() override;
   void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) override;
   void DrawAround(DeviceTexture* texture, const Rect& window, const Rect& screen, Color tint) override;
+  bool HasRoomAround() const override { return _barred; }
   Image ReadPixels() override;
   void Present() override;
 
