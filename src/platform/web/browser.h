@@ -28,7 +28,7 @@ void ShowRemindersWhileHidden();
 /// Asks the browser to let the page show notifications, when the parent has said yes to the game's own question and
 /// the browser has not been asked before. Called soon after that tap, as browsers ask only then.
 void AskToShowReminders();
-/// A hidden page pauses the game, and a shown one resumes it.
+/// A hidden page pauses the game, and so does a phone held sideways (upright.js); it resumes once neither is so.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
 void TakeBackGesture();
