@@ -73,6 +73,18 @@ def longest_frame_with_many_places(folder, places=20_000):
     return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
 
 
+def seconds_to_refuse_many_settings(folder, keys=80_000):
+    """From the start to the exit of a game given a settings file of that many keys, none of them known."""
+    settings = folder / "many_settings.json"
+    settings.write_text(json.dumps({f"k{n}": 0 for n in range(keys)}))
+    start = time.monotonic()
+    refused = subprocess.run([BUILD / "tollimo", "--settings", settings, "--data-dir", folder / "refused"],
+                             capture_output=True, text=True)
+    if refused.returncode == 0 or "no such setting" not in refused.stderr:
+        sys.exit(f"the settings of {keys} keys were not refused: {refused.stderr}")
+    return time.monotonic() - start
+
+
 def medians_by(column, frames):
     groups = defaultdict(list)
     for frame in frames:
@@ -145,6 +157,8 @@ def main(folder):
     print(f"The busiest cut-scene: {', '.join(sorted(set(scenes)))}")
     absolute("Longest frame's logic, a launch and a list of 20,000 places", longest_frame_with_many_places(folder), "ms",
              100)
+
+    absolute("A settings file of 80,000 keys, read and refused", seconds_to_refuse_many_settings(folder), "s", 1)
 
     data = folder / "data"
     desktop.skip_first_run(BUILD, data)
