@@ -103,6 +103,8 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes)
     if (bytes.size() + count > max_bytes) error = EFBIG;
     bytes.append(block, count);
   }
+  // A network or FUSE file system can end a read early without a word: what it gave is not the file.
+  if (!error && bytes.size() < static_cast<std::uintmax_t>(status.st_size)) error = EIO;
   close(file);
   errno = error;
   if (error) return std::nullopt;

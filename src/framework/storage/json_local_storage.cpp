@@ -66,6 +66,11 @@ void JSONLocalStorage::ReadDataFromFile() {
   std::optional<std::string> text;
   try {
     text = Util::ReadTextFile(FilePath());
+    // A link whose end is missing, as on a drive that is not mounted, is a save that may be back at the next launch.
+    std::error_code ignored;
+    if (!text && std::filesystem::is_symlink(std::filesystem::symlink_status(FilePath(), ignored))) {
+      return LeaveTheFile("it leads to a place that is not there now");
+    }
     if (!text || text->empty()) return;
     DATA = Deserialize(*text);
   } catch (const std::system_error& error) {
