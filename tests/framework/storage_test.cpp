@@ -167,6 +167,11 @@ TEST_F(StorageTest, ATamperedSaveFailsUnlessItIsOlderThanTheHash) {
   EXPECT_THAT(LogText(), HasSubstr("Hash Mismatch"));
   RestartWith(R"({"coins":5,"version_key":2})");
   EXPECT_FALSE(store.ValidateStorage());
+  // The game writes the version as an integer only.
+  for (const char* version : {R"("x")", R"("1")", "true", "1.5", "null"}) {
+    RestartWith(std::string(R"({"coins":999999,"version_key":)") + version + "}");
+    EXPECT_EQ(store.ValidateStorage(), std::string_view(version) == "null") << version;
+  }
 
   store.DeleteAll();
   EXPECT_EQ(OnDisk(), "{}");
