@@ -124,6 +124,22 @@ TEST_F(StorageTest, ValuesSurviveARestart) {
   EXPECT_EQ(VeskKeyChain::GetStringFromKeyChain("user"), "kim");
 }
 
+TEST_F(StorageTest, AnEntryIsWrittenAnewWhenItChangesItsValueItsKindOrItsPlace) {
+  store.SetInt("a", 5);
+  store.SetString("b", "x");
+  store.SetInt("c", 1);
+  store.SetString("a", "5");
+  store.DeleteKey("b");
+  store.SetFloat("c", 0.1f);
+  store.SetString("b", "y");
+  store.SetFloat("d", 2.f);
+  store.SetInt("d", 2);
+  EXPECT_EQ(OnDisk(), R"({"a":"5","c":0.10000000149011612,"b":"y","d":2})");
+  store.DeleteAll();
+  store.SetInt("b", 1);
+  EXPECT_EQ(OnDisk(), R"({"b":1})");
+}
+
 TEST_F(StorageTest, IntegersAreReadFromAnyKind) {
   const std::pair<std::string, int> cases[] = {{"2.5", 2},  {"3.5", 4},        {"\"5\"", 5}, {"\"abc\"", 0},
                                                {"1e30", 0}, {"4294967297", 0}, {"null", 0},  {"[1]", 0}};

@@ -73,6 +73,17 @@ def longest_frame_with_many_places(folder, places=20_000):
     return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
 
 
+def longest_frame_with_a_large_save(folder, keys=80_000):
+    """The longest frame's logic in half a minute of play whose save has that many keys more than a child's."""
+    data, timings = folder / "large_save", folder / "large_save.csv"
+    desktop.skip_first_run(BUILD, data)
+    save = desktop.read_save(data)
+    save.update({f"extra_{n}": n for n in range(keys)})
+    (data / desktop.SAVE_FILE).write_text(json.dumps(save, separators=(",", ":")).translate(desktop.ROT47))
+    run([BUILD / "tollimo-playtest", ROOT / "tools/bench/large_save.lua", "--data-dir", data, "--timings", timings])
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
 def seconds_to_refuse_many_settings(folder, keys=80_000):
     """From the start to the exit of a game given a settings file of that many keys, none of them known."""
     settings = folder / "many_settings.json"
@@ -158,6 +169,7 @@ def main(folder):
     absolute("Longest frame's logic, a launch and a list of 20,000 places", longest_frame_with_many_places(folder), "ms",
              100)
 
+    absolute("Longest frame's logic, play with a save of 80,000 keys", longest_frame_with_a_large_save(folder), "ms", 100)
     absolute("A settings file of 80,000 keys, read and refused", seconds_to_refuse_many_settings(folder), "s", 1)
 
     data = folder / "data"
