@@ -1,3 +1,7 @@
+#include "engine/resources/resources.h"
+
+#include <cstring>
+
 #include "engine/resources/data_node.h"
 #include "engine/resources/deployment.h"
 #include "support/engine_test.h"
@@ -38,6 +42,15 @@ TEST(DataNodeTest, KeepsTheOrderOfMembersAndTheLastOfAKeyGivenTwice) {
   EXPECT_TRUE(node["a"]["x"].IsObject());
   EXPECT_TRUE(node["c"].IsArray());
   EXPECT_EQ(DataNode::Parse("7", "seven.json").Integer(), 7);
+}
+
+// A read that ends short of the size is a failed one (the save's tests), but for these.
+TEST(ReadFileTest, AKernelFileIsWholeThoughItIsShorterThanTheSizeItTells) {
+  const std::filesystem::path file = "/sys/devices/system/cpu/online";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no " << file;
+  const auto text = ReadFile(file);
+  ASSERT_TRUE(text) << std::strerror(errno);
+  EXPECT_TRUE(text->ends_with('\n'));
 }
 
 TEST(DeploymentTest, ABadOverlayChangesNothing) {
