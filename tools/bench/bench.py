@@ -14,6 +14,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.append(str(ROOT / "tools"))
 import desktop
 from first_picture import Screen, seconds_black
+from sync_backend import SyncBackend
 
 BUILD = Path(sys.argv[1]).resolve()
 SPLASH_WAITS = 0.6
@@ -81,6 +82,19 @@ def longest_frame_with_a_large_save(folder, keys=80_000):
     save.update({f"extra_{n}": n for n in range(keys)})
     (data / desktop.SAVE_FILE).write_text(json.dumps(save, separators=(",", ":")).translate(desktop.ROT47))
     run([BUILD / "tollimo-playtest", ROOT / "tools/bench/large_save.lua", "--data-dir", data, "--timings", timings])
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
+def longest_frame_with_many_synced_elements(folder, elements=20_000):
+    """The longest frame's logic in the launch's sync, when the backend's game elements are that many records."""
+    data, timings, settings = folder / "synced", folder / "synced.csv", folder / "synced.json"
+    desktop.skip_first_run(BUILD, data)
+    with SyncBackend(elements) as backend:
+        settings.write_text(json.dumps({"backend_url": backend.url, "online": True}))
+        run([BUILD / "tollimo-playtest", ROOT / "tools/bench/sync.lua", "--data-dir", data, "--settings", settings,
+             "--timings", timings])
+    if len(json.loads((data / "jsons/gameelement").read_text())["gameelement"]) <= elements:
+        sys.exit("the game elements were not synced")
     return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
 
 
@@ -169,6 +183,8 @@ def main(folder):
     absolute("Longest frame's logic, a launch and a list of 20,000 places", longest_frame_with_many_places(folder), "ms",
              100)
 
+    absolute("Longest frame's logic, a launch that syncs 20,000 game elements",
+             longest_frame_with_many_synced_elements(folder), "ms", 100)
     absolute("Longest frame's logic, play with a save of 80,000 keys", longest_frame_with_a_large_save(folder), "ms", 100)
     absolute("A settings file of 80,000 keys, read and refused", seconds_to_refuse_many_settings(folder), "s", 1)
 
