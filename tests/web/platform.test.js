@@ -143,8 +143,7 @@ test('a second finger taps while the first holds, as on the desktop', async () =
   }
 });
 
-test('the address chooses the reminder and playing offline, and nothing that names a host, a key or a salt',
-     async () => {
+test('the address chooses the reminder, and no setting that names a host, a key or a salt', async () => {
   const stranger = `${backendServer.address_}stranger`;
   const settings = {backend_url: stranger, asset_server_url: stranger, hash_salt: 'x', online: true};
   const page = await freshPhone(DESKTOP_FOLDER);
