@@ -5,6 +5,7 @@
 #include "backend/tollimo_api.h"
 #include "framework/game_config.h"
 #include "framework/jobs/job.h"
+#include "framework/models/json_reader.h"
 #include "framework/util/http.h"
 #include "framework/util/util.h"
 #include "profile/player_profile.h"
@@ -56,6 +57,22 @@ std::optional<std::string> BodyOf(const engine::HttpRequest* request) {
   return request->Body();
 }
 
+// A reply may hold a document of thousands of records, whose reading in one piece held up a frame: it is read a slice
+// in each frame, as the splash reads the documents that it loads.
+engine::Routine ReadInSlices(engine::Routine request, std::shared_ptr<std::optional<std::string>> body,
+                             ApiClient::Reply callback) {
+  constexpr auto kSlice = std::chrono::milliseconds(8);
+  co_await std::move(request);
+  JsonReader reader(*body ? std::move(**body) : std::string());
+  JsonObject reply;
+  try {
+    while (!reader.ReadUntil(std::chrono::steady_clock::now() + kSlice)) co_await engine::RealSeconds(0);
+    reply = reader.Value().AsObject();
+  } catch (const JsonError&) {
+  }
+  if (callback) callback(reply ? APIResponse(reply) : APIResponse(true, "Error in deserializing JSON"));
+}
+
 ApiClient::TextReply AsEnvelope(ApiClient::Reply callback) {
   return [callback = std::move(callback)](const std::optional<std::string>& body) {
     if (callback) callback(ApiClient::GetObjectFromResponse(body));
@@ -74,7 +91,9 @@ engine::Routine Get(const std::string& url, ApiClient::TextReply callback) {
 std::string ApiClient::BASE_URL() { return GameConfig::BackendURL(); }
 
 engine::Routine ApiClient::SendPOSTRequest(const std::string& url, const JsonObject& payload, Reply callback) {
-  return SendPOSTRequest(url, GetPayloadFromDictionary(payload), AsEnvelope(std::move(callback)));
+  auto body = std::make_shared<std::optional<std::string>>();
+  auto request = SendPOSTRequest(url, GetPayloadFromDictionary(payload), [body](const auto& text) { *body = text; });
+  return ReadInSlices(std::move(request), body, std::move(callback));
 }
 
 engine::Routine ApiClient::SendPOSTRequest(const std::string& url, const std::string& payloadJson, TextReply callback) {

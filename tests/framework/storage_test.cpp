@@ -25,6 +25,8 @@ struct ReadFaults {
   bool interrupt = false;
   std::size_t piece = 0;
   std::optional<std::size_t> failAfter;
+  /// Then it says the file has ended, with no error.
+  std::optional<std::size_t> endAfter;
 };
 static ReadFaults readFaults;
 
@@ -42,8 +44,10 @@ extern "C" ssize_t read(int file, void* buffer, std::size_t size) {
     }
     size = std::min(size, *readFaults.failAfter);
   }
-  const ssize_t count = syscall(SYS_read, file, buffer, size);
+  if (readFaults.endAfter) size = std::min(size, *readFaults.endAfter);
+  const ssize_t count = size == 0 ? 0 : syscall(SYS_read, file, buffer, size);
   if (readFaults.failAfter && count > 0) *readFaults.failAfter -= count;
+  if (readFaults.endAfter && count > 0) *readFaults.endAfter -= count;
   return count;
 }
 
@@ -120,6 +124,22 @@ TEST_F(StorageTest, ValuesSurviveARestart) {
   EXPECT_EQ(VeskKeyChain::GetStringFromKeyChain("user"), "kim");
 }
 
+TEST_F(StorageTest, AnEntryIsWrittenAnewWhenItChangesItsValueItsKindOrItsPlace) {
+  store.SetInt("a", 5);
+  store.SetString("b", "x");
+  store.SetInt("c", 1);
+  store.SetString("a", "5");
+  store.DeleteKey("b");
+  store.SetFloat("c", 0.1f);
+  store.SetString("b", "y");
+  store.SetFloat("d", 2.f);
+  store.SetInt("d", 2);
+  EXPECT_EQ(OnDisk(), R"({"a":"5","c":0.10000000149011612,"b":"y","d":2})");
+  store.DeleteAll();
+  store.SetInt("b", 1);
+  EXPECT_EQ(OnDisk(), R"({"b":1})");
+}
+
 TEST_F(StorageTest, IntegersAreReadFromAnyKind) {
   const std::pair<std::string, int> cases[] = {{"2.5", 2},  {"3.5", 4},        {"\"5\"", 5}, {"\"abc\"", 0},
                                                {"1e30", 0}, {"4294967297", 0}, {"null", 0},  {"[1]", 0}};
@@ -163,6 +183,11 @@ TEST_F(StorageTest, ATamperedSaveFailsUnlessItIsOlderThanTheHash) {
   EXPECT_THAT(LogText(), HasSubstr("Hash Mismatch"));
   RestartWith(R"({"coins":5,"version_key":2})");
   EXPECT_FALSE(store.ValidateStorage());
+  // The game writes the version as an integer only.
+  for (const char* version : {R"("x")", R"("1")", "true", "1.5", "null"}) {
+    RestartWith(std::string(R"({"coins":999999,"version_key":)") + version + "}");
+    EXPECT_EQ(store.ValidateStorage(), std::string_view(version) == "null") << version;
+  }
 
   store.DeleteAll();
   EXPECT_EQ(OnDisk(), "{}");
@@ -247,6 +272,12 @@ TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {
          fs::create_symlink("/proc/self/mem", file);
        },
        "Input/output error"},
+      // A link to a drive that is not mounted.
+      {[&] {
+         fs::rename(file, file.string() + ".kept");
+         fs::create_symlink(DataFolder() / "unmounted" / "save", file);
+       },
+       "it leads to a place that is not there now"},
   };
   for (const auto& [fault, reason] : faults) {
     fault();
@@ -274,7 +305,7 @@ TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
 }
 
-TEST_F(StorageTest, AnInterruptedReadIsRetriedAndOneThatFailsHalfWayLeavesTheSave) {
+TEST_F(StorageTest, AnInterruptedReadIsRetriedAndOneThatFailsOrEndsEarlyLeavesTheSave) {
   store.SetInt("coins", 5);
   // Longer than one block of the reader.
   store.SetString("player_name", std::string(100'000, 'n'));
@@ -287,17 +318,24 @@ TEST_F(StorageTest, AnInterruptedReadIsRetriedAndOneThatFailsHalfWayLeavesTheSav
   EXPECT_EQ(store.GetString("player_name")->size(), 100'000u);
   EXPECT_TRUE(store.Troubles().empty());
 
-  readFaults = {.failAfter = kept.size() / 2};
-  store.Initialize();
-  readFaults = {};
-  ASSERT_EQ(store.Troubles().size(), 1u);
-  EXPECT_TRUE(store.Troubles()[0].unreadable);
-  EXPECT_EQ(store.Troubles()[0].reason, "Input/output error");
-  store.SetInt("coins", 1);
-  EXPECT_EQ(engine::ReadFile(file), kept);
-  store.Initialize();
-  EXPECT_EQ(store.GetInt("coins"), 5);
-  EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
+  // Failing half-way, and ending early with no error: at once, or half-way.
+  const ReadFaults faults[] = {{.failAfter = kept.size() / 2}, {.endAfter = 0}, {.endAfter = kept.size() / 2}};
+  for (const ReadFaults& fault : faults) {
+    readFaults = fault;
+    store.Initialize();
+    readFaults = {};
+    ASSERT_EQ(store.Troubles().size(), 1u) << &fault - faults;
+    EXPECT_TRUE(store.Troubles()[0].unreadable);
+    EXPECT_EQ(store.Troubles()[0].reason, "Input/output error");
+    // What a new profile would do.
+    store.SetAside();
+    store.DeleteAll();
+    store.SetInt("coins", 1);
+    EXPECT_EQ(engine::ReadFile(file), kept) << &fault - faults;
+    store.Initialize();
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
+  }
 }
 
 TEST_F(StorageTest, ASaveThatCannotBeReadIsMovedAsideNotOverwritten) {

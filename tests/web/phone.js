@@ -17,11 +17,14 @@ const TYPES = {
   '.json': 'application/json', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-/** Serves a folder, the build's unless said, on a free port of loopback. `handle(request, response)` may answer first. */
-async function serve(handle, folder = BUILD) {
+/**
+ * Serves a folder, the build's unless said, on a free port of loopback. `handle(request, response)` may answer first.
+ * `extraScripts()` may give playthroughs made by the test, {name: Lua text}, beside those of the folders.
+ */
+async function serve(handle, folder = BUILD, extraScripts = () => ({})) {
   const server = http.createServer((request, response) => {
     if (handle && handle(request, response)) return;
-    if (scripts(request, response)) return;
+    if (scripts(request, response, extraScripts())) return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -43,7 +46,7 @@ async function serve(handle, folder = BUILD) {
 const SCRIPT_FOLDERS = [path.join(ROOT, 'tests', 'playthroughs'), __dirname];
 
 /** The Lua scripts for the playthroughs' page: /scripts/ lists them, and /scripts/NAME is one. */
-function scripts(request, response) {
+function scripts(request, response, extra) {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
   // A page of the same origin that runs nothing, from which a test can lay out the storage before the game starts.
   if (name === '/blank.html') {
@@ -63,11 +66,13 @@ function scripts(request, response) {
   }
   const wanted = name.slice('/scripts/'.length);
   if (!wanted) {
-    response.writeHead(200, {'Content-Type': 'application/json'}).end(JSON.stringify(listing.map((s) => s.entry)));
+    const names = [...listing.map((s) => s.entry), ...Object.keys(extra)];
+    response.writeHead(200, {'Content-Type': 'application/json'}).end(JSON.stringify(names));
     return true;
   }
   const found = listing.find((s) => s.entry === wanted);
-  if (!found) response.writeHead(404).end();
+  if (Object.hasOwn(extra, wanted)) response.writeHead(200, {'Content-Type': 'text/plain'}).end(extra[wanted]);
+  else if (!found) response.writeHead(404).end();
   else response.writeHead(200, {'Content-Type': 'text/plain'}).end(fs.readFileSync(found.file));
   return true;
 }

@@ -13,9 +13,10 @@ const DESKTOP_FOLDER = Object.fromEntries(
 const backendRequests = [];
 let server, backendServer, browser;
 
-// A backend on another origin of loopback, which allows the game's: what the game's client sends it is kept.
+// A backend on another origin of loopback, which allows the game's: what the game's client sends it is kept. Under
+// /stranger/ it is the host of someone who sent a link.
 function backend(request, response) {
-  if (!request.url.startsWith('/backend/')) return false;
+  if (!/^\/(backend|stranger)\//.test(request.url)) return false;
   const headers = {
     'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': '*', 'Access-Control-Allow-Methods': 'GET, POST',
   };
@@ -32,8 +33,14 @@ function backend(request, response) {
   return true;
 }
 
+// A playthrough that names the backend in the settings, as a file of one's own does on the desktop.
+function reachBackend() {
+  const settings = JSON.stringify({backend_url: `${backendServer.address_}backend`, online: true});
+  return {'reach_backend.lua': `settings('${settings}')\nskip_first_run()\nlaunch()\nwait(8)\nquit()\n`};
+}
+
 before(async () => {
-  server = await phone.serve();
+  server = await phone.serve(undefined, undefined, reachBackend);
   // Another port is another origin.
   backendServer = await phone.serve(backend);
   browser = await phone.chromium();
@@ -181,16 +188,24 @@ test('a second finger taps while the first holds, as on the desktop', async () =
   }
 });
 
-test('the address gives the settings and the reminder; the backend is reached through the browser', async () => {
-  const settings = {backend_url: `${backendServer.address_}backend`, online: true};
+test('the address chooses the reminder, and no setting that names a host, a key or a salt', async () => {
+  const stranger = `${backendServer.address_}stranger`;
+  const settings = {backend_url: stranger, asset_server_url: stranger, hash_salt: 'x', online: true};
   const page = await freshPhone(DESKTOP_FOLDER);
   try {
     await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
       encodeURIComponent(JSON.stringify(settings))}`);
     await phone.sleep(8);
     await phone.shot(page, 'address_options');
-    assert.strictEqual((await hide(page)).current_room, 'Kitchen');
-    assert.ok(backendRequests.some((r) => /^\/backend\/\w+\/\w+/.test(r.url)), JSON.stringify(backendRequests));
+    const save = await hide(page);
+    assert.strictEqual(save.current_room, 'Kitchen');
+    // The child keeps the name and the progress, which the salt would have set aside, and the stranger hears nothing.
+    assert.strictEqual(save.full_name, 'Desk');
+    assert.strictEqual(await phone.stored(page, `${phone.SAVE_FILE}.replaced`), null);
+    assert.deepStrictEqual(backendRequests.filter((r) => r.url.startsWith('/stranger/')), []);
+    for (const key of ['backend_url', 'asset_server_url', 'hash_salt']) {
+      assert.ok(page.log.some((line) => line.includes(`The address may not set "${key}"`)), page.log.join('\n'));
+    }
 
     // Settings that are not JSON are refused, on the page, before anything is played or written.
     const bad = await phone.phone(page.context_);
@@ -202,6 +217,16 @@ test('the address gives the settings and the reminder; the backend is reached th
   } finally {
     await page.context_.close();
   }
+});
+
+test('the backend that the settings name is reached through the browser', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await phone.playthrough(context, server, 'reach_backend.lua');
+  } finally {
+    await context.close();
+  }
+  assert.ok(backendRequests.some((r) => /^\/backend\/\w+\/\w+/.test(r.url)), JSON.stringify(backendRequests));
 });
 
 test('a reminder that falls due while the page is hidden is the browser\'s notification, and its tap opens its room',

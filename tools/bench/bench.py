@@ -14,6 +14,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.append(str(ROOT / "tools"))
 import desktop
 from first_picture import Screen, seconds_black
+from sync_backend import SyncBackend
 
 BUILD = Path(sys.argv[1]).resolve()
 SPLASH_WAITS = 0.6
@@ -71,6 +72,42 @@ def longest_frame_with_many_places(folder, places=20_000):
     (data / "jsons/TravelLocations").write_text(json.dumps({"locations": rows}))
     run([BUILD / "tollimo-playtest", ROOT / "tools/bench/long_list.lua", "--data-dir", data, "--timings", timings])
     return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
+def longest_frame_with_a_large_save(folder, keys=80_000):
+    """The longest frame's logic in half a minute of play whose save has that many keys more than a child's."""
+    data, timings = folder / "large_save", folder / "large_save.csv"
+    desktop.skip_first_run(BUILD, data)
+    save = desktop.read_save(data)
+    save.update({f"extra_{n}": n for n in range(keys)})
+    (data / desktop.SAVE_FILE).write_text(json.dumps(save, separators=(",", ":")).translate(desktop.ROT47))
+    run([BUILD / "tollimo-playtest", ROOT / "tools/bench/large_save.lua", "--data-dir", data, "--timings", timings])
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
+def longest_frame_with_many_synced_elements(folder, elements=20_000):
+    """The longest frame's logic in the launch's sync, when the backend's game elements are that many records."""
+    data, timings, settings = folder / "synced", folder / "synced.csv", folder / "synced.json"
+    desktop.skip_first_run(BUILD, data)
+    with SyncBackend(elements) as backend:
+        settings.write_text(json.dumps({"backend_url": backend.url, "online": True}))
+        run([BUILD / "tollimo-playtest", ROOT / "tools/bench/sync.lua", "--data-dir", data, "--settings", settings,
+             "--timings", timings])
+    if len(json.loads((data / "jsons/gameelement").read_text())["gameelement"]) <= elements:
+        sys.exit("the game elements were not synced")
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
+def seconds_to_refuse_many_settings(folder, keys=80_000):
+    """From the start to the exit of a game given a settings file of that many keys, none of them known."""
+    settings = folder / "many_settings.json"
+    settings.write_text(json.dumps({f"k{n}": 0 for n in range(keys)}))
+    start = time.monotonic()
+    refused = subprocess.run([BUILD / "tollimo", "--settings", settings, "--data-dir", folder / "refused"],
+                             capture_output=True, text=True)
+    if refused.returncode == 0 or "no such setting" not in refused.stderr:
+        sys.exit(f"the settings of {keys} keys were not refused: {refused.stderr}")
+    return time.monotonic() - start
 
 
 def medians_by(column, frames):
@@ -145,6 +182,11 @@ def main(folder):
     print(f"The busiest cut-scene: {', '.join(sorted(set(scenes)))}")
     absolute("Longest frame's logic, a launch and a list of 20,000 places", longest_frame_with_many_places(folder), "ms",
              100)
+
+    absolute("Longest frame's logic, a launch that syncs 20,000 game elements",
+             longest_frame_with_many_synced_elements(folder), "ms", 100)
+    absolute("Longest frame's logic, play with a save of 80,000 keys", longest_frame_with_a_large_save(folder), "ms", 100)
+    absolute("A settings file of 80,000 keys, read and refused", seconds_to_refuse_many_settings(folder), "s", 1)
 
     data = folder / "data"
     desktop.skip_first_run(BUILD, data)

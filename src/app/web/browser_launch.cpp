@@ -3,10 +3,18 @@
 #include <stdexcept>
 
 #include "engine/resources/deployment.h"
+#include "engine/resources/log.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/web/browser.h"
 
 namespace tollimo {
+namespace {
+
+// Only what a parent could choose in the game itself. An address is anyone's to write and to send as a link: a setting
+// that names a host, a key, a salt or a path would hand the child's game to whoever wrote it.
+constexpr std::string_view kSetByTheAddress[] = {"online"};
+
+}  // namespace
 
 void LaunchInTheBrowser(LaunchOptions& options) {
   if (options.data_folder.empty()) options.data_folder = platform::web::kDataFolder;
@@ -15,7 +23,9 @@ void LaunchInTheBrowser(LaunchOptions& options) {
   }
   if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
     try {
-      engine::Deployment::Overlay(settings);
+      for (const std::string& key : engine::Deployment::OverlayOnly(settings, kSetByTheAddress)) {
+        engine::Log::Warning("The address may not set \"" + key + "\": the game keeps its own");
+      }
     } catch (const std::exception& error) {
       throw std::runtime_error(std::string("the settings in the address are refused: ") + error.what());
     }

@@ -8,7 +8,8 @@ namespace tollimo {
 /// page's storage, visibility, back, keyboard and sound to the game, and leaves the page when the game quits. Throws
 /// for settings that are refused.
 ///   ?notification=Kitchen||      as --notification
-///   ?settings=<JSON>             laid over assets/settings.json, as --settings is
+///   ?settings=<JSON>             laid over assets/settings.json, as --settings is, but only for "online": the others
+///                                are left out, each with a line in the log
 void LaunchInTheBrowser(LaunchOptions& options);
 
 }  // namespace tollimo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/resources/resources.h"
 
@@ -16,6 +17,71 @@ const Value& As(const std::shared_ptr<const void>& value) {
   return value ? *static_cast<const Value*>(value.get()) : absent;
 }
 
+// The library's own reader looks each key up among those before it, so that a document of n keys took n squared
+// steps. This one keeps an index of the keys of each object that is open, and reads as the library's does otherwise:
+// the same errors, and a key given twice keeps its first place and its last value.
+class Reader : public nlohmann::json_sax<Value> {
+ public:
+  explicit Reader(Value& root) : _root(root) {}
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool flag) override { return Put(flag); }
+  bool number_integer(number_integer_t number) override { return Put(number); }
+  bool number_unsigned(number_unsigned_t number) override { return Put(number); }
+  bool number_float(number_float_t number, const string_t&) override { return Put(number); }
+  bool string(string_t& text) override { return Put(std::move(text)); }
+  bool binary(binary_t& bytes) override { return Put(Value::binary(std::move(bytes))); }
+  bool start_object(std::size_t) override { return Open(Value::object()); }
+  bool start_array(std::size_t) override { return Open(Value::array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& key) override {
+    OpenValue& object = _open.back();
+    auto& members = static_cast<Value::object_t::Container&>(*object.value->get_ptr<Value::object_t*>());
+    const auto [found, added] = object.keys.try_emplace(key, members.size());
+    if (added) members.emplace_back(std::move(key), nullptr);
+    _key = found->second;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override { throw error; }
+
+ private:
+  struct OpenValue {
+    Value* value;
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+
+  Value& Place() {
+    if (_open.empty()) return _root;
+    Value& container = *_open.back().value;
+    if (container.is_array()) return container.get_ref<Value::array_t&>().emplace_back();
+    return static_cast<Value::object_t::Container&>(container.get_ref<Value::object_t&>())[_key].second;
+  }
+
+  bool Put(Value value) {
+    Place() = std::move(value);
+    return true;
+  }
+
+  bool Open(Value empty) {
+    Value& place = Place();
+    place = std::move(empty);
+    _open.push_back({&place, {}});
+    return true;
+  }
+
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Value& _root;
+  std::vector<OpenValue> _open;
+  std::size_t _key = 0;
+};
+
 }  // namespace
 
 DataNode DataNode::Load(std::string_view asset) {
@@ -26,7 +92,10 @@ DataNode DataNode::Load(std::string_view asset) {
 
 DataNode DataNode::Parse(std::string_view text, std::string file_name) {
   try {
-    return {std::make_shared<const Value>(Value::parse(text, nullptr, true, true)), file_name + ":"};
+    auto value = std::make_shared<Value>();
+    Reader reader(*value);
+    Value::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true, true);
+    return {std::move(value), file_name + ":"};
   } catch (const Value::exception& error) {
     const std::string_view what = error.what();
     throw DataError(file_name + ":" + std::string(what.substr(what.find(']') + 1)));

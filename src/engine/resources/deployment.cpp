@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "engine/resources/data_node.h"
@@ -35,8 +36,9 @@ void RequireSameType(const DataNode& value, const DataNode& built_in) {
   for (const DataNode& item : value.Items()) item.Text();
 }
 
-void Apply(const DataNode& overlay) {
-  const auto members = overlay.Members();
+void Apply(const DataNode& overlay, const std::function<bool(const std::string&)>& taken = nullptr) {
+  auto members = overlay.Members();
+  if (taken) std::erase_if(members, [&](const auto& member) { return !taken(member.first); });
   for (const auto& [key, value] : members) {
     if (!TheValues().contains(key)) value.Fail("there is no such setting");
     RequireSameType(value, Value(key));
@@ -57,6 +59,16 @@ std::vector<std::string> Deployment::Texts(std::string_view key) {
 }
 
 void Deployment::Overlay(std::string_view json) { Apply(DataNode::Parse(json, "settings")); }
+
+std::vector<std::string> Deployment::OverlayOnly(std::string_view json, std::span<const std::string_view> keys) {
+  std::vector<std::string> left_out;
+  Apply(DataNode::Parse(json, "settings"), [&](const std::string& key) {
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return true;
+    left_out.push_back(key);
+    return false;
+  });
+  return left_out;
+}
 
 void Deployment::OverlayFile(const std::filesystem::path& file) {
   // Every setting together is a few kilobytes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ class Deployment {
 
   /// Throws, and changes nothing, for text that is not a JSON object of known keys with values of their types.
   static void Overlay(std::string_view json);
+  /// The same for those of these keys that the text has; the names of the others, which are left out, are returned.
+  static std::vector<std::string> OverlayOnly(std::string_view json, std::span<const std::string_view> keys);
   static void OverlayFile(const std::filesystem::path& file);
 };
 

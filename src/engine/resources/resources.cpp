@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +38,16 @@ bool WriteAll(int file, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(written);
   }
   return true;
+}
+
+// The kernel's own files tell a size that is only a bound, such as 4096 for "0-7\n".
+bool SizeIsExact([[maybe_unused]] int file) {
+#ifdef __linux__
+  struct statfs system {};
+  return fstatfs(file, &system) != 0 || (system.f_type != SYSFS_MAGIC && system.f_type != PROC_SUPER_MAGIC);
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -103,6 +117,8 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes)
     if (bytes.size() + count > max_bytes) error = EFBIG;
     bytes.append(block, count);
   }
+  // A network or FUSE file system can end a read early without a word: what it gave is not the file.
+  if (!error && bytes.size() < static_cast<std::uintmax_t>(status.st_size) && SizeIsExact(file)) error = EIO;
   close(file);
   errno = error;
   if (error) return std::nullopt;

@@ -28,7 +28,8 @@ class Resources {
 constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 
 /// The whole of a regular file of at most so many bytes. None, with errno set, when it cannot be read; anything but a
-/// regular file (a folder, a pipe, a device) is refused with EINVAL, and a larger file with EFBIG, without waiting.
+/// regular file (a folder, a pipe, a device) is refused with EINVAL, and a larger file with EFBIG, without waiting. A
+/// read that ends short of the size that the file reports fails with EIO.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t max_bytes = kLargestFile);
 /// Writes a temporary file of its own that only its owner can read, waits until it is on the disk, renames it over
 /// the old one and waits until the new name is on the disk too: a failure, a kill or a power cut leaves the old file

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <tuple>
 
 #include "engine/resources/log.h"
 #include "framework/storage/path_holder.h"
@@ -66,6 +67,11 @@ void JSONLocalStorage::ReadDataFromFile() {
   std::optional<std::string> text;
   try {
     text = Util::ReadTextFile(FilePath());
+    // A link whose end is missing, as on a drive that is not mounted, is a save that may be back at the next launch.
+    std::error_code ignored;
+    if (!text && std::filesystem::is_symlink(std::filesystem::symlink_status(FilePath(), ignored))) {
+      return LeaveTheFile("it leads to a place that is not there now");
+    }
     if (!text || text->empty()) return;
     DATA = Deserialize(*text);
   } catch (const std::system_error& error) {
@@ -129,13 +135,41 @@ void JSONLocalStorage::Sync() {
   if (_lastWriteFailed) Save();
 }
 
+// A save of many keys took tens of milliseconds to write out whole, and every change writes it: the text of each entry
+// is kept, and written again while the entry in that place has the same key and the same value of the same kind. A
+// list or a dictionary may have changed in place, and is written anew each time.
 std::string JSONLocalStorage::Serialize(const JsonObject& data) const {
-  // Floats are widened: their own seven digits would not read back as the same float.
-  JsonObject widened = data.ShallowCopy();
+  const auto same = [](const WrittenEntry& written, const std::string& key, const Json& value) {
+    const auto kind = [](const Json& json) {
+      return std::tuple(json.Is<int>(), json.Is<std::int64_t>(), json.Is<float>(), json.Is<double>());
+    };
+    return written.plain && written.key == key && kind(written.value) == kind(value) && written.value == value;
+  };
+  const bool ours = data == DATA;
+  std::string text = "{";
+  std::size_t place = 0;
   for (const auto& [key, value] : data) {
-    if (value.Is<float>()) widened.Set(key, value.Number());
+    if (place > 0) text += ',';
+    if (ours && place < _written.size() && same(_written[place], key, value)) {
+      text += _written[place++].text;
+      continue;
+    }
+    // Floats are widened: their own seven digits would not read back as the same float.
+    WrittenEntry entry{
+        .key = key,
+        .value = value,
+        .text = Json(key).Serialize() + ":" + (value.Is<float>() ? Json(*value.Number()) : value).Serialize(),
+        .plain = !value.Is<JsonObject>() && !value.Is<JsonArray>() && !value.Is<HostObject>()};
+    text += entry.text;
+    if (ours && place < _written.size()) {
+      _written[place] = std::move(entry);
+    } else if (ours) {
+      _written.push_back(std::move(entry));
+    }
+    ++place;
   }
-  return Json(widened).Serialize();
+  if (ours) _written.resize(place);
+  return text + "}";
 }
 
 JsonObject JSONLocalStorage::Deserialize(const std::string& data) const { return Json::TryParse(data).AsObject(); }

@@ -43,7 +43,18 @@ class JSONLocalStorage : public LocalStorage {
   void ReadDataFromFile();
   void LeaveTheFile(const std::string& reason);
 
+  struct WrittenEntry {
+    std::string key;
+    Json value;
+    /// "key":value, as in the file.
+    std::string text;
+    /// Neither a list nor a dictionary.
+    bool plain = false;
+  };
+
   JsonObject DATA;
+  /// Each entry of DATA as Serialize last wrote it, in its place.
+  mutable std::vector<WrittenEntry> _written;
   /// The text of the file when it was read, while it held a save.
   std::string _asRead;
   /// The file is there but could not be read: it must not be written over.

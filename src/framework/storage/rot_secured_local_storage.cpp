@@ -1,5 +1,7 @@
 #include "framework/storage/rot_secured_local_storage.h"
 
+#include <cmath>
+
 #include "engine/resources/log.h"
 #include "framework/game_config.h"
 #include "framework/util/collections.h"
@@ -47,8 +49,17 @@ void ROTSecuredLocalStorage::SaveChange(std::string_view key) {
   }
 }
 
+// Older than the hash: a save that has no version, or an integer one below it. A version of any other kind was never
+// written by the game, so the save was edited, and sealing it would accept whatever the edit did.
+bool ROTSecuredLocalStorage::OlderThanTheHash() const {
+  const Json version = Get(VERSION_KEY);
+  if (version.IsNull()) return true;
+  const auto number = version.Number();
+  return number && *number == std::floor(*number) && *number < FIRST_HASHED_VERSION;
+}
+
 bool ROTSecuredLocalStorage::ValidateStorage() {
-  if (GetInt(VERSION_KEY) < FIRST_HASHED_VERSION) {
+  if (OlderThanTheHash()) {
     const Batch batch(*this);
     SetInt(VERSION_KEY, FIRST_HASHED_VERSION);
     SaveWithHash();

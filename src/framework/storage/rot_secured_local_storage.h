@@ -16,7 +16,7 @@ class ROTSecuredLocalStorage final : public JSONLocalStorage {
   /// The text that is hashed.
   std::string GetSerializedDataForHash() const;
   void SaveWithHash() override;
-  /// A save from before the hash existed is accepted once, and sealed.
+  /// A save from before the hash existed, with no "version_key" or one below 2, is accepted once, and sealed.
   bool ValidateStorage() override;
 
  protected:
@@ -25,6 +25,7 @@ class ROTSecuredLocalStorage final : public JSONLocalStorage {
   JsonObject Deserialize(const std::string& data) const override;
 
  private:
+  bool OlderThanTheHash() const;
   std::string TextAfterRestart(std::string_view key) const;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/launch/game_initializer.h"
 
+#include <chrono>
 #include <utility>
 
 #include "analytics/analytics_manager.h"
@@ -13,8 +14,10 @@
 #include "framework/device/permissions.h"
 #include "framework/game_config.h"
 #include "framework/jobs/dispatcher.h"
+#include "framework/jobs/job.h"
 #include "framework/storage/local_storage.h"
 #include "framework/storage/local_storage_keys.h"
+#include "framework/util/documents.h"
 #include "framework/util/util.h"
 #include "platform/install_attribution.h"
 #include "platform/web_analytics.h"
@@ -87,8 +90,17 @@ void GameInitializer::InitializePlugins() {
   InitAdManagers();
 }
 
-void RefreshSyncedDocuments() {
-  GameElementManager::Instance().Refresh();
+namespace {
+
+// The synced game elements may be thousands of records, whose reading in one piece held up a frame: they are read a
+// slice in each frame, and the documents that build on them are read again after them, in the same order as ever.
+engine::Routine RefreshInSlices() {
+  constexpr auto kSlice = std::chrono::milliseconds(8);
+  Util::DocumentReading reading(GameElementManager::FILE_NAME, GameElementJSONFields::RootKey);
+  while (!reading.ReadUntil(std::chrono::steady_clock::now() + kSlice)) co_await engine::RealSeconds(0);
+  GameElementManager& elements = GameElementManager::Instance();
+  elements.Clear();
+  elements.LoadFrom(reading.Take());
   Store::Instance().Refresh();
   ActionsManager::Instance().Refresh();
   PlayerLevelManager::Instance().Refresh();
@@ -99,5 +111,9 @@ void RefreshSyncedDocuments() {
   AdManager::Interstitial().RefreshProviderList();
   GameSettingsManager::Instance().Refresh();
 }
+
+}  // namespace
+
+void RefreshSyncedDocuments() { Job::Create(RefreshInSlices()); }
 
 }  // namespace tollimo

@@ -36,7 +36,7 @@ class GameInitializer final : public engine::Component {
   bool _IsPluginInitialized = false;
 };
 
-/// Reads again the documents that a sync with the backend may have replaced.
+/// Reads again the documents that a sync with the backend may have replaced, over the next frames.
 void RefreshSyncedDocuments();
 
 }  // namespace tollimo
