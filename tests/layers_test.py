@@ -10,7 +10,7 @@ CHECK = ROOT / "tools" / "check_layers.py"
 
 # A tree that keeps every rule: each case adds one file to it.
 SOUND = {
-    "src/engine/net/http_request.cpp": "#include <curl/curl.h>\n",
+    "src/engine/net/native/curl_transfer.cpp": "#include <curl/curl.h>\n",
     "src/engine/sdl/window.cpp": "#include <SDL.h>\n#include <emscripten.h>\n",
     "src/platform/web/storage.cpp": "#include <emscripten.h>\n#include \"engine/sdl/window.h\"\n",
     "src/rooms/room_look.h": "",
@@ -33,7 +33,8 @@ BROKEN = [
     ("src/activities/piano/piano_scene.cpp", '#include "activities/ball_game/throw_simulation.h"',
      "is another activity's"),
     ("src/rooms/shelf/shelf.cpp", '#include "rooms/kitchen/kitchen.h"', "is another room's"),
-    ("src/framework/jobs/transfer.cpp", "#include <curl/curl.h>", "curl is included only in src/engine/net"),
+    ("src/framework/jobs/transfer.cpp", "#include <curl/curl.h>", "curl is included only in src/engine/net/native"),
+    ("src/engine/net/http_request.cpp", "#include <curl/curl.h>", "curl is included only in src/engine/net/native"),
     ("src/shell/game_scene_manager_push.cpp", "#include <emscripten.h>", "Emscripten is included only in"),
     ("src/app/main.cpp", '#include "emscripten/html5.h"', "Emscripten is included only in"),
     ("src/framework/util/pixels.cpp", "#  include <SDL_image.h>", "SDL is included only in"),

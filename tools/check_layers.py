@@ -29,8 +29,8 @@ LIBRARIES = [
         # The benchmark's yardstick draws with SDL alone, and the smoke test tries each of the browser's libraries.
         "tools/bench/*", "tools/web/*"]),
     ("curl", r"curl/", [
-        # Its transfers and the browser's share engine/net/http_request.cpp until each has a folder of its own.
-        "src/engine/net/*"]),
+        # The desktop's transfers. A folder named native/ is compiled only there, beside the browser's web/.
+        "src/engine/net/native/*"]),
     ("Emscripten", r"emscripten[./]", [
         # A folder named web/ is compiled only for the browser.
         "src/*/web/*",
