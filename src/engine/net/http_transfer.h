@@ -10,8 +10,8 @@
 namespace engine {
 
 /// An HttpRequest while it is under way, sent in the target's own way: by curl on the desktop (native/), by the
-/// browser's fetch in a page (web/). It reports to its request, which it ends, and with it itself, in the Services
-/// phase of a frame.
+/// browser's fetch in a page (web/). It ends the request in the Services phase of a frame, by Finish or Fail, which
+/// destroy the transfer: nothing of it may be touched after either.
 class HttpTransfer {
  public:
   /// Defined once for each target.
