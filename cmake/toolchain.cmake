@@ -46,8 +46,10 @@ function(tollimo_layer name)
   list(TRANSFORM LAYER_FOLDERS REPLACE "(.+)" "src/\\1/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  # A folder named web/ holds what only a browser has.
-  if(NOT EMSCRIPTEN)
+  # A folder named web/ holds what only a browser has, and one named native/ beside it the desktop's way of the same.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/.*/native/")
+  else()
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/.*/web/")
   endif()
   add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)

@@ -2,8 +2,9 @@
 """Fails if an include in src/, tests/ or tools/ breaks the layers of ARCHITECTURE.md.
 
 An include points down the layers. In src/ a room includes no other room, and an activity no other activity: they
-meet through shell/ and the buses. Each library below is included only in its own folders. A folder that no layer holds
-is named, with what to do. The argument, if any, is the tree to check in place of this one.
+meet through shell/ and the buses; and what lies in a folder of one target alone is included only there and in app/.
+Each library below is included only in its own folders. A folder that no layer holds is named, with what to do. The
+argument, if any, is the tree to check in place of this one.
 """
 import re
 import sys
@@ -22,6 +23,8 @@ TOOLS = {"pack_art.cpp": 0, "strips": 0, "web": 0, "pilot": TOP, "playtest": TOP
 INCLUDED = HEIGHT | {name: height for name, height in TOOLS.items() if "." not in name}
 # The folders of src/ whose folders include none of each other, with the name of one and those that all may include.
 APART = {"rooms": ("room", {"shelf", "trays"}), "activities": ("activity", set())}
+# The folders that CMake compiles for one target alone. A file outside them reads the same for both.
+TARGETS = {"native", "web"}
 # Each library, and the folders that may include it.
 LIBRARIES = [
     ("SDL", r"SDL", [
@@ -29,8 +32,8 @@ LIBRARIES = [
         # The benchmark's yardstick draws with SDL alone, and the smoke test tries each of the browser's libraries.
         "tools/bench/*", "tools/web/*"]),
     ("curl", r"curl/", [
-        # Its transfers and the browser's share engine/net/http_request.cpp until each has a folder of its own.
-        "src/engine/net/*"]),
+        # The desktop's transfers. A folder named native/ is compiled only there, beside the browser's web/.
+        "src/engine/net/native/*"]),
     ("Emscripten", r"emscripten[./]", [
         # A folder named web/ is compiled only for the browser.
         "src/*/web/*",
@@ -88,6 +91,9 @@ def include_faults(name, text):
             if parts[1] not in (name[2], *shared):
                 faults.append(f"{path}: {included} is another {one}'s. They meet through shell/ and the buses, and"
                               f" what both need goes in {home}/ itself")
+        if tree == "src" and home != "app" and not TARGETS & set(name[:-1]) and TARGETS & set(parts[:-1]):
+            faults.append(f"{path}: {included} is one target's. Reach it through an interface outside the target"
+                          " folders, which each implements in its own")
         for library, pattern, homes in LIBRARIES:
             if re.match(pattern, included) and not any(fnmatchcase(path, folder) for folder in homes):
                 faults.append(f"{path}: {library} is included only in {', '.join(h[:-1] for h in homes)}")

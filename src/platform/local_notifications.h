@@ -30,6 +30,9 @@ class LocalNotifications {
   virtual void ClearAllNotifications(Device& activity) = 0;
   /// The data of the notification whose tap opened or resumed the game. It is reported once.
   virtual std::optional<std::string> GetNotificationData(Device& activity) = 0;
+  /// Asks the device's owner to let the game's notifications show, on a device that asks before it does. Called
+  /// just after the player has said yes to the game's own question, as some ask only then. The desktop never asks.
+  virtual void RequestPermission(Device&) {}
 };
 
 }  // namespace platform

@@ -8,14 +8,11 @@
 #include "framework/storage/local_storage_keys.h"
 #include "platform/push.h"
 #include "profile/player_profile.h"
+#include "services/notifications/gcm.h"
 #include "services/notifications/local_notification_manager.h"
 #include "services/notifications/notification_popup_script.h"
 #include "shell/game_scene_manager.h"
 #include "shell/launch/game_initializer.h"
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/browser.h"
-#endif
 
 namespace tollimo {
 namespace {
@@ -38,11 +35,9 @@ void GameSceneManager::AskNotificationPermissions(bool value) {
   TransitionEffect->Show();
   GameInitializer::Instance->InitializePlugins();
   if (value) SetUpOneSignal();
-#ifdef __EMSCRIPTEN__
-  // The parent's yes to the game's question is the browser's too, which must itself be asked before the page may
-  // show a reminder while it is hidden.
-  if (value) platform::web::AskToShowReminders();
-#endif
+  // The parent's yes to the game's question is the device's too, where it must itself be asked before the game's
+  // reminders may show, as a browser must before a hidden page shows one.
+  if (value) GCM::RequestPermission();
   Etcetera::RequestPermission({Etcetera::Permissions::RECORD_AUDIO});
   PlayerProfile::SetShouldShowTutorial(false);
   PlayerProfile::Save();

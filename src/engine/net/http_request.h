@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class HttpTransfer;
+
 struct HttpOptions {
   /// http or https; a GET may also read a file:// address.
   std::string url;
@@ -45,8 +47,9 @@ class HttpRequest {
   std::optional<Image> DecodeImage() const { return Image::Decode(_body); }
 
  private:
-  class Transfer;
-  std::unique_ptr<Transfer> _transfer;
+  friend class HttpTransfer;
+
+  std::unique_ptr<HttpTransfer> _transfer;
   int _status = 0;
   std::string _error;
   std::string _body;

@@ -56,20 +56,6 @@ void Dispatcher::LaunchRoutine(engine::Routine routine) {
       [this, held = std::make_shared<engine::Routine>(std::move(routine))] { _pump->StartRoutine(std::move(*held)); });
 }
 
-void Dispatcher::ToBackgroundThread(Action action) {
-#ifdef __EMSCRIPTEN__
-  // A page has a single thread: the work waits for a frame of its own on it.
-  ToMainThread([action = std::move(action)] { engine::Guard("Dispatcher", action); });
-#else
-  const std::lock_guard lock(_lock);
-  std::erase_if(_background, [](const std::future<void>& work) {
-    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  _background.push_back(
-      std::async(std::launch::async, [action = std::move(action)] { engine::Guard("Dispatcher", action); }));
-#endif
-}
-
 void Dispatcher::RunNext() {
   std::unique_lock lock(_lock);
   if (_q.empty()) return;

@@ -25,6 +25,7 @@ class Dispatcher {
   void ToMainThread(Action action);
   void ToMainThreadAfterDelay(int seconds, Action action);
   void LaunchRoutine(engine::Routine routine);
+  /// On a thread of its own on the desktop (native/); in a page, which has one thread, in a later frame (web/).
   void ToBackgroundThread(Action action);
 
  private:
@@ -37,6 +38,7 @@ class Dispatcher {
   engine::Handle<Pump> _pump;
   std::mutex _lock;
   std::deque<Action> _q;
+  /// The desktop's threads; a page's stays empty.
   std::vector<std::future<void>> _background;
 };
 

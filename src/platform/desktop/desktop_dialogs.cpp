@@ -4,9 +4,6 @@
 #include "engine/resources/log.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/desktop/desktop_device.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/browser.h"
-#endif
 
 namespace platform {
 namespace {
@@ -86,9 +83,6 @@ void DesktopDevice::ComposeMail(const Mail& mail) {
 void DesktopDevice::ComposeSms(const std::string& body) { Tell("Text message (simulated)", body); }
 
 void DesktopDevice::ShowShareSheet(const Share& share) {
-#ifdef __EMSCRIPTEN__
-  if (web::ShowShareSheet(share)) return;
-#endif
   // A phone's share sheet is another application, from which the game comes back as from any pause.
   const auto come_back = [](int) {
     engine::FrameLoop::Post([] {

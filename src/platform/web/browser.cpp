@@ -18,6 +18,8 @@ constexpr std::size_t kAheadPictureBytes = 16 << 20;
 }  // namespace
 
 void Start() {
+  // First, as it installs the device, which nothing may have taken before.
+  ShareThroughTheBrowser();
   engine::Texture::KeepIdleWithin(kKeptPictureBytes);
   engine::PicturesAhead::Within(kAheadPictureBytes);
   KeepDataFolder();

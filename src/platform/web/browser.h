@@ -23,11 +23,9 @@ void KeepDataFolder();
 /// once the first has gone, it starts again with the save.
 void KeepToOneGame();
 /// Reminders that fall due while the page is hidden show as the browser's notifications, where it allows them; a tap
-/// on one brings the game back in the place that it leads to.
+/// on one brings the game back in the place that it leads to. The browser is asked to allow them when the parent has
+/// said yes to the game's own question (LocalNotifications::RequestPermission), unless it has been asked before.
 void ShowRemindersWhileHidden();
-/// Asks the browser to let the page show notifications, when the parent has said yes to the game's own question and
-/// the browser has not been asked before. Called soon after that tap, as browsers ask only then.
-void AskToShowReminders();
 /// A hidden page pauses the game, and so does a phone held sideways (upright.js); it resumes once neither is so.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
@@ -42,8 +40,9 @@ void ShowKeyboardForTyping();
 /// these arguments as a JSON list. Returns never.
 [[noreturn]] void Relaunch(const std::vector<std::string>& arguments);
 
-/// Opens the browser's share sheet with the picture, where it has one that takes files; false where it has none.
-bool ShowShareSheet(const Share& share);
+/// The device's share sheet is the browser's, with the picture, where it has one that takes files; elsewhere it is the
+/// desktop's dialog.
+void ShareThroughTheBrowser();
 
 /// A parameter of the page's address, such as "settings" in "?settings=%7B%7D", decoded; empty when it is absent.
 std::string AddressParameter(const std::string& name);

@@ -1,5 +1,6 @@
 #include <emscripten.h>
 
+#include "platform/desktop/desktop_device.h"
 #include "platform/web/browser.h"
 
 namespace {
@@ -26,9 +27,18 @@ EM_JS(bool, ShareInTheBrowser, (const char* text, const char* subject, const cha
 }  // namespace
 
 namespace platform::web {
+namespace {
 
-bool ShowShareSheet(const Share& share) {
-  return ShareInTheBrowser(share.text.c_str(), share.subject.c_str(), share.picture.c_str(), share.type.c_str());
-}
+/// The desktop's device, which a page is in all but its share sheet.
+class BrowserDevice final : public DesktopDevice {
+  void ShowShareSheet(const Share& share) override {
+    if (!ShareInTheBrowser(share.text.c_str(), share.subject.c_str(), share.picture.c_str(), share.type.c_str()))
+      DesktopDevice::ShowShareSheet(share);
+  }
+};
+
+}  // namespace
+
+void ShareThroughTheBrowser() { Device::Install(std::make_unique<BrowserDevice>()); }
 
 }  // namespace platform::web

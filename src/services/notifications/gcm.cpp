@@ -43,6 +43,8 @@ bool ScheduleLocalNotification(std::int64_t delayInSeconds, Text title, Text tex
 
 void ClearAllNotifications() { CallDevice("ClearAllNotifications", &LocalNotifications::ClearAllNotifications); }
 
+void RequestPermission() { CallDevice("RequestPermission", &LocalNotifications::RequestPermission); }
+
 std::optional<std::string> GetNotificationData() {
   std::optional<std::string> data;
   CallDevice("GetNotificationData",

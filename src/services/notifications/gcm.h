@@ -17,5 +17,7 @@ bool ScheduleLocalNotification(std::int64_t delayInSeconds, Text title, Text tex
 void ClearAllNotifications();
 /// The tap data of the notification that opened or resumed the game, once.
 std::optional<std::string> GetNotificationData();
+/// Where the device asks its owner before it shows notifications, as a browser does, asks now.
+void RequestPermission();
 
 }  // namespace tollimo::GCM

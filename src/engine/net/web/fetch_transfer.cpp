@@ -1,7 +1,6 @@
 // A request sent by the browser, which alone may open a connection from a page. The server must allow the game's
 // origin (CORS), and only the headers that it exposes can be read.
 #include <emscripten/fetch.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/net/http_request.h"
+#include "engine/net/http_transfer.h"
 #include "engine/resources/deployment.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
@@ -19,13 +18,6 @@
 
 namespace engine {
 namespace {
-
-std::string InCapitals(std::string_view text) {
-  std::string capitals(text);
-  std::transform(capitals.begin(), capitals.end(), capitals.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return capitals;
-}
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -65,32 +57,27 @@ std::string FilePath(std::string_view url) {
   return path;
 }
 
-}  // namespace
-
 /// A request while it is under way. The browser answers between frames; the answer is taken in the Services phase.
-class HttpRequest::Transfer {
+class FetchTransfer final : public HttpTransfer {
  public:
-  Transfer(HttpRequest& request, HttpOptions options);
-  ~Transfer();
-  float Progress() const;
+  FetchTransfer(HttpRequest& request, HttpOptions options);
+  ~FetchTransfer() override;
+  float Progress() const override;
 
  private:
   enum class State { Unsent, Sent, Answered, Failed, TooLarge };
 
-  static std::set<Transfer*>& All();
+  static std::set<FetchTransfer*>& All();
   static void PollAll();
-  static Transfer* Of(emscripten_fetch_t* fetch);
+  static FetchTransfer* Of(emscripten_fetch_t* fetch);
   static void Answered(emscripten_fetch_t* fetch);
   static void Failed(emscripten_fetch_t* fetch);
   static void Progressed(emscripten_fetch_t* fetch);
   void Send();
   void ReadFile();
-  void Finish();
-  void Fail(std::string error);
+  /// Takes the browser's answer.
+  void TakeAnswer();
 
-  HttpRequest& _request;
-  const HttpOptions _options;
-  const double _deadline;
   const bool _is_file;
   State _state = State::Unsent;
   emscripten_fetch_t* _fetch = nullptr;
@@ -99,19 +86,16 @@ class HttpRequest::Transfer {
 };
 
 // Never destroyed: a request may be held by anything, up to the very end of the process.
-std::set<HttpRequest::Transfer*>& HttpRequest::Transfer::All() {
+std::set<FetchTransfer*>& FetchTransfer::All() {
   static auto* const transfers = [] {
     FrameLoop::Each(Phase::Services, PollAll);
-    return new std::set<Transfer*>;
+    return new std::set<FetchTransfer*>;
   }();
   return *transfers;
 }
 
-HttpRequest::Transfer::Transfer(HttpRequest& request, HttpOptions options)
-    : _request(request),
-      _options(std::move(options)),
-      _deadline(Clock::RealTime() + _options.timeout.value_or(Deployment::Integer("http_timeout_seconds"))),
-      _is_file(_options.url.starts_with("file://") && !_options.body) {
+FetchTransfer::FetchTransfer(HttpRequest& request, HttpOptions options)
+    : HttpTransfer(request, std::move(options)), _is_file(_options.url.starts_with("file://") && !_options.body) {
   All().insert(this);
   if (_is_file) {
     _state = State::Sent;
@@ -121,13 +105,13 @@ HttpRequest::Transfer::Transfer(HttpRequest& request, HttpOptions options)
   }
 }
 
-HttpRequest::Transfer::~Transfer() {
+FetchTransfer::~FetchTransfer() {
   // Closing a request in flight calls its error handler at once, which must find nothing to report to.
   All().erase(this);
   if (_fetch) emscripten_fetch_close(_fetch);
 }
 
-void HttpRequest::Transfer::Send() {
+void FetchTransfer::Send() {
   emscripten_fetch_attr_t attributes;
   emscripten_fetch_attr_init(&attributes);
   std::snprintf(attributes.requestMethod, sizeof attributes.requestMethod, "%s", _options.body ? "POST" : "GET");
@@ -150,37 +134,37 @@ void HttpRequest::Transfer::Send() {
   _fetch = emscripten_fetch(&attributes, _options.url.c_str());
 }
 
-HttpRequest::Transfer* HttpRequest::Transfer::Of(emscripten_fetch_t* fetch) {
-  auto* transfer = static_cast<Transfer*>(fetch->userData);
+FetchTransfer* FetchTransfer::Of(emscripten_fetch_t* fetch) {
+  auto* transfer = static_cast<FetchTransfer*>(fetch->userData);
   return All().contains(transfer) ? transfer : nullptr;
 }
 
-void HttpRequest::Transfer::Answered(emscripten_fetch_t* fetch) {
-  if (Transfer* transfer = Of(fetch)) transfer->_state = State::Answered;
+void FetchTransfer::Answered(emscripten_fetch_t* fetch) {
+  if (FetchTransfer* transfer = Of(fetch)) transfer->_state = State::Answered;
 }
 
 // The browser reports a status of 400 or more here too, with its reply; a refused or unreachable server as status 0.
-void HttpRequest::Transfer::Failed(emscripten_fetch_t* fetch) {
-  if (Transfer* transfer = Of(fetch)) transfer->_state = fetch->status >= 400 ? State::Answered : State::Failed;
+void FetchTransfer::Failed(emscripten_fetch_t* fetch) {
+  if (FetchTransfer* transfer = Of(fetch)) transfer->_state = fetch->status >= 400 ? State::Answered : State::Failed;
 }
 
-void HttpRequest::Transfer::Progressed(emscripten_fetch_t* fetch) {
-  Transfer* transfer = Of(fetch);
+void FetchTransfer::Progressed(emscripten_fetch_t* fetch) {
+  FetchTransfer* transfer = Of(fetch);
   if (!transfer) return;
   transfer->_received = fetch->dataOffset + fetch->numBytes;
   transfer->_expected = fetch->totalBytes;
   if (transfer->_received > transfer->_options.max_reply_bytes) transfer->_state = State::TooLarge;
 }
 
-void HttpRequest::Transfer::PollAll() {
-  for (Transfer* transfer : std::set(All())) {
+void FetchTransfer::PollAll() {
+  for (FetchTransfer* transfer : std::set(All())) {
     if (!All().contains(transfer)) continue;
     switch (transfer->_state) {
       case State::Unsent:
         transfer->Fail("No network connection");
         continue;
       case State::Answered:
-        transfer->Finish();
+        transfer->TakeAnswer();
         continue;
       case State::Failed:
         transfer->Fail("Couldn't connect to server");
@@ -199,42 +183,31 @@ void HttpRequest::Transfer::PollAll() {
 }
 
 // The game's own files are in the page's memory, where the browser cannot reach them.
-void HttpRequest::Transfer::ReadFile() {
+void FetchTransfer::ReadFile() {
   std::optional<std::string> bytes = engine::ReadFile(FilePath(_options.url));
   if (!bytes) return Fail("Couldn't read a file:// file");
   if (bytes->size() > _options.max_reply_bytes) return Fail("The reply is too large");
-  _request._body = std::move(*bytes);
-  _request._transfer.reset();
+  Body() = std::move(*bytes);
+  Finish(0, {});
 }
 
-// Callers look for status numbers in the error, so no other number may get into it.
-void HttpRequest::Transfer::Finish() {
+void FetchTransfer::TakeAnswer() {
   if (_fetch->numBytes > _options.max_reply_bytes) return Fail("The reply is too large");
-  const int status = _fetch->status;
-  _request._status = status;
-  if (status >= 400) _request._error = fmt::format("{} {} Error", status, status < 500 ? "Client" : "Server");
-  _request._body.assign(_fetch->data ? _fetch->data : "", _fetch->numBytes);
+  Body().assign(_fetch->data ? _fetch->data : "", _fetch->numBytes);
   std::string lines(emscripten_fetch_get_response_headers_length(_fetch) + 1, '\0');
   emscripten_fetch_get_response_headers(_fetch, lines.data(), lines.size());
   lines.resize(std::strlen(lines.c_str()));
-  _request._headers = ParseHeaders(lines);
-  _request._transfer.reset();
+  Finish(_fetch->status, ParseHeaders(lines));
 }
 
-void HttpRequest::Transfer::Fail(std::string error) {
-  _request._error = std::move(error);
-  // Half a reply must not pass for a whole one.
-  _request._body.clear();
-  _request._transfer.reset();
-}
-
-float HttpRequest::Transfer::Progress() const {
+float FetchTransfer::Progress() const {
   return _expected > 0 ? std::min(1.f, static_cast<float>(_received) / static_cast<float>(_expected)) : 0;
 }
 
-HttpRequest::HttpRequest(HttpOptions options) : _transfer(std::make_unique<Transfer>(*this, std::move(options))) {}
-HttpRequest::~HttpRequest() = default;
+}  // namespace
 
-float HttpRequest::Progress() const { return _transfer ? _transfer->Progress() : 1; }
+std::unique_ptr<HttpTransfer> HttpTransfer::Start(HttpRequest& request, HttpOptions options) {
+  return std::make_unique<FetchTransfer>(request, std::move(options));
+}
 
 }  // namespace engine
