@@ -98,6 +98,11 @@ class Device : public NativeObject {
   virtual std::filesystem::path PicturesFolder() = 0;
   virtual std::filesystem::path CacheFolder() = 0;
 
+  /// What the person will be asked to allow, each as the game names it before the asking: a phone asks for its
+  /// details, its storage and the microphone.
+  virtual std::vector<std::string> PermissionsAsked() {
+    return {"Phone details and storage to save data", "Microphone to hear and speak back."};
+  }
   virtual bool HasPermission(const std::string& permission) = 0;
   /// The outcome shows at a later `HasPermission`.
   virtual void RequestPermissions(const std::vector<std::string>& permissions, int request_code) = 0;

@@ -28,6 +28,11 @@ type_text("Asha")
 tap("NamePopup/NameDoneButton")
 wait(1)
 shot("permissions")
+-- A phone asks for its details and storage; a browser asks only to show notifications, and for the microphone.
+local asked = text("NotificationLabel")
+local ask = "Tollimo needs some permissions to play better\n\n1. %s \n\n2. Microphone to hear and speak back."
+assert(asked == ask:format("Phone details and storage to save data") or
+       asked == ask:format("Notifications, for his reminders"), asked)
 tap("NotificationPopup/OkButton")
 tutorial.assert_at_home()
 shot("home")

@@ -29,8 +29,14 @@ EM_JS(bool, ShareInTheBrowser, (const char* text, const char* subject, const cha
 namespace platform::web {
 namespace {
 
-/// The desktop's device, which a page is in all but its share sheet.
+/// The desktop's device, which a page is in all but its share sheet and what it asks the person to allow.
 class BrowserDevice final : public DesktopDevice {
+  // A page has no say over the phone's details or its storage: the browser asks whether the page may show
+  // notifications, which is how his reminders come, and whether it may use the microphone.
+  std::vector<std::string> PermissionsAsked() override {
+    return {"Notifications, for his reminders", "Microphone to hear and speak back."};
+  }
+
   void ShowShareSheet(const Share& share) override {
     if (!ShareInTheBrowser(share.text.c_str(), share.subject.c_str(), share.picture.c_str(), share.type.c_str()))
       DesktopDevice::ShowShareSheet(share);

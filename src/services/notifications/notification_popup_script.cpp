@@ -1,30 +1,17 @@
 #include "services/notifications/notification_popup_script.h"
 
+#include <string>
 #include <utility>
 
 #include "character/main_controller.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "platform/device.h"
 #include "profile/player_profile.h"
 #include "shell/game_scene_manager.h"
 #include "shell/launch/game_initializer.h"
 
 namespace tollimo {
-namespace {
-
-#ifdef __EMSCRIPTEN__
-// A page has no say over the phone's details or its storage: what the browser will ask the parent is whether the page
-// may show notifications, which is how his reminders come, and whether it may use the microphone.
-constexpr char kExplanation[] =
-    "Tollimo needs some permissions to play better\n\n1. Notifications, for his reminders \n\n"
-    "2. Microphone to hear and speak back.";
-#else
-constexpr char kExplanation[] =
-    "Tollimo needs some permissions to play better\n\n1. Phone details and storage to save data \n\n"
-    "2. Microphone to hear and speak back.";
-#endif
-
-}  // namespace
 
 void NotificationPopupScript::OnStart() {
   OkButton->OnClick.Add(this, &NotificationPopupScript::OKButtonTapped);
@@ -39,7 +26,12 @@ void NotificationPopupScript::Show(bool isNew) {
   object().Show();
   IsFirstTime = isNew;
   NoButton->Hide();
-  NotificationLabel->SetText(kExplanation);
+  // Numbered as the popup has always shown them, with a space at the end of each line but the last.
+  std::string explanation = "Tollimo needs some permissions to play better";
+  const auto asked = platform::Device::Current().PermissionsAsked();
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    explanation += "\n\n" + std::to_string(i + 1) + ". " + asked[i] + (i + 1 < asked.size() ? " " : "");
+  NotificationLabel->SetText(explanation);
 }
 
 void NotificationPopupScript::Answer(bool accepted) {
