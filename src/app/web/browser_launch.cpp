@@ -31,7 +31,8 @@ void LaunchInTheBrowser(LaunchOptions& options) {
     }
   }
   platform::web::Start();
-  // A page cannot close its tab: once the player has chosen to quit, the browser goes back to where it came from.
+  // A page cannot close its tab: once the player has chosen to quit, the browser goes back to where the person came
+  // from, or, with nowhere to go, the page shows him waving goodbye (goodbye.js).
   engine::FrameLoop::OnQuitDone().Add([] { platform::web::LeavePage(); });
 }
 

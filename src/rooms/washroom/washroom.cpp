@@ -115,6 +115,7 @@ void WashroomScene::MakeReady() {
 }
 
 void WashroomScene::OfferItems(bool value) {
+  TakeTouchesAgain();
   engine::Tween::DestroyAllOn(*BathroomItems);
   BathroomItems->alpha = 1;
   BathroomItems->SetActive(value);
@@ -126,12 +127,26 @@ void WashroomScene::OfferItemsSlowly(bool value) {
   engine::Tween::DestroyAllOn(items);
   tweenSeq->SetEnabled(value);
   if (!value) {
+    // They take no touch as they go: the shower is on.
+    for (const engine::Handle<engine::Collider>& collider : items.GetAllInChildren<engine::Collider>()) {
+      if (!collider->Enabled()) continue;
+      collider->SetEnabled(false);
+      untouchable.push_back(collider);
+    }
     engine::Tween::To(items, kWaterComes).Alpha(0).OnComplete(this, [this] { BathroomItems->Hide(); });
     return;
   }
+  TakeTouchesAgain();
   if (!items.ActiveSelf()) items.alpha = 0;
   items.Show();
   engine::Tween::To(items, kItemsReturn).Alpha(1);
+}
+
+void WashroomScene::TakeTouchesAgain() {
+  for (const engine::Handle<engine::Collider>& collider : untouchable) {
+    if (collider) collider->SetEnabled(true);
+  }
+  untouchable.clear();
 }
 
 std::string WashroomScene::ItemOnShelf() const {

@@ -3,6 +3,7 @@
 #include "rooms/shelf/shelf_room.h"
 
 namespace engine {
+class Collider;
 class ParticleEffect;
 }  // namespace engine
 
@@ -28,6 +29,8 @@ class WashroomScene final : public ShelfRoom {
   engine::Handle<TweenLoopSequence> tweenSeq;
   /// Of the three that stand about the room, the one whose twin is on the shelf is put away.
   std::string twinOnShelf;
+  /// What the items took touches with before the shower came on, given back as it stops.
+  std::vector<engine::Handle<engine::Collider>> untouchable;
 
   WashroomScene() : ShelfRoom(1) {}
 
@@ -51,6 +54,7 @@ class WashroomScene final : public ShelfRoom {
   void OfferItems(bool value);
   /// As the water comes and goes.
   void OfferItemsSlowly(bool value);
+  void TakeTouchesAgain();
   /// The item of the shelf's cell that is nearest the middle of its window; empty with none.
   std::string ItemOnShelf() const;
   void AllowShower(bool value);

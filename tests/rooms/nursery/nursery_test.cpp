@@ -4,6 +4,10 @@
 #include <set>
 
 #include "activities/counting/counting.h"
+#include "character/main_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
+#include "engine/animation/rig_data.h"
 #include "engine/render/label.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/shell_test.h"
@@ -118,6 +122,31 @@ TEST_F(NurseryTest, TheCardStandsStillOutsideALesson) {
   card.object().Hide();
   EXPECT_EQ(card.Count, 1);
   EXPECT_EQ(card.NumberLabel->Text(), "");
+}
+
+// Between rhymes, as he idles, his hands keep off the pictures in the cubbies beside him, which a child taps; a rhyme
+// covers the cubbies with scenery of its own.
+TEST_F(NurseryTest, AsHeIdlesHisHandsKeepOffTheCubbies) {
+  Enter();
+  const MainController& tollimo = *MainController::instance;
+  const engine::Rig& rig = *tollimo.CharacterMesh->Get<engine::Rig>();
+  std::vector<engine::Rect> cubbies;
+  for (const char* id : {"IEP-311", "IEP-313", "IEP-314", "IEP-316"}) {
+    // The picture, and about half a hand around it.
+    cubbies.push_back(
+        pilot::Find(std::string("Nursery/") + id)->ScreenRect(engine::Rect::Around({}, engine::Vec2(116))));
+  }
+  int idle = 0;
+  for (int tenth = 0; tenth < 300; ++tenth) {
+    pilot::Wait(0.1);
+    if (tollimo.animator->State() != "Idle") continue;
+    ++idle;
+    for (const char* palm : {"palmL", "palmR"}) {
+      const engine::Vec2 hand = tollimo.CharacterMesh->ScreenPoint(rig.BonePosition(palm) - rig.Data().origin);
+      for (const engine::Rect& cubby : cubbies) EXPECT_FALSE(cubby.Contains(hand)) << palm << " at " << tenth;
+    }
+  }
+  EXPECT_GT(idle, 100);
 }
 
 }  // namespace

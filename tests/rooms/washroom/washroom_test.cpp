@@ -48,13 +48,14 @@ TEST_F(WashroomTest, TheShowerRunsWhileHeldAndRinsesOffTheDirt) {
   Press(shower);
 }
 
-// They go as the water comes down, and come back as it stops: neither pops.
+// They go as the water comes down, and come back as it stops: neither pops. Going, they take no touch.
 TEST_F(WashroomTest, TheThingsAboutTheRoomFadeWithTheShower) {
   const engine::Object& items = *pilot::Find("BathroomItems");
   const engine::Vec2 shower = pilot::Find("Shower")->ScreenPoint();
   Press(shower);
   pilot::Wait(0.3);
   EXPECT_TRUE(items.ActiveSelf());
+  EXPECT_FALSE(pilot::CanTap("SoapButton/IGF-008") || pilot::CanTap("Shelf/IGF-007"));
   EXPECT_GT(items.alpha, 0.2f);
   EXPECT_LT(items.alpha, 0.8f);
   pilot::Wait(0.5);
