@@ -13,7 +13,7 @@ namespace platform::web {
 inline constexpr char kDataFolder[] = "/data";
 
 /// Hooks everything below to the page. Called once, before the game starts. (The sound, which a browser plays only
-/// after a touch, is started by sound.js.)
+/// after a touch, is started by sound_library.js.)
 void Start();
 
 /// After every file that the game replaces, the data folder is written back to the browser's storage, so that a
@@ -28,7 +28,8 @@ void ShowRemindersWhileHidden();
 /// Asks the browser to let the page show notifications, when the parent has said yes to the game's own question and
 /// the browser has not been asked before. Called soon after that tap, as browsers ask only then.
 void AskToShowReminders();
-/// A hidden page pauses the game, and a shown one resumes it.
+/// A hidden page pauses the game, and a shown one resumes it; one that is being reloaded or closed pauses, and so
+/// stores what a pause stores, as early as every browser keeps it.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
 void TakeBackGesture();
