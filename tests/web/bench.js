@@ -388,10 +388,10 @@ async function lighthouseOnAPhone(browser, server) {
     absolute(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
     const audit = await lighthouseOnAPhone(browser, server);
     // Its slow phone would fetch the game's files, which the page asks for at once, before it painted anything.
-    row('Lighthouse 12.2.3, on a phone: performance score, of 100', audit.score, '');
-    row('  the largest picture painted, on its slow network and processor', audit.largest, 's');
-    row('  the largest picture painted, as it saw it here', audit.largestSeen, 's');
-    row('  its total blocking time, on its slow processor', audit.blocking, 's');
+    row('Lighthouse 12.2.3 on a phone: performance score, of 100', audit.score, '');
+    row('  the largest paint, on its simulated slow phone', audit.largest, 's');
+    row('  the largest paint, as it saw it here', audit.largestSeen, 's');
+    row('  the total blocking time, on its simulated slow phone', audit.blocking, 's');
 
     // The frames and the memory, of the floor and of the game, in turn.
     const floors = [], tours = [];
