@@ -3,7 +3,12 @@
 
 A sheet is an SVG file in which every top-level <symbol id="Name" viewBox="x y width height"> is a sprite. One SVG unit
 is one unit of the 576 x 1024 canvas. A sprite may <use> anything with an id in any sheet; its own sheet is searched
-first, then palette.svg. data-slice="N" (or "left top right bottom") keeps that border unstretched.
+first, then palette.svg. data-slice="N" (or "left top right bottom") keeps that border unstretched, and
+data-pixels-per-unit="N" bakes it at another resolution than the rest.
+
+A background named "Bg_Room" may have a wider "Bg_Room_Wide", in the same units and with the same point (0, 0): the
+room as it goes on to the sides and above and below, which the game shows beside the canvas where the screen is of
+another shape. Most of it is never seen sharp, and it is baked at a lower resolution.
 
 Sprites that are drawn together share an atlas (ATLASES says which, by sheet, and TAKEN_FROM for those that the game
 takes from a named atlas), and tools/pack_art.cpp puts each atlas onto pages, so that the display draws many of them
@@ -111,8 +116,9 @@ class Library:
 
         body = qualified(own_sheet, symbol)
         _, _, width, height = self.box(name)
+        density = float(symbol.get("data-pixels-per-unit", PIXELS_PER_UNIT))
         return (f'<svg xmlns="{SVG}" viewBox="{symbol.get("viewBox")}" preserveAspectRatio="none" '
-                f'width="{round(width * PIXELS_PER_UNIT)}" height="{round(height * PIXELS_PER_UNIT)}">'
+                f'width="{round(width * density)}" height="{round(height * density)}">'
                 f'<style>{escape(self.palette.style + own_sheet.style)}</style>'
                 f'<defs>{"".join(definitions.values())}</defs>{body}</svg>')
 

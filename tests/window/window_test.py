@@ -73,23 +73,24 @@ class WindowTest(unittest.TestCase):
         self.game.send_signal(signal.SIGTERM)
         self.assert_ends_cleanly()
 
-    def test_a_wide_window_shows_the_room_blurred_in_the_bars_beside_the_game(self):
+    def test_a_wide_window_shows_the_room_going_on_beside_the_game(self):
         self.launch()
         xdotool("windowactivate", "--sync", self.window, "windowsize", "--sync", self.window, 1200, 600)
         time.sleep(2)
         width, height, at = desktop.window_pixels(self.window)
         canvas = min(width, height * 9 / 16)
-        columns = [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, int((width - canvas) / 2) - 4, 5)]
+        left = round((width - canvas) / 2)
+        columns = [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, left - 4, 5)]
         brightness = [pixel for column in columns for pixel in column]
-        # The room's own colours, softened and a little dimmed: neither one flat colour nor the dark of an empty frame.
-        self.assertGreater(statistics.pstdev(brightness), 2)
-        self.assertGreater(statistics.mean(brightness), 50)
-        # Softened: nothing like the sharp step across one of the room's outlines.
-        self.assertLess(max(abs(a - b) for column in columns for a, b in zip(column, column[1:])), 30)
-        # The game is 337.5 pixels wide here: its last column is the game's, never half the dark of an empty frame.
-        edge = round((width - canvas) / 2) + int(canvas) - 1
-        seam = [y for y in range(0, height, 2) if abs(sum(at(edge, y)) - sum(at(edge - 1, y))) > 90]
-        self.assertLess(len(seam), height / 40, f"a seam at x={edge}")
+        # The living room's wall, furniture and floor: light, and drawn, with the outlines of its furniture.
+        self.assertGreater(statistics.mean(brightness), 120)
+        self.assertGreater(max(abs(a - b) for column in columns for a, b in zip(column, column[1:])), 60)
+        # It goes on from what the game shows at its edge: the same wall and floor on both sides of it, but where the
+        # game's buttons or a piece of furniture stand at its edge.
+        right = left + int(canvas)
+        for edge, outside, inside in [("left", left - 3, left + 3), ("right", right + 2, right - 4)]:
+            seam = [y for y in range(0, height, 2) if sum(map(abs, map(int.__sub__, at(outside, y), at(inside, y)))) > 90]
+            self.assertLess(len(seam), height / 2 / 4, f"a seam at the {edge} edge, in rows {seam}")
         self.go_and_minimise("Kitchen")
 
     def test_every_way_of_ending_saves_and_losing_focus_is_no_pause(self):

@@ -31,6 +31,10 @@ class Canvas {
   void Quad(Texture* texture, const std::array<Vec2, 4>& corners, Color color, float stretch);
   /// A part of a texture that is in the display's memory already, as `window` says (from 0 to 1 from the top left).
   void Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color);
+  /// The wider picture that continues `base`, drawn over `area` of the object's space, past the canvas's edges: where
+  /// the window leaves room beside the canvas, it shows there. Only a picture that covers the whole canvas, upright,
+  /// goes on past it; each picture's point (0, 0) lies on the other's.
+  void Around(Texture& wide, const Texture& base, const Rect& area, Color color);
   /// Whether any of an area of the object's own space is left by the clip, so that what would not show can be
   /// skipped before it is made.
   bool Shows(const Rect& area) const;

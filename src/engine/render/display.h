@@ -44,6 +44,12 @@ class Display {
   virtual void BeginFrame() = 0;
   /// Four vertices to a quad. `solid` promises that every pixel of them is opaque.
   virtual void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) = 0;
+  /// A picture that goes on past the canvas, shown only beside it, where the window is of another shape: `window` is
+  /// where it lies in the texture (from 0 to 1 from the top left), `screen` where it lies in screen points. What the
+  /// canvas itself shows stays inside the canvas. A display without room beside the canvas has nothing to do.
+  virtual void DrawAround(DeviceTexture* /*texture*/, const Rect& /*window*/, const Rect& /*screen*/, Color /*tint*/) {}
+  /// Whether this frame has room beside the canvas, so that a picture that goes on past it is worth reading at all.
+  virtual bool HasRoomAround() const { return false; }
   /// The canvas as drawn since BeginFrame.
   virtual Image ReadPixels() = 0;
   virtual void Present() = 0;

@@ -47,6 +47,7 @@ void Sprite::SetPicture(const std::string& name) {
   if (!texture && !name.empty()) Log::Error("[" + object().Path() + "] there is no picture called \"" + name + "\"");
   SetTexture(std::move(texture));
   _picture = name;
+  if (_texture) _wide = Texture::Named(name + "_Wide");
 }
 
 void Sprite::SetPicture(const Atlas& atlas, const std::string& name) {
@@ -59,6 +60,7 @@ void Sprite::SetPicture(const Atlas& atlas, const std::string& name) {
 
 void Sprite::SetTexture(std::shared_ptr<Texture> texture) {
   _picture.clear();
+  _wide = nullptr;
   _texture = std::move(texture);
   if (fit) {
     FitInto(*fit);
@@ -85,7 +87,9 @@ Sprite& Sprite::UsePictureOrigin() {
 }
 
 void Sprite::Draw(Canvas& canvas) {
-  if (_texture) DrawSprite(canvas, *this, *_texture);
+  if (!_texture) return;
+  if (_wide && fill == Vec2(1) && !flip_x) canvas.Around(*_wide, *_texture, Bounds(), GetColor().WithAlpha(1));
+  DrawSprite(canvas, *this, *_texture);
 }
 
 void DrawSprite(Canvas& canvas, const Sprite& sprite, Texture& texture) {

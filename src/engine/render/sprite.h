@@ -10,7 +10,9 @@ namespace engine {
 class Atlas;
 class Texture;
 
-/// A picture stretched over the widget's rectangle; nine-sliced if the picture has borders.
+/// A picture stretched over the widget's rectangle; nine-sliced if the picture has borders. A picture that has a wider
+/// one named after it with "_Wide", such as a room's background, goes on past the canvas as that one while it covers
+/// the canvas, wherever the window leaves room beside it.
 class Sprite : public Widget {
  public:
   /// When set, every new picture takes the largest size that fits this box in its own proportions.
@@ -43,7 +45,7 @@ class Sprite : public Widget {
 
  private:
   std::string _picture;
-  std::shared_ptr<Texture> _texture;
+  std::shared_ptr<Texture> _texture, _wide;
 };
 
 /// A rectangle of plain colour, such as the veil behind a popup.

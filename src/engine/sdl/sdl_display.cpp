@@ -176,8 +176,46 @@ void SdlDisplay::DrawBars() {
   SDL_SetTextureColorMod(from, kBarBrightness, kBarBrightness, kBarBrightness);
   SDL_RenderCopyF(_renderer, from, nullptr, &behind);
   SDL_SetTextureColorMod(from, 255, 255, 255);
+  DrawArounds();
   const SDL_Rect canvas{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h};
   SDL_RenderCopy(_renderer, _canvas, nullptr, &canvas);
+}
+
+void SdlDisplay::DrawArounds() {
+  const SDL_Rect canvas{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h};
+  const int width = static_cast<int>(_output.x), height = static_cast<int>(_output.y);
+  // Left, right, above and below the canvas: the canvas itself is drawn over the rest, and would hide it anyway.
+  const SDL_Rect bars[] = {{0, 0, canvas.x, height},
+                           {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
+                           {canvas.x, 0, canvas.w, canvas.y},
+                           {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
+  for (const Around& around : std::exchange(_arounds, {})) {
+    auto* picture = static_cast<SdlTexture*>(around.texture);
+    int texture_width = 0, texture_height = 0;
+    if (!picture->texture ||
+        SDL_QueryTexture(picture->texture, nullptr, nullptr, &texture_width, &texture_height) != 0) {
+      continue;
+    }
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    const SDL_Rect part{whole(around.window.min.x * texture_width), whole(around.window.min.y * texture_height),
+                        whole(around.window.Size().x * texture_width), whole(around.window.Size().y * texture_height)};
+    const SDL_FRect onto{_corner.x + around.screen.min.x * _scale,
+                         _corner.y + (kScreenSize.y - around.screen.max.y) * _scale, around.screen.Size().x * _scale,
+                         around.screen.Size().y * _scale};
+    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
+    picture->filtering = SDL_ScaleModeLinear;
+    SDL_SetTextureColorMod(picture->texture, ToByte(around.tint.r), ToByte(around.tint.g), ToByte(around.tint.b));
+    SDL_SetTextureAlphaMod(picture->texture, ToByte(around.tint.a));
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w <= 0 || bar.h <= 0) continue;
+      SDL_RenderSetClipRect(_renderer, &bar);
+      SDL_RenderCopyF(_renderer, picture->texture, &part, &onto);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->texture, 255);
+  }
 }
 
 SDL_FPoint SdlDisplay::ToPixels(Vec2 screen) const {
@@ -213,6 +251,7 @@ void SdlDisplay::BeginFrame() {
   // A window of the canvas's own shape, give or take a pixel of rounding, has no bars, and is drawn into directly.
   const Vec2 spare = _output - kScreenSize * _scale;
   _barred = std::max(spare.x, spare.y) > 1.5f && PrepareBars();
+  _arounds.clear();
   SDL_SetRenderTarget(_renderer, _barred ? _canvas : nullptr);
   _drawn_corner = _barred ? Vec2(0) : _corner;
   _clip = {};
@@ -253,6 +292,10 @@ void SdlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> verti
   }
   SDL_RenderGeometry(_renderer, picture ? picture->texture : nullptr, _vertices.data(), count, _indices.data(),
                      count / 4 * 6);
+}
+
+void SdlDisplay::DrawAround(DeviceTexture* texture, const Rect& window, const Rect& screen, Color tint) {
+  if (_barred && texture) _arounds.push_back({texture, window, screen, tint});
 }
 
 Image SdlDisplay::ReadPixels() {

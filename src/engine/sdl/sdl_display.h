@@ -10,7 +10,8 @@
 namespace engine {
 
 /// An SDL window and its renderer, with the canvas letterboxed inside. It is Display::Current while it exists.
-/// Where the window is not of the canvas's shape, the bars beside the canvas show its own picture, blurred and dimmed.
+/// Where the window is not of the canvas's shape, the bars beside the canvas show what goes on past it (DrawAround),
+/// and where nothing does, the canvas's own picture, blurred and dimmed.
 class SdlDisplay final : public Display {
  public:
   /// SDL's video must be running. Throws when no window or renderer can be had.
@@ -31,6 +32,8 @@ class SdlDisplay final : public Display {
   void Update(DeviceTexture* texture, const Image& image, int left, int top) override;
   void BeginFrame() override;
   void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) override;
+  void DrawAround(DeviceTexture* texture, const Rect& window, const Rect& screen, Color tint) override;
+  bool HasRoomAround() const override { return _barred; }
   Image ReadPixels() override;
   void Present() override;
 
@@ -39,6 +42,8 @@ class SdlDisplay final : public Display {
   /// Makes the textures that a window with bars draws through, at the canvas's size; false where it cannot.
   bool PrepareBars();
   void DrawBars();
+  /// What goes on past the canvas, in the bars only.
+  void DrawArounds();
   SDL_FPoint ToPixels(Vec2 screen) const;
   SDL_Rect ToPixels(const Rect& screen) const;
 
@@ -54,6 +59,13 @@ class SdlDisplay final : public Display {
   SDL_Rect _canvas_pixels{0, 0, 1, 1};
   std::vector<SDL_Texture*> _halves;
   bool _barred = false;
+  struct Around {
+    DeviceTexture* texture;
+    Rect window, screen;
+    Color tint;
+  };
+  /// Drawn into the bars as the frame is presented, over the blur.
+  std::vector<Around> _arounds;
   float _scale = 1;
   Rect _clip;
   std::vector<SDL_Vertex> _vertices;

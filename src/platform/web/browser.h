@@ -28,12 +28,13 @@ void ShowRemindersWhileHidden();
 /// Asks the browser to let the page show notifications, when the parent has said yes to the game's own question and
 /// the browser has not been asked before. Called soon after that tap, as browsers ask only then.
 void AskToShowReminders();
-/// A hidden page pauses the game, and a shown one resumes it; one that is being reloaded or closed pauses, and so
-/// stores what a pause stores, as early as every browser keeps it.
+/// A hidden page pauses the game, and so does a phone held sideways (upright.js); it resumes once neither is so. One
+/// that is being reloaded or closed pauses too, and so stores what a pause stores, as early as every browser keeps it.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
 void TakeBackGesture();
-/// Goes to the page before the game's, as far as the browser allows. For when the player has chosen to quit.
+/// Goes back to the page that the person came from, where there is one, and otherwise shows Tollimo waving goodbye
+/// with a way back into the game. For when the player has chosen to quit.
 void LeavePage();
 /// Shows the phone's keyboard while one of the game's inputs has the focus, and types what is typed there.
 void ShowKeyboardForTyping();
