@@ -7,6 +7,7 @@
 //   click(x, y), type(text)                    real input, in the page's pixels
 //   screenshot()       a PNG's bytes, as base64
 //   errors             what the console has shown as errors, where the engine's driver tells
+//   looksAsAGesture    whether the browser takes what look runs for the person's gesture
 //   quit()
 'use strict';
 const {spawn} = require('node:child_process');
@@ -92,7 +93,8 @@ async function firefox() {
   };
   await newPage();
   return {
-    name: 'firefox', errors,
+    // Puppeteer runs a script in Firefox as the person's gesture.
+    name: 'firefox', errors, looksAsAGesture: true,
     look: (fn, ...args) => page.evaluate(fn, ...args),
     goto: (address) => page.goto(address),
     reload: () => page.reload(),

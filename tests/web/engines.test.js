@@ -98,7 +98,7 @@ async function keptAsItWas(browser, before, shown, how) {
   await noErrors(browser, how);
 }
 
-async function smoke(browser) {
+async function smoke(browser, t) {
   await phone.open(browser, server.address_);
   // The game draws with WebGL: the canvas has that context and no other. What it draws is read from screenshots below.
   assert.ok(await browser.look(() => {
@@ -106,7 +106,8 @@ async function smoke(browser) {
     return canvas.getContext('2d') === null && Boolean(canvas.getContext('webgl2') || canvas.getContext('webgl'));
   }), 'the canvas draws with WebGL');
   await phone.eventually(() => phone.storedSave(browser), 'a save stored in the browser', 120);
-  assert.strictEqual(await browser.look(soundState), 'suspended');
+  // Where the driver's look into the page counts as the person's gesture, the browser may let the sound start at once.
+  if (!browser.looksAsAGesture) assert.strictEqual(await browser.look(soundState), 'suspended');
 
   let step = 0;
   for (const point of points) {
@@ -138,6 +139,7 @@ async function smoke(browser) {
   await click(browser, places.Ipod);
   await phone.sleep(6);
   const heard = await browser.look(() => window.heard);
+  t.diagnostic(`${browser.name}: blocks played in six seconds of the song: ${JSON.stringify(heard)}`);
   assert.ok(heard.blocks >= 50 && heard.loud >= heard.blocks / 2, JSON.stringify(heard));
 
   // A meal and a wash.
@@ -163,10 +165,10 @@ async function smoke(browser) {
 }
 
 for (const engine of ['webkit', 'firefox']) {
-  test(`in ${engine}: it draws, plays the first run, sounds, keeps the save and works from its worker`, async () => {
+  test(`in ${engine}: it draws, plays the first run, sounds, keeps the save and works from its worker`, async (t) => {
     const browser = await engines[engine]();
     try {
-      await smoke(browser);
+      await smoke(browser, t);
     } finally {
       await browser.quit();
     }
