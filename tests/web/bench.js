@@ -1,7 +1,7 @@
 // The browser's rows of ./check bench, measured in one run of Chromium as on a phone: the bytes of every file that the
-// page loads, the time to its first picture and to its first accepted tap; and, as in the desktop's table, the frames,
-// logic, memory and batches of the tour beside the floor, a page on which SDL alone draws a background and 80 sprites,
-// the two in turn three times, with the median of each figure and of each ratio.
+// page loads, the time to its first picture and to its first accepted tap, Lighthouse's score for it; and, as in the
+// desktop's table, the frames, logic, memory and batches of the tour beside the floor, a page on which SDL alone draws
+// a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -328,6 +328,26 @@ async function tourRun(browser, server) {
   }
 }
 
+/**
+ * What Lighthouse makes of the page on a phone, in a tab of its own in the same Chromium, over the slow network and
+ * processor that it simulates: its performance score from 0 to 100, and the seconds to the largest picture painted.
+ */
+async function lighthouseOnAPhone(browser, server) {
+  const {default: lighthouse} = await import('lighthouse');
+  const {lhr} = await lighthouse(server.address_, {
+    port: Number(new URL(browser.wsEndpoint()).port), output: 'json', logLevel: 'error', onlyCategories: ['performance'],
+  });
+  const largest = lhr.audits['largest-contentful-paint'];
+  if (lhr.runtimeError || lhr.categories.performance.score === null) {
+    throw new Error(`Lighthouse gave no score: ${(lhr.runtimeError || largest).code || largest.errorMessage}`);
+  }
+  const seen = lhr.audits.metrics.details.items[0];
+  return {
+    score: lhr.categories.performance.score * 100, largest: largest.numericValue / 1000,
+    largestSeen: seen.observedLargestContentfulPaint / 1000, blocking: lhr.audits['total-blocking-time'].numericValue / 1000,
+  };
+}
+
 (async () => {
   const server = await phone.serve((request, response) => {
     if (new URL(request.url, 'http://x').pathname !== '/floor.html') return false;
@@ -366,6 +386,12 @@ async function tourRun(browser, server) {
     absolute(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
     absolute(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
     absolute(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
+    const audit = await lighthouseOnAPhone(browser, server);
+    // Its slow phone would fetch the game's files, which the page asks for at once, before it painted anything.
+    row('Lighthouse 12.2.3 on a phone: performance score, of 100', audit.score, '');
+    row('  the largest paint, on its simulated slow phone', audit.largest, 's');
+    row('  the largest paint, as it saw it here', audit.largestSeen, 's');
+    row('  the total blocking time, on its simulated slow phone', audit.blocking, 's');
 
     // The frames and the memory, of the floor and of the game, in turn.
     const floors = [], tours = [];

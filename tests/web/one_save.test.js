@@ -110,6 +110,7 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     assert.strictEqual(await second.evaluate(() => FS.readFile('/data/played_last', {encoding: 'utf8'})),
                        'in the first tab');
     assert.ok(second.log.some((line) => /other page of the game has closed/.test(line)), second.log.join('\n'));
+    assert.deepStrictEqual(second.errors, []);
     assert.strictEqual(await sign(), null);
     await phone.eventually(async () => (await phone.record(second, phone.SAVE_FILE)).time === await written(second),
                            'the second tab\'s save stored');
@@ -140,6 +141,8 @@ test('where the browser refuses storage the game plays and says so, and what was
     await phone.sleep(5);
     await shots(refused, 'storage_refused');
     assert.ok(refused.log.some((line) => /keeps no save/.test(line)), refused.log.join('\n'));
+    // News for the grown-up, not a fault of the page.
+    assert.deepStrictEqual(refused.errors, []);
     // It plays on, and its store is refused before it reaches the browser.
     await refused.evaluate(() => new Promise((resolve) => Module.storeDataFolder(resolve)));
     assert.strictEqual(await refused.evaluate(() => window.tollimoPage.state), 'running');
@@ -148,6 +151,32 @@ test('where the browser refuses storage the game plays and says so, and what was
     const again = await started(context);
     assert.strictEqual((await phone.storedSave(again)).installed_date, save.installed_date);
     await again.close();
+  } finally {
+    await context.close();
+  }
+});
+
+test('a browser with no storage at all plays the game, and the parents are told that nothing is kept', async () => {
+  const context = await held.browser.createBrowserContext();
+  try {
+    const page = await phone.phone(context);
+    // As some private or embedded views are.
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', {value: undefined, configurable: true});
+    });
+    await page.goto(held.server.address_);
+    await phone.open(page, null);
+    await phone.sleep(6);
+    await shots(page, 'no_storage');
+    assert.ok(page.log.some((line) => /For parents: This browser keeps nothing for this page/.test(line)),
+              page.log.join('\n'));
+    // The first run plays on, and writes in memory alone.
+    await phone.tap(page, 0.5, 0.5);
+    await phone.sleep(4);
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+    assert.ok(await page.evaluate((name) => FS.analyzePath('/data/' + name).exists, phone.SAVE_FILE));
+    assert.deepStrictEqual(page.log.filter((line) => /error|abort/i.test(line)), []);
+    assert.deepStrictEqual(page.errors, []);
   } finally {
     await context.close();
   }

@@ -164,9 +164,17 @@ async function phone(browser) {
       'Safari/537.36',
     viewport: {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true, isLandscape: false},
   });
+  // What the console shows, and apart, what it shows as errors.
   page.log = [];
-  page.on('console', (message) => page.log.push(message.text()));
-  page.on('pageerror', (error) => page.log.push(`page error: ${error.message}`));
+  page.errors = [];
+  page.on('console', (message) => {
+    page.log.push(message.text());
+    if (message.type() === 'error') page.errors.push(message.text());
+  });
+  page.on('pageerror', (error) => {
+    page.log.push(`page error: ${error.message}`);
+    page.errors.push(error.message);
+  });
   return page;
 }
 

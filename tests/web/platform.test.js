@@ -142,7 +142,7 @@ test('yes to leaving goes back to the page that the person came from, and never 
     await phone.eventually(() => alone.evaluate(() => Boolean(document.getElementById('goodbye'))), 'his goodbye', 20);
     assert.strictEqual(alone.url(), server.address_);
     const shown = await alone.evaluate(() => {
-      const face = document.querySelector('#goodbye svg'), button = document.getElementById('play-again');
+      const face = document.querySelector('#goodbye img'), button = document.getElementById('play-again');
       const canvas = document.getElementById('canvas').getBoundingClientRect();
       return {face: Boolean(face), moves: face && getComputedStyle(face).animationName,
               button: button.getBoundingClientRect().width / Math.min(canvas.width, (canvas.height * 9) / 16)};

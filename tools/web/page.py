@@ -3,9 +3,16 @@
 that the page shows him and the progress bar from the first moment, before anything else has downloaded.
 
     page.py OUT_DIR
+
+`@@NAME@@` in the page is the file web/NAME, or the picture NAME as an SVG element, or, as `@@NAME.webp@@`, the
+picture baked to a WebP image for an image element's source: a browser counts an image element, and no SVG drawn in
+the page, as the largest thing that it has painted, which tells how soon the page was ready to look at.
 """
+import base64
 import re
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
@@ -13,11 +20,27 @@ sys.path.insert(0, str(ROOT / "tools"))
 import bake_art  # noqa: E402
 
 
+# The baked picture's width, enough for the page's largest showing of him on a phone's sharp screen.
+BAKED_WIDTH = 640
+
+
+def baked(library, name):
+    """The picture as a WebP data address: lossy, as the art is soft-edged, but its outline kept sharp."""
+    with tempfile.TemporaryDirectory() as folder:
+        png, webp = Path(folder) / "picture.png", Path(folder) / "picture.webp"
+        subprocess.run(["rsvg-convert", "-w", str(BAKED_WIDTH), "-o", png], input=library.document(name).encode(),
+                       check=True)
+        subprocess.run(["cwebp", "-quiet", "-q", "80", "-alpha_q", "100", "-m", "6", png, "-o", webp], check=True)
+        return "data:image/webp;base64," + base64.b64encode(webp.read_bytes()).decode()
+
+
 def inline(match, library):
     name = match.group(1)
     source = ROOT / "web" / name
     if source.exists():
         return source.read_text()
+    if name.endswith(".webp") and name[: -len(".webp")] in library.sprites:
+        return baked(library, name[: -len(".webp")])
     if name not in library.sprites:
         sys.exit(f"web/index.html: no file or picture is called {name}")
     # The page sizes the picture itself.

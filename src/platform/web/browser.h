@@ -13,7 +13,7 @@ namespace platform::web {
 inline constexpr char kDataFolder[] = "/data";
 
 /// Hooks everything below to the page. Called once, before the game starts. (The sound, which a browser plays only
-/// after a touch, is started by sound.js.)
+/// after a touch, is started by sound_library.js.)
 void Start();
 
 /// After every file that the game replaces, the data folder is written back to the browser's storage, so that a
@@ -26,7 +26,8 @@ void KeepToOneGame();
 /// on one brings the game back in the place that it leads to. The browser is asked to allow them when the parent has
 /// said yes to the game's own question (LocalNotifications::RequestPermission), unless it has been asked before.
 void ShowRemindersWhileHidden();
-/// A hidden page pauses the game, and so does a phone held sideways (upright.js); it resumes once neither is so.
+/// A hidden page pauses the game, and so does a phone held sideways (upright.js); it resumes once neither is so. One
+/// that is being reloaded or closed pauses too, and so stores what a pause stores, as early as every browser keeps it.
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
 void TakeBackGesture();

@@ -5,8 +5,9 @@
 (function () {
   // The same wave that the page shows while it loads, without its movement.
   function picture() {
-    var loading = document.querySelector('#tollimo svg');
+    var loading = document.getElementById('tollimo');
     var made = loading ? loading.cloneNode(true) : document.createElement('div');
+    made.removeAttribute('id');
     made.style.cssText = 'display:block;width:min(56vw,34vh);height:auto;animation:none';
     return made;
   }

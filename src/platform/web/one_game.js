@@ -16,7 +16,7 @@
       // What this page holds in memory was never stored and is older than the save: it must not be stored now either
       // (`only` stays false), and the page starts again, reading the save. The lock goes with the page, and the new one
       // takes it at once, unless another page was quicker, which then keeps the save as the first did.
-      err('tollimo: the other page of the game has closed: starting again with its save');
+      out('tollimo: the other page of the game has closed: starting again with its save');
       location.reload();
       return hold();
     }).catch(function (error) {

@@ -1,9 +1,8 @@
 #include <emscripten.h>
 
-#include <string>
+#include <cstdio>
 #include <utility>
 
-#include "engine/resources/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/dialog_host.h"
@@ -16,8 +15,9 @@ EM_JS(bool, IsDataFolderKept, (), { return Module.isDataFolderKept(); });
 EM_JS(bool, TakeStoreFailure, (), { return Module.takeStoreFailure(); });
 
 void TellTheParent(const char* text) {
-  // In the page's console too, where whoever looks into a lost save looks first.
-  engine::Log::Warning(std::string("For parents: ") + text);
+  // In the page's console too, where whoever looks into a lost save looks first; as news, not as a fault, which is
+  // what the page makes of the standard error.
+  std::printf("For parents: %s\n", text);
   engine::FrameLoop::Post([text] {
     platform::DialogHost::Current().Show(
         {.title = "For parents", .text = text, .buttons = {"OK"}, .icon = "Splash_Tollimo"});

@@ -155,17 +155,23 @@
 
   Module.preRun = [].concat(Module.preRun || [], function () {
     FS.mkdir(folder);
+    // Some private or embedded views have no IndexedDB at all, where the page's file system would stop the game: the
+    // folder then lives in memory alone, and storage.cpp tells the grown-up that nothing is kept.
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      out('The browser keeps no save for this page: it has no IndexedDB');
+      return;
+    }
     FS.mount(IDBFS, {}, folder);
     addRunDependency('data folder');
     // The mount reads the folder as it always has; the database that writes it back is opened once it is read.
     FS.syncfs(true, function (error) {
       if (error) {
-        err('The browser keeps no save for this page: ' + error);
+        out('The browser keeps no save for this page: ' + error);
         return removeRunDependency('data folder');
       }
       openDatabase(function (error, opened) {
         if (error) {
-          err('The browser keeps no save for this page: ' + error);
+          out('The browser keeps no save for this page: ' + error);
         } else {
           database = opened;
           stored = entries();

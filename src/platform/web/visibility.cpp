@@ -9,10 +9,13 @@ namespace {
 // upright.js, which shows the page's picture that asks for the phone to be turned back, says when.
 EM_JS(bool, IsHeldSideways, (), { return !!(window.tollimoSideways && window.tollimoSideways()); });
 
-bool hidden = false, sideways = false;
+EM_JS(void, StoreDataFolderNow, (), { Module.storeDataFolder(); });
+
+// Leaving: between a beforeunload and a moment after it, when a page that is still there was not closed after all.
+bool hidden = false, sideways = false, leaving = false;
 
 void Follow() {
-  hidden || sideways ? engine::FrameLoop::Pause() : engine::FrameLoop::Resume();
+  hidden || sideways || leaving ? engine::FrameLoop::Pause() : engine::FrameLoop::Resume();
   // What the page can see of it, as the browser's tests do.
   EM_ASM({ Module.gamePaused = !!$0; }, engine::FrameLoop::IsPaused());
 }
@@ -45,6 +48,23 @@ void FollowVisibility() {
   });
   // A game started on a phone that is held sideways waits for it from its first frame.
   engine::FrameLoop::Post(LookAtTheScreen);
+  // A page that is reloaded or closed is hidden only as it goes, and WebKit keeps nothing that it writes from then on
+  // (pagehide, and the visibilitychange after it): it keeps what is written at beforeunload. So the game pauses there
+  // too, which stores what a pause stores, and the storage gets it in the same turn. The later pause as it is hidden
+  // is then nothing, and the engines that keep what it writes lose nothing either.
+  emscripten_set_beforeunload_callback(nullptr, [](int, const void*, void*) -> const char* {
+    if (leaving) return nullptr;
+    leaving = true;
+    Follow();
+    StoreDataFolderNow();
+    emscripten_async_call(
+        [](void*) {
+          leaving = false;
+          Follow();
+        },
+        nullptr, 1500);
+    return nullptr;
+  });
 }
 
 }  // namespace platform::web
