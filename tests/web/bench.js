@@ -167,9 +167,9 @@ async function playerPhone(browser, server) {
 /** The files that the page's worker keeps for playing offline, and the worker. */
 function offlineFiles() {
   const worker = fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8');
-  const kept = worker.match(/^const FILES = (\[.*\]);$/m);
+  const kept = worker.match(/^const KEYS = (\{[^}]*\});$/m);
   if (!kept) throw new Error('sw.js names no files to keep');
-  return [...JSON.parse(kept[1]), 'sw.js'];
+  return [...Object.keys(JSON.parse(kept[1])), 'sw.js'];
 }
 
 /**

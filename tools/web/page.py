@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
 """Writes the game's page into a folder: web/index.html, with its style, its loader and Tollimo's picture inline, so
-that the page shows him and the progress bar from the first moment, before anything else has downloaded.
+that the page shows him and the progress bar from the first moment, before anything else has downloaded. The page
+names every file of its build: the program and its wasm, copied to names that carry a digest of their bytes, and the
+packs (BUILD/packs.json, from tools/web/pack.py), in the description that it holds (build.json, also written beside
+it for the playthroughs' page).
 
     page.py OUT_DIR
 """
+import hashlib
+import json
 import re
+import shutil
 import sys
 from pathlib import Path
 
@@ -13,8 +19,35 @@ sys.path.insert(0, str(ROOT / "tools"))
 import bake_art  # noqa: E402
 
 
-def inline(match, library):
+def digest_named(out, name):
+    """A copy of OUT/NAME under a name that carries a digest of its bytes, as tollimo.0123456789abcdef.wasm; the
+    copies of earlier builds are removed."""
+    source = out / name
+    stem, ending = name.split(".", 1)
+    copy = f"{stem}.{hashlib.sha256(source.read_bytes()).hexdigest()[:16]}.{ending}"
+    for stale in out.glob(f"{stem}.*.{ending}"):
+        if re.fullmatch(rf"{re.escape(stem)}\.[0-9a-f]{{16}}\.{re.escape(ending)}", stale.name) and stale.name != copy:
+            stale.unlink()
+    if not (out / copy).exists():
+        shutil.copyfile(source, out / copy)
+    return copy
+
+
+def describe(out):
+    """What the page's build is made of, for web/loader.js."""
+    packs = json.loads((out / "packs.json").read_text()) if (out / "packs.json").exists() else {"packs": []}
+    build = {"folder": packs.get("folder", "/tollimo"), "packs": packs["packs"]}
+    if (out / "tollimo.js").exists():
+        build["program"] = {"js": digest_named(out, "tollimo.js"), "wasm": digest_named(out, "tollimo.wasm")}
+        build["wasmBytes"] = (out / "tollimo.wasm").stat().st_size
+    return build
+
+
+def inline(match, library, build):
     name = match.group(1)
+    if name == "build.json":
+        # In a script element, where "</" would end it.
+        return json.dumps(build, separators=(",", ":")).replace("</", "<\\/")
     source = ROOT / "web" / name
     if source.exists():
         return source.read_text()
@@ -30,7 +63,10 @@ def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     library = bake_art.Library()
-    page = re.sub(r"@@([\w.]+)@@", lambda match: inline(match, library), (ROOT / "web" / "index.html").read_text())
+    build = describe(out)
+    (out / "build.json").write_text(json.dumps(build, indent=1) + "\n")
+    page = re.sub(r"@@([\w.]+)@@", lambda match: inline(match, library, build),
+                  (ROOT / "web" / "index.html").read_text())
     (out / "index.html").write_text(page)
     # The browser tests load other programs with the same loader.
     (out / "loader.js").write_text((ROOT / "web" / "loader.js").read_text())

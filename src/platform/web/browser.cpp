@@ -18,6 +18,7 @@ constexpr std::size_t kAheadPictureBytes = 16 << 20;
 }  // namespace
 
 void Start() {
+  FetchFilesInPacks();
   engine::Texture::KeepIdleWithin(kKeptPictureBytes);
   engine::PicturesAhead::Within(kAheadPictureBytes);
   KeepDataFolder();
