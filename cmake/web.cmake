@@ -21,8 +21,9 @@ foreach(package CLI11 nlohmann_json)
   endif()
 endforeach()
 
-# SDL's audio calls these from its JavaScript: Emscripten's own build of SDL would have asked for them. They are read
-# from a file, since their dollar signs survive no quoting from here to the linker.
+# SDL's audio calls these from its JavaScript: Emscripten's own build of SDL would have asked for them. The first is
+# our own (src/platform/web/sound_library.js). They are read from a file, since their dollar signs survive no quoting
+# from here to the linker.
 file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
 # What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP.
 set(TOLLIMO_WEB_LINK_OPTIONS
@@ -30,9 +31,13 @@ set(TOLLIMO_WEB_LINK_OPTIONS
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web_library.js")
-# Every script in a web/ folder of src/ runs before main, in the order of its path.
+# Every script in a web/ folder of src/ runs before main, in the order of its path, but one whose name ends in
+# _library.js, which gives functions of the runtime (in place of the runtime's own, where it has them).
 file(GLOB_RECURSE TOLLIMO_WEB_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/web/*.js)
 list(SORT TOLLIMO_WEB_SCRIPTS)
+set(TOLLIMO_WEB_LIBRARIES ${TOLLIMO_WEB_SCRIPTS})
+list(FILTER TOLLIMO_WEB_SCRIPTS EXCLUDE REGEX "_library\\.js$")
+list(FILTER TOLLIMO_WEB_LIBRARIES INCLUDE REGEX "_library\\.js$")
 
 # The game's files, as the program finds them beside itself (engine::Resources::ProgramFolder), packed into the packs
 # that every program of the page shares (tools/web/pack.py), which the page gives it (web/loader.js).
@@ -53,7 +58,11 @@ function(tollimo_web_program name)
   foreach(script ${TOLLIMO_WEB_SCRIPTS})
     target_link_options(${name} PRIVATE "SHELL:--pre-js ${script}")
   endforeach()
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${CMAKE_SOURCE_DIR}/cmake/web_library.js)
+  foreach(library ${TOLLIMO_WEB_LIBRARIES})
+    target_link_options(${name} PRIVATE "SHELL:--js-library ${library}")
+  endforeach()
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${TOLLIMO_WEB_LIBRARIES}
+                                                     ${CMAKE_SOURCE_DIR}/cmake/web_library.js)
   add_dependencies(${name} packed_files)
 endfunction()
 

@@ -1,9 +1,9 @@
 #include "app/main_scene.h"
 
-#include "activities/animal_piano/instrument_manager.h"
 #include "activities/ball_game/throw_simulation.h"
 #include "activities/counting/counting.h"
 #include "activities/games_popup/game_popup_script.h"
+#include "activities/piano/instrument_manager.h"
 #include "character/hud/hud_bindings.h"
 #include "character/level/level_up_panel_script.h"
 #include "character/main_controller.h"

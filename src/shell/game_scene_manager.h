@@ -51,7 +51,8 @@ class GameSceneManager final : public engine::Component {
  public:
   static inline engine::Handle<GameSceneManager> Instance;
 
-  // The rooms. All but the current one are hidden.
+  // The rooms. All but the current one are hidden. `KitchenScene` holds the house's `Kitchen`, not the counted
+  // kitchen's component of that name, and `GameRoom` the playground.
   ObjectRef LivingRoom, KitchenScene, WashroomScene, BedroomScene, WardRobeScene, MusicRoom, TravelRoom, Nursery;
   ObjectRef DiwaliRoom, BirthdayRoom, RainRoom, ChristmasRoom, RepublicRoom, NewYearRoom, HoliRoom, GameRoom;
   engine::Handle<engine::Sprite> BG;
@@ -61,7 +62,7 @@ class GameSceneManager final : public engine::Component {
   ObjectRef CommonHUD, TopHUD, EnergyBar, LoadingScreen, TransitionScreen, TransitionEffect;
   engine::Handle<engine::ScrollView> CommonHUDScrollView;
   engine::Handle<engine::Grid> CommonHUDGrid;
-  /// The `label` of a room button that shows a need is its percent label.
+  /// The `label` of a room button that shows a need is its percent label. `RainButton` shows Holi, and leads there.
   ButtonRef LivingroomButton, KitchenButton, WashroomButton, BedroomButton, WardRobeButton, MusicRoomButton;
   ButtonRef NurseryButton, RainButton, BirthdayButton, GameRoomButton, TravelButton, SkipButton, SpecialsOffersButton;
   ButtonRef CoinStoreButton, FreeGiftButton, RewardButton, LearnButton, DownloadButton, PlayListButton;
@@ -159,7 +160,7 @@ class GameSceneManager final : public engine::Component {
   /// Takes a negative cost from the energy, or opens the low-energy popup and returns false.
   static bool PayEnergy(int cost, const std::string& origin);
   void BirthdayButtonTapped();
-  /// Opens the Holi room.
+  /// Opens the Holi room, for the Republic Day room's energy, and reports the tap as the Republic Day room's.
   void RainButtonTapped();
   void TravelButtonTapped();
   void GameRoomButtonTapped();
@@ -268,7 +269,8 @@ class GameSceneManager final : public engine::Component {
   void ReadSuggestionLimits();
   void OpenFirstRoom();
   void OpenReminder(const std::string& tapData);
-  void StoreRoom();
+  /// Sets the room that the next start opens: the current one, if it is one that a start reopens.
+  void RememberRoomToReopen();
   engine::Routine ShowWavingAtStart();
   engine::Routine WaitForRoom();
   /// The room that is waited for, to be opened once its files have come.

@@ -109,6 +109,8 @@ void GameSceneManager::BirthdayButtonTapped() {
 
 void GameSceneManager::GameItemTapped(RoomNames room) { EnterForEnergy(room, EntrySetting(room), "GameItemTap"); }
 
+// The button named for the rain shows Holi. Its price and its report are the Republic Day room's, by which the game
+// settings and analytics know it.
 void GameSceneManager::RainButtonTapped() {
   if (isInputEnabled && !isPlayingList) EnterForEnergy(Room::Holi, EntrySetting(Room::Republic), "RepublicRoomTap");
 }

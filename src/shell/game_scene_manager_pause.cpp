@@ -19,7 +19,7 @@ using platform::WebAnalytics;
 void GameSceneManager::OnPause() {
   Util::Log("[GameSceneManager] OnApplicationPause - True");
   FacebookSDK::Instance().DeactivateApp();
-  StoreRoom();
+  RememberRoomToReopen();
   if (auto* analytics = WebAnalytics::Running()) analytics->LogScreen(PlayerProfile::CurrentRoom());
   if (!PlayerProfile::ShowNotificationPopup()) {
     if (!PlayerProfile::ShouldShowTutorial()) LocalNotificationManager::SetupBasicNotifications();
@@ -47,9 +47,9 @@ void GameSceneManager::OnResume() {
   PlayerProfile::Save();
 }
 
-void GameSceneManager::OnQuit() { StoreRoom(); }
+void GameSceneManager::OnQuit() { RememberRoomToReopen(); }
 
-void GameSceneManager::StoreRoom() {
+void GameSceneManager::RememberRoomToReopen() {
   using enum RoomNames;
   const bool reopens = CurrentRoom == Kitchen || CurrentRoom == Washroom || CurrentRoom == Bedroom;
   PlayerProfile::SetCurrentRoom(GetRoomForRoomName(reopens ? CurrentRoom : Default));

@@ -16,7 +16,7 @@ enum class RoomNames {
   MusicRoom,
   Travel,
   Nursery,
-  Rain,
+  Rain,  ///< The rain room. The rain button opens Holi, not this.
   Birthday,
   PlayGround,
   Festival,  ///< Diwali.

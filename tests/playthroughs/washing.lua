@@ -9,25 +9,31 @@ local function wash(button, word)
   local xp = saved("XP")
   tap(button)
   wait(1)
-  assert(not visible("SoapButton") and not visible("Washroom/Shelf") and not can_tap("Shower"))
-  wait_until(function() return visible("SoapButton") end, 12)
+  assert(not visible("BathroomItems") and not visible("Washroom/Shelf") and not can_tap("Shower"))
+  wait_until(function() return visible("BathroomItems") end, 12)
   assert(visible("ShampooButton") and can_tap("Shower"))
   assert(published("//washroom/" .. word .. "_used") == 1 and saved("XP") > xp, word)
   wait(1.5)
 end
 
-wash("ToothpasteButton/IGF-007", "toothpaste")
+-- One toothpaste in the room: the one by the sink is put away while the shelf shows its twin, and comes back as the
+-- shelf moves on to the soap, which leaves its stool.
+assert(can_tap("Shelf/IGF-007") and not visible("ToothpasteButton") and can_tap("SoapButton/IGF-008"))
+wash("Shelf/IGF-007", "toothpaste")
 wash("ShampooButton/IGF-009", "shampoo")
 
 assert(not visible("Washroom/LeftArrow"))
 tap("Washroom/RightArrow")
 wait(1)
+assert(can_tap("ToothpasteButton/IGF-007") and not visible("SoapButton") and not can_tap("SoapButton/IGF-008"))
 wash("Shelf/IGF-008", "soap")
 -- The shelf is back at its start, and its arrows know it.
 assert(can_tap("Shelf/IGF-007") and not visible("Washroom/LeftArrow"))
 
 hold("Shower", 1)
-assert(published("//washroom/shower_tap") == 1 and not visible("ShowerFX") and visible("SoapButton"))
+assert(published("//washroom/shower_tap") == 1 and not visible("ShowerFX"))
+wait(0.5)
+assert(visible("SoapButton") and can_tap("SoapButton/IGF-008"))
 -- A quick tap lets a gush fall all the same, which is gone in a second.
 tap("Shower")
 wait(0.4)

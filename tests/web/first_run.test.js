@@ -6,22 +6,8 @@ const phone = require('./phone');
 
 const held = phone.forTheseTests();
 
-/** Where to tap, and the game's seconds since the previous tap, as the same build's playtest finds them. */
-async function pointsOfTheFirstRun() {
-  const context = await held.browser.createBrowserContext();
-  try {
-    const log = await phone.playthrough(context, held.server, 'first_run_aims.lua');
-    return log.filter((line) => line.startsWith('point ')).map((line) => {
-      const [, what, x, y, after] = line.split(' ');
-      return {what, x: Number(x), y: Number(y), after: Number(after)};
-    });
-  } finally {
-    await context.close();
-  }
-}
-
 test('the first run is played by touch to the living room, and a reload finds the same save', async () => {
-  const points = await pointsOfTheFirstRun();
+  const points = await phone.firstRunPoints(held.browser, held.server);
   assert.ok(points.filter((p) => p.what === 'pointer').length >= 10, JSON.stringify(points));
 
   const page = await phone.phone(held.browser);

@@ -56,6 +56,15 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     }), [false, true]);
     await phone.sleep(3);
     await shots(second, 'second_tab');
+    // Read once: its OK takes the message away, and a small sign stays on this tab's screen while it keeps nothing.
+    await phone.tap(second, 0.5, 0.326);
+    await phone.sleep(1);
+    const sign = () => second.evaluate(() => {
+      const found = document.getElementById('nothing-kept');
+      return found && found.textContent;
+    });
+    assert.strictEqual(await sign(), 'Nothing here is kept');
+    await shots(second, 'second_tab_sign');
     // The second game wrote its save in its own memory, and none of it reached the browser.
     const stored = await phone.record(second, phone.SAVE_FILE);
     assert.notStrictEqual(stored.time, await written(second));
@@ -101,6 +110,7 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     assert.strictEqual(await second.evaluate(() => FS.readFile('/data/played_last', {encoding: 'utf8'})),
                        'in the first tab');
     assert.ok(second.log.some((line) => /other page of the game has closed/.test(line)), second.log.join('\n'));
+    assert.strictEqual(await sign(), null);
     await phone.eventually(async () => (await phone.record(second, phone.SAVE_FILE)).time === await written(second),
                            'the second tab\'s save stored');
     assert.ok((await phone.record(second, phone.SAVE_FILE)).time >= last.time);

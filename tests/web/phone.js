@@ -97,6 +97,38 @@ async function playthrough(browser, server, script, seconds = 600, prepare = asy
   }
 }
 
+/**
+ * Where places.lua finds the buttons that the tests touch, from 0 to 1 from the bottom left, as this build's playtest
+ * finds them in a context of its own: {name: {x, y}}.
+ */
+async function places(browser, server) {
+  const context = await browser.createBrowserContext();
+  try {
+    const found = {};
+    for (const line of await playthrough(context, server, 'places.lua')) {
+      const [word, name, x, y] = line.split(' ');
+      if (word === 'place') found[name] = {x: Number(x), y: Number(y)};
+    }
+    return found;
+  } finally {
+    await context.close();
+  }
+}
+
+/** Where the first run asks to be tapped, and the game's seconds since the tap before, as this build's playtest finds them. */
+async function firstRunPoints(browser, server) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = await playthrough(context, server, 'first_run_aims.lua');
+    return log.filter((line) => line.startsWith('point ')).map((line) => {
+      const [, what, x, y, after] = line.split(' ');
+      return {what, x: Number(x), y: Number(y), after: Number(after)};
+    });
+  } finally {
+    await context.close();
+  }
+}
+
 /** Debian's Chromium without a screen, drawing WebGL in software, with a profile of its own that `close` removes. */
 async function chromium(extraArguments = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tollimo-chromium-'));
@@ -133,17 +165,39 @@ async function phone(browser) {
   return page;
 }
 
+/**
+ * From now on, looks into the page through the DevTools protocol as no person's gesture: puppeteer's own evaluate
+ * counts as one, and lets the page do what only a person's touch allows, such as start the sound. `page.look(fn,
+ * ...args)` then runs `fn` in the page, as the helpers here do, and gives what it returns, or its promise's value.
+ */
+async function withoutGestures(page) {
+  const session = await page.createCDPSession();
+  page.look = async (fn, ...args) => {
+    const {result, exceptionDetails} = await session.send('Runtime.evaluate', {
+      expression: `(${fn})(...${JSON.stringify(args)})`, awaitPromise: true, returnByValue: true, userGesture: false,
+    });
+    if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+    return result.value;
+  };
+  return page;
+}
+
+/** Runs `fn` in the page, as no gesture once `withoutGestures` has been called on it. */
+function look(page, fn, ...args) {
+  return page.look ? page.look(fn, ...args) : page.evaluate(fn, ...args);
+}
+
 /** Opens the game, unless the address is null, and waits until it runs; fails with what the page says otherwise. */
 async function open(page, address, timeout = 120000) {
   if (address) await page.goto(address);
-  await page.waitForFunction(() => window.tollimoPage && window.tollimoPage.state !== 'loading', {timeout});
-  const state = await page.evaluate(() => window.tollimoPage);
+  const state = await eventually(() => look(page, () => window.tollimoPage && window.tollimoPage.state !== 'loading' &&
+                                                       window.tollimoPage), 'the game started or failed', timeout / 1000);
   if (state.state !== 'running') throw new Error(`the game did not start: ${state.problem}\n${page.log.join('\n')}`);
 }
 
 /** Where the game is, in the page's pixels: in portrait at 9 by 16, centred in the canvas that covers the screen. */
 async function gameBox(page) {
-  return page.evaluate(() => {
+  return look(page, () => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     const width = Math.min(r.width, (r.height * 9) / 16), height = (width * 16) / 9;
     return {left: r.left + (r.width - width) / 2, top: r.top + (r.height - height) / 2, width, height};
@@ -168,7 +222,7 @@ async function shot(page, name) {
 
 /** The record that the browser has stored of a file of the data folder, not what the game holds in memory. */
 async function record(page, name) {
-  return page.evaluate((file) => new Promise((resolve, reject) => {
+  return look(page, (file) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/data');
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
@@ -191,7 +245,7 @@ async function record(page, name) {
  * page's file system: one store of files by their paths.
  */
 async function placeFiles(page, files) {
-  await page.evaluate((entries) => new Promise((resolve, reject) => {
+  await look(page, (entries) => new Promise((resolve, reject) => {
     const request = indexedDB.open('/data', 21);
     request.onupgradeneeded = () => {
       request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
@@ -246,7 +300,7 @@ const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds 
  * this count of the page's own frames.
  */
 async function gameSleep(page, seconds) {
-  const until = await page.evaluate((wait) => {
+  const until = await look(page, (wait) => {
     if (window.gameSeconds === undefined) {
       window.gameSeconds = 0;
       let last = performance.now();
@@ -259,8 +313,8 @@ async function gameSleep(page, seconds) {
     }
     return window.gameSeconds + wait;
   }, seconds);
-  await page.waitForFunction((end) => window.gameSeconds >= end, {timeout: 60000 + seconds * 20000, polling: 100},
-                              until);
+  await eventually(() => look(page, (end) => window.gameSeconds >= end, until), `${seconds} seconds of the game`,
+                   60 + seconds * 20);
 }
 
 /** Serves the build and starts Chromium before a file's tests, and stops both after them: {server, browser}. */
@@ -278,6 +332,6 @@ function forTheseTests() {
 }
 
 module.exports = {
-  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, forTheseTests, gameBox, gameSleep, onCanvas, open, phone, placeFiles,
-  playthrough, record, serve, shot, sleep, stored, storedSave, tap, unscramble,
+  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, firstRunPoints, forTheseTests, gameBox, gameSleep, look, onCanvas, open, phone,
+  placeFiles, places, playthrough, record, serve, shot, sleep, stored, storedSave, tap, unscramble, withoutGestures,
 };

@@ -2,7 +2,16 @@
 skip_first_run()
 launch()
 wait(1)
-for _, name in ipairs{"KitchenButton", "WashroomButton"} do
+local function place(name)
   print(string.format("place %s %.4f %.4f", name, x_of(name), y_of(name)))
 end
+for _, name in ipairs{"KitchenButton", "WashroomButton", "Ipod"} do
+  place(name)
+end
+tap("KitchenButton")
+wait(1)
+place("IGF-001")
+tap("WashroomButton")
+wait(1)
+place("ToothpasteButton/IGF-007")
 quit()

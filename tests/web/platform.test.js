@@ -105,14 +105,59 @@ test('the back gesture is the back key and never leaves the page; a hidden page 
   }
 });
 
-test('a second finger taps while the first holds, as on the desktop', async () => {
-  const context = await browser.createBrowserContext();
-  const places = {};
-  for (const line of await phone.playthrough(context, server, 'places.lua')) {
-    const [word, name, x, y] = line.split(' ');
-    if (word === 'place') places[name] = {x: Number(x), y: Number(y)};
+/** Touches the page, asks to leave by the browser's back, and answers yes. */
+async function quitByBack(page) {
+  await phone.tap(page, 0.5, 0.55);
+  await phone.sleep(1);
+  await page.goBack({timeout: 3000}).catch(() => {});
+  await phone.sleep(1.5);
+  await phone.tap(page, 0.71, 0.39);
+}
+
+test('yes to leaving goes back to the page that the person came from, and never to a blank one', async () => {
+  const page = await freshPhone(DESKTOP_FOLDER);
+  try {
+    // Followed a link from a page of this site.
+    const from = page.url();
+    await Promise.all([page.waitForNavigation(), page.evaluate((game) => (location.href = game), server.address_)]);
+    await phone.open(page, null);
+    await phone.sleep(6);
+    await quitByBack(page);
+    await phone.eventually(async () => page.url() === from, 'back on the page before the game', 20);
+
+    // Opened by itself, as from the home screen: there is nowhere to go back to, and he waves goodbye.
+    const alone = await phone.phone(page.context_);
+    await phone.open(alone, server.address_);
+    await phone.sleep(6);
+    await quitByBack(alone);
+    await phone.sleep(2);
+    await phone.shot(alone, 'goodbye');
+    await phone.eventually(() => alone.evaluate(() => Boolean(document.getElementById('goodbye'))), 'his goodbye', 20);
+    assert.strictEqual(alone.url(), server.address_);
+    const shown = await alone.evaluate(() => {
+      const face = document.querySelector('#goodbye svg'), button = document.getElementById('play-again');
+      const canvas = document.getElementById('canvas').getBoundingClientRect();
+      return {face: Boolean(face), moves: face && getComputedStyle(face).animationName,
+              button: button.getBoundingClientRect().width / Math.min(canvas.width, (canvas.height * 9) / 16)};
+    });
+    assert.deepStrictEqual([shown.face, shown.moves], [true, 'none']);
+    // Still and quiet: his sound has ended with the game, and a touch on his face does not bring it back.
+    await alone.touchscreen.tap(20, 40);
+    assert.strictEqual(await alone.evaluate(() => Module.SDL2.audioContext.state), 'closed');
+    assert.ok(shown.button >= 1 / 8, `the way back in is ${shown.button} of the game's width`);
+    // The way back in starts him again, with his save.
+    const button = await alone.$('#play-again');
+    const box = await button.boundingBox();
+    await Promise.all([alone.waitForNavigation(), alone.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2)]);
+    await phone.open(alone, null);
+    assert.strictEqual((await phone.storedSave(alone)).full_name, 'Desk');
+  } finally {
+    await page.context_.close();
   }
-  await context.close();
+});
+
+test('a second finger taps while the first holds, as on the desktop', async () => {
+  const places = await phone.places(browser, server);
 
   const page = await freshPhone(DESKTOP_FOLDER);
   try {

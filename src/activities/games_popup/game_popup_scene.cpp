@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "activities/ball_game/throw_simulation.h"
 #include "activities/games_popup/game_popup_item_script.h"
 #include "activities/games_popup/game_popup_script.h"
 #include "shell/back_key/back_key_button_handler.h"

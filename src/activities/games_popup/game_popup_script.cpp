@@ -1,6 +1,5 @@
 #include "activities/games_popup/game_popup_script.h"
 
-#include "activities/ball_game/throw_simulation.h"
 #include "activities/games_popup/game_popup_item_script.h"
 #include "content/game_item.h"
 #include "content/item_ids.h"

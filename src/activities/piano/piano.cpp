@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/animal_piano/gift_type.h"
+#include "activities/piano/gift_type.h"
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/song.h"

@@ -24,7 +24,7 @@ EM_JS(void, ListenForBack, (), {
 
 EM_JS(void, GoBackPastTheGame, (), {
   removeEventListener('popstate', Module.onBack);
-  history.go(history.state && history.state.tollimo ? -2 : -1);
+  Module.leavePage(history.state && history.state.tollimo ? 1 : 0);
 });
 
 }  // namespace

@@ -35,7 +35,8 @@ void AskToShowReminders();
 void FollowVisibility();
 /// The browser's back (a phone's back gesture) is the game's back key, and leaves the page only by LeavePage.
 void TakeBackGesture();
-/// Goes to the page before the game's, as far as the browser allows. For when the player has chosen to quit.
+/// Goes back to the page that the person came from, where there is one, and otherwise shows Tollimo waving goodbye
+/// with a way back into the game. For when the player has chosen to quit.
 void LeavePage();
 /// Shows the phone's keyboard while one of the game's inputs has the focus, and types what is typed there.
 void ShowKeyboardForTyping();

@@ -7,6 +7,7 @@
 namespace {
 
 EM_JS(bool, IsTheOnlyGame, (), { return Module.isTheOnlyGame(); });
+EM_JS(void, ShowNothingIsKept, (), { Module.showNothingIsKept(); });
 
 }  // namespace
 
@@ -17,10 +18,11 @@ void KeepToOneGame() {
   engine::FrameLoop::Post([] {
     DialogHost::Current().Show(
         {.title = "For parents",
-         .text = "Tollimo is already playing in another tab or window: please close this one and go back to "
-                 "that one. He can play here too, but nothing from here is kept until the other one is closed, and "
-                 "then his game goes on here.",
+         .text = "Tollimo is playing in another tab or window. Please go back to that one: nothing from here is kept "
+                 "until it is closed.",
          .buttons = {"OK"},
+         // Read once; what stays on this page's screen says it as long as it is true.
+         .on_answer = [](int) { ShowNothingIsKept(); },
          .icon = "Splash_Tollimo"});
   });
 }

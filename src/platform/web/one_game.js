@@ -44,6 +44,38 @@
     });
   });
 
+  // Once the grown-up has read why, a small sign stays at the top of the game for as long as this page keeps nothing.
+  // It takes no touches: the game under it plays on.
+  Module.showNothingIsKept = function () {
+    if (document.getElementById('nothing-kept')) return;
+    var sign = document.createElement('div');
+    sign.id = 'nothing-kept';
+    sign.setAttribute('role', 'status');
+    sign.textContent = 'Nothing here is kept';
+    sign.style.cssText = 'position:fixed;z-index:5;pointer-events:none;transform:translateX(-50%);padding:.15em .8em;' +
+      'background:rgba(255,244,220,.9);color:#4A2A1A;font:700 12px/1.4 sans-serif;' +
+      'white-space:nowrap;box-shadow:0 1px 3px rgba(74,42,26,.35)';
+    document.body.appendChild(sign);
+    var canvas = document.getElementById('canvas');
+    // The game is drawn at 9 by 16 in the middle of the canvas. The sign sits just above it where the screen leaves a
+    // band there, as a phone's does, and otherwise at its top, above the buttons of the top bar.
+    function place() {
+      var box = canvas.getBoundingClientRect();
+      var width = Math.min(box.width, box.height * 9 / 16), top = box.top + (box.height - width * 16 / 9) / 2;
+      var size = Math.max(9, Math.min(15, width * 0.03));
+      var band = top - box.top >= 2.2 * size;
+      // Above the top bar it has a fortieth of the game's height.
+      if (!band) size = Math.max(8, Math.min(size, width * 16 / 9 / 40 / 1.7));
+      sign.style.fontSize = size + 'px';
+      sign.style.left = box.left + box.width / 2 + 'px';
+      sign.style.top = (band ? top - 1.8 * size : top) + 'px';
+      sign.style.borderRadius = band ? '.8em' : '0 0 .8em .8em';
+    }
+    place();
+    addEventListener('resize', place);
+    if (window.ResizeObserver) new ResizeObserver(place).observe(canvas);
+  };
+
   // The worker asks which page keeps the save, to bring that one forward when a reminder is tapped
   // (service_worker.js).
   if (navigator.serviceWorker) {

@@ -32,7 +32,10 @@ void KeepDataFolder() {
   engine::OnFileReplaced(StoreDataFolder);
   // A browser that keeps nothing for a page (some private windows) still plays, and says so to the grown-up.
   if (!IsDataFolderKept()) {
-    TellTheParent("This browser keeps nothing for this page: Tollimo can play, but nothing he does is kept.");
+    TellTheParent(
+        "This browser keeps nothing for this page: Tollimo can play, but nothing he does is kept. To keep his game, "
+        "open this page in an ordinary window, not a private one, and in the browser's settings let this site keep "
+        "its data.");
     return;
   }
   // One that read the save but then refuses to store it (its storage is full) keeps the save as it last stored it.
@@ -41,7 +44,8 @@ void KeepDataFolder() {
     if (!TakeStoreFailure() || std::exchange(told, true)) return;
     TellTheParent(
         "This browser will not store any more for this page, perhaps as its storage is full. Tollimo can play, "
-        "but what he does now will not be kept; what was kept before is kept.");
+        "but what he does now will not be kept; what was kept before is kept. Freeing space on this device, or "
+        "in the browser's settings, lets it keep again.");
   });
 }
 

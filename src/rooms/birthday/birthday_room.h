@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/animal_piano/gift_type.h"
+#include "activities/piano/gift_type.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "shell/cutscenes/cut_scene_type.h"

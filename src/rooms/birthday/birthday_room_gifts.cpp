@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "activities/animal_piano/birthday_gift.h"
-#include "activities/animal_piano/instrument_manager.h"
+#include "activities/piano/birthday_gift.h"
+#include "activities/piano/instrument_manager.h"
 #include "character/main_controller.h"
 #include "engine/ui/button.h"
 #include "framework/util/collections.h"

@@ -1,9 +1,9 @@
-#include "activities/animal_piano/birthday_gift.h"
 #include "activities/ball_game/throw_simulation.h"
 #include "activities/cake/birthday_cake.h"
+#include "activities/piano/birthday_gift.h"
 #include "rooms/birthday/birthday_room.h"
+#include "rooms/bubble_control_script.h"
 #include "rooms/festival_look.h"
-#include "rooms/living_room/bubble_control_script.h"
 #include "rooms/trays/decoration.h"
 #include "rooms/trays/tray_look.h"
 

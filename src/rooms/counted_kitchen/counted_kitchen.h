@@ -16,7 +16,8 @@ class ScrollView;
 namespace tollimo {
 
 /// A kitchen in which food is counted: a meal takes one portion, and a food that has run out opens the coin store.
-/// The house does not use it; it works in any scene that holds it.
+/// The house does not use it; it works in any scene that holds it. The house's kitchen is `Kitchen`, which the object
+/// `GameSceneManager::KitchenScene` carries.
 class KitchenScene final : public engine::Component {
   using ObjectRef = engine::Handle<engine::Object>;
 

@@ -1,6 +1,6 @@
 #include "content/item_ids.h"
 #include "engine/tween/tweeners.h"
-#include "rooms/living_room/bubble_control_script.h"
+#include "rooms/bubble_control_script.h"
 #include "rooms/living_room/living_room.h"
 #include "rooms/room_look.h"
 #include "ui/buttons/video_button.h"

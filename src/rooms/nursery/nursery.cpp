@@ -8,6 +8,7 @@
 #include "content/item_ids.h"
 #include "content/rules/ftue_steps.h"
 #include "engine/render/label.h"
+#include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "framework/messaging/message_broker.h"
 #include "profile/player_profile.h"
@@ -24,6 +25,11 @@ namespace tollimo {
 namespace {
 
 namespace Item = DailyItemTypes;
+
+/// Between rhymes he stands a step back, among the cubbies; a rhyme's scenery is made for his full size.
+constexpr float kAmongTheCubbies = 0.8f;
+
+float StanceNow() { return CutSceneManager::instance->IsPlaying() ? 1 : kAmongTheCubbies; }
 
 struct Act {
   const char* itemId;
@@ -82,10 +88,21 @@ void NurseryScene::OnShow() {
   UpdateMusicBox();
   // Its usual place is on the shelf of rhymes.
   PlaceThoughtBubble(*PopupManager::Instance->ThoughtBubble, true);
+  MainController::instance->object().SetScale(StanceNow());
   Invoke("ShowTutorial", 0.2f, &NurseryScene::ShowTutorial);
 }
 
+// The cubbies of rhymes stand close on each side of him, and at his full size his hands lie over the lowest ones: he
+// comes forward for each rhyme, and steps back when it ends.
+void NurseryScene::OnLateFrame() {
+  constexpr float kStepsInASecond = 2.5f;
+  engine::Object& boy = MainController::instance->object();
+  const float step = kStepsInASecond * (1 - kAmongTheCubbies) * engine::Clock::DeltaTime();
+  boy.SetScale(boy.scale.x + std::clamp(StanceNow() - boy.scale.x, -step, step));
+}
+
 void NurseryScene::OnHide() {
+  MainController::instance->object().SetScale(1);
   if (IsSceneEnding(*this)) return;
   PlaceThoughtBubble(*PopupManager::Instance->ThoughtBubble, false);
   CancelInvoke();

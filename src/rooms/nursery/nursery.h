@@ -70,6 +70,7 @@ class NurseryScene final : public engine::Component {
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
+  void OnLateFrame() override;
 
   void ListenToButtons();
   void ListenToPlaylist();

@@ -1,5 +1,8 @@
 #include "rooms/washroom/washroom.h"
 
+#include <cmath>
+#include <utility>
+
 #include "character/main_controller.h"
 #include "content/daily_item.h"
 #include "content/item_ids.h"
@@ -7,6 +10,8 @@
 #include "content/rules/ftue_steps.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/physics/collider.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweeners.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/messaging/event_subscribe_messages.h"
@@ -25,6 +30,11 @@ namespace tollimo {
 namespace {
 
 constexpr auto& kClean = ActionsManager::ActionName::CLEAN;
+// The water takes about this long to reach his feet, and the things about the room go as it comes.
+constexpr float kWaterComes = 0.6f;
+constexpr float kItemsReturn = 0.3f;
+// A standing item and its twin on the shelf trade places in this time.
+constexpr float kTwinSwaps = 0.2f;
 
 /// An item without a scene of its own is used as soap.
 CutSceneType CutSceneFor(const std::string& itemId) {
@@ -105,8 +115,49 @@ void WashroomScene::MakeReady() {
 }
 
 void WashroomScene::OfferItems(bool value) {
+  engine::Tween::DestroyAllOn(*BathroomItems);
+  BathroomItems->alpha = 1;
   BathroomItems->SetActive(value);
   tweenSeq->SetEnabled(value);
+}
+
+void WashroomScene::OfferItemsSlowly(bool value) {
+  engine::Object& items = *BathroomItems;
+  engine::Tween::DestroyAllOn(items);
+  tweenSeq->SetEnabled(value);
+  if (!value) {
+    engine::Tween::To(items, kWaterComes).Alpha(0).OnComplete(this, [this] { BathroomItems->Hide(); });
+    return;
+  }
+  if (!items.ActiveSelf()) items.alpha = 0;
+  items.Show();
+  engine::Tween::To(items, kItemsReturn).Alpha(1);
+}
+
+std::string WashroomScene::ItemOnShelf() const {
+  const float middle = scrollView->object().WorldPosition().x;
+  const DailyUseItemScript* nearest = nullptr;
+  for (const Cell& cell : BathObjects()) {
+    if (!cell->object().ActiveSelf()) continue;
+    const auto away = [middle](const DailyUseItemScript& one) {
+      return std::abs(one.object().WorldPosition().x - middle);
+    };
+    if (!nearest || away(*cell) < away(*nearest)) nearest = cell.Get();
+  }
+  return nearest && nearest->Item() ? nearest->Item()->Id() : std::string();
+}
+
+// There is one toothpaste in the room, not two: while the shelf shows one of the things that stand about the room,
+// that one is put away, and it comes back when the shelf moves on.
+void WashroomScene::OnLateFrame() {
+  std::string onShelf = ItemOnShelf();
+  if (onShelf == twinOnShelf) return;
+  twinOnShelf = std::move(onShelf);
+  for (const Cell& standing : {ToothpasteButton, SoapButton, ShampooButton}) {
+    const bool twin = standing->Item() && standing->Item()->Id() == twinOnShelf;
+    engine::BeginTween<engine::TweenAlpha>(standing->object(), kTwinSwaps, twin ? 0.f : 1.f);
+    standing->UseButton->object().Get<engine::Collider>()->SetEnabled(!twin);
+  }
 }
 
 void WashroomScene::AllowShower(bool value) { Shower->object().Get<engine::Collider>()->SetEnabled(value); }
@@ -145,7 +196,7 @@ void WashroomScene::OnShowerPressed(engine::Object&, bool pressed) {
     ShowerBurst->Play();
   }
   ShowWater(pressed);
-  OfferItems(!pressed);
+  OfferItemsSlowly(!pressed);
   if (pressed) {
     SoundManager::instance->PlayBGSound(SoundClips::ShowerLoop, true);
   } else {

@@ -26,6 +26,8 @@ class WashroomScene final : public ShelfRoom {
   engine::Handle<engine::ParticleEffect> ShowerBurst;
   /// Draws the eye to each item in turn.
   engine::Handle<TweenLoopSequence> tweenSeq;
+  /// Of the three that stand about the room, the one whose twin is on the shelf is put away.
+  std::string twinOnShelf;
 
   WashroomScene() : ShelfRoom(1) {}
 
@@ -40,12 +42,17 @@ class WashroomScene final : public ShelfRoom {
   void OnShow() override;
   void OnStart() override;
   void OnHide() override;
+  void OnLateFrame() override;
 
   void PopulateDailyItems();
   void ShowTutorialPointer();
   /// Brings out the items, and lets the shower be pressed.
   void MakeReady();
   void OfferItems(bool value);
+  /// As the water comes and goes.
+  void OfferItemsSlowly(bool value);
+  /// The item of the shelf's cell that is nearest the middle of its window; empty with none.
+  std::string ItemOnShelf() const;
   void AllowShower(bool value);
   void ShowWater(bool value);
 };

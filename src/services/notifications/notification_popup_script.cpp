@@ -10,6 +10,21 @@
 #include "shell/launch/game_initializer.h"
 
 namespace tollimo {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// A page has no say over the phone's details or its storage: what the browser will ask the parent is whether the page
+// may show notifications, which is how his reminders come, and whether it may use the microphone.
+constexpr char kExplanation[] =
+    "Tollimo needs some permissions to play better\n\n1. Notifications, for his reminders \n\n"
+    "2. Microphone to hear and speak back.";
+#else
+constexpr char kExplanation[] =
+    "Tollimo needs some permissions to play better\n\n1. Phone details and storage to save data \n\n"
+    "2. Microphone to hear and speak back.";
+#endif
+
+}  // namespace
 
 void NotificationPopupScript::OnStart() {
   OkButton->OnClick.Add(this, &NotificationPopupScript::OKButtonTapped);
@@ -24,9 +39,7 @@ void NotificationPopupScript::Show(bool isNew) {
   object().Show();
   IsFirstTime = isNew;
   NoButton->Hide();
-  NotificationLabel->SetText(
-      "Tollimo needs some permissions to play better\n\n1. Phone details and storage to save data \n\n"
-      "2. Microphone to hear and speak back.");
+  NotificationLabel->SetText(kExplanation);
 }
 
 void NotificationPopupScript::Answer(bool accepted) {

@@ -1,4 +1,4 @@
-#include "activities/animal_piano/instrument_manager.h"
+#include "activities/piano/instrument_manager.h"
 #include "activities/piano/piano.h"
 #include "activities/quiz/quiz_loader.h"
 #include "character/main_controller.h"

@@ -48,6 +48,25 @@ TEST_F(WashroomTest, TheShowerRunsWhileHeldAndRinsesOffTheDirt) {
   Press(shower);
 }
 
+// They go as the water comes down, and come back as it stops: neither pops.
+TEST_F(WashroomTest, TheThingsAboutTheRoomFadeWithTheShower) {
+  const engine::Object& items = *pilot::Find("BathroomItems");
+  const engine::Vec2 shower = pilot::Find("Shower")->ScreenPoint();
+  Press(shower);
+  pilot::Wait(0.3);
+  EXPECT_TRUE(items.ActiveSelf());
+  EXPECT_GT(items.alpha, 0.2f);
+  EXPECT_LT(items.alpha, 0.8f);
+  pilot::Wait(0.5);
+  EXPECT_FALSE(pilot::Visible("SoapButton"));
+  Lift(shower);
+  pilot::Wait(0.1);
+  EXPECT_TRUE(pilot::CanTap("SoapButton/IGF-008"));
+  EXPECT_LT(items.alpha, 0.8f);
+  pilot::Wait(0.5);
+  EXPECT_FLOAT_EQ(items.alpha, 1);
+}
+
 TEST_F(WashroomTest, AnUnlistedItemLeavesTheRoomUsable) {
   ActionsManager::GetActionItem("clean", "IGF-008")->Set("ge", "IGF-099");
   pilot::Tap("SoapButton/IGF-008");

@@ -1,4 +1,4 @@
-#include "rooms/living_room/bubble_control_script.h"
+#include "rooms/bubble_control_script.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

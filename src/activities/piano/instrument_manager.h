@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activities/animal_piano/gift_type.h"
+#include "activities/piano/gift_type.h"
 #include "engine/scene/object.h"
 #include "shell/room_names.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/animal_piano/gift_type.h"
+#include "activities/piano/gift_type.h"
 #include "engine/scene/object.h"
 
 namespace engine {

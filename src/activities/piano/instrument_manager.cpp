@@ -1,6 +1,6 @@
-#include "activities/animal_piano/instrument_manager.h"
+#include "activities/piano/instrument_manager.h"
 
-#include "activities/animal_piano/birthday_gift.h"
+#include "activities/piano/birthday_gift.h"
 #include "activities/piano/piano.h"
 #include "content/item_ids.h"
 #include "engine/ui/button.h"
