@@ -67,7 +67,8 @@
     return caches.open(FILES).then(function (cache) { return cache.put(name, response); });
   }
   function counted(name, response) {
-    if (!response.body || !window.TransformStream) return response;
+    // What the bar does not wait for is not counted: a pack fetched while the game plays costs it nothing.
+    if (!(name in expected) || !response.body || !window.TransformStream) return response;
     var counter = new TransformStream({
       transform: function (chunk, controller) {
         received[name] = (received[name] || 0) + chunk.length;
@@ -176,6 +177,8 @@
         var script = document.createElement('script');
         script.src = named.js;
         script.onerror = function () { fail(named.js + ' is missing'); };
+        // Kept too, from the browser's cache where the host lets it keep the script.
+        script.onload = function () { open(named.js).catch(function () {}); };
         document.body.appendChild(script);
       }, 0);
     });

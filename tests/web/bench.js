@@ -6,6 +6,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const phone = require('./phone');
+const firstVisits = require('./first_visit');
 
 const FLOOR_PAGE = path.join(phone.ROOT, 'tools', 'bench', 'floor.html');
 // The data folder of a player past the tutorial, whose game opens in the living room.
@@ -366,6 +367,31 @@ async function tourRun(browser, server) {
     absolute(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
     absolute(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
     absolute(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
+
+    // A parent's first visit on a phone's network, from `./play web`'s static host.
+    const host = await firstVisits.staticHost();
+    try {
+      for (const [kind, goals] of [['4G', {picture: 1, frame: 5, pointer: 8, before: 5}], ['slow 4G', {frame: 25}]]) {
+        const visit = await firstVisits.firstVisit(host.address, kind);
+        const at = (moment, name, goal) => {
+          if (!moment) return console.log(`${`On ${kind}: ${name}`.padEnd(60)}${'never'.padStart(9)}`);
+          if (goal === undefined) row(`On ${kind}: ${name}`, moment.seconds, 's');
+          else absolute(`On ${kind}: ${name}`, moment.seconds, 's', goal);
+        };
+        at(visit.picture, 'address to the loading picture', goals.picture);
+        at(visit.frame, `address to the game's first frame`, goals.frame);
+        if (visit.frame && goals.before) {
+          absolute(`On ${kind}: megabytes before the first frame`, visit.frame.bytes / 1e6, 'MB', goals.before);
+        }
+        at(visit.pointer, `address to the tutorial's first pointer`, goals.pointer);
+        at(visit.kept, 'address to everything kept for offline');
+        const sum = firstVisits.sumOfFiles();
+        absolute(`On ${kind}: the first visit against the sum of its files`, visit.total / sum, 'x', 1.05);
+        row(`On ${kind}: megabytes of the first visit`, visit.total / 1e6, 'MB');
+      }
+    } finally {
+      host.stop();
+    }
 
     // The frames and the memory, of the floor and of the game, in turn.
     const floors = [], tours = [];

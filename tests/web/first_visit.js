@@ -24,9 +24,21 @@ async function staticHost(folder = phone.BUILD) {
   return {address: `http://127.0.0.1:${served}/`, stop: () => child.kill()};
 }
 
-/** The bytes of every file that the game fetches on a first visit, as served (compressed where the host does). */
-function sumOfFiles(counted) {
-  return Object.values(counted.files).reduce((a, b) => a + b, 0);
+/**
+ * The bytes of every file of the game as the static host serves them to a browser that takes brotli: the page, its
+ * worker, manifest and icons, the program and every pack. A first visit should take these once, and little more.
+ */
+function sumOfFiles(folder = phone.BUILD) {
+  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+  const names = [...Object.keys(JSON.parse(/const KEYS = (\{[^}]*\});/.exec(worker)[1])), 'sw.js'];
+  const served = (name) => {
+    for (const ending of ['.br', '.gz', '']) {
+      const file = path.join(folder, name + ending);
+      if (fs.existsSync(file) && fs.statSync(file).size) return fs.statSync(file).size;
+    }
+    throw new Error(`${name} is not in ${folder}`);
+  };
+  return names.reduce((sum, name) => sum + served(name), 0);
 }
 
 /** Watches for a moment of the page, by polling it; gives {seconds, bytes} at the first poll that finds it. */

@@ -39,11 +39,13 @@ function cut(server) {
   server.closeAllConnections();
 }
 
+/** The worker is in charge, and the page has kept every pack. */
 async function keptForOffline(page) {
   await phone.eventually(() => page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    return Boolean(registration && registration.active && registration.active.state === 'activated');
-  }), 'the worker that keeps the game, active', 180);
+    return Boolean(registration && registration.active && registration.active.state === 'activated' &&
+                   window.tollimoPage.kept);
+  }), 'the game kept for offline', 180);
 }
 
 /** Loads the page again, through the page's own reload if a new build takes over, until the game runs. */
@@ -153,7 +155,6 @@ test('a new build is fetched during play, and taken at the next start, not in th
     await page.goto(server.address_);
     await phone.open(page, null);
     await keptForOffline(page);
-    await phone.eventually(() => page.evaluate(() => window.tollimoPage.kept), 'every pack kept', 180);
     const before = await kept();
 
     // The next build: the same game with a mark on its page (not its title, which the game sets), and its worker with
