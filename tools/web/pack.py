@@ -7,8 +7,8 @@ page fetches them; the first is what the first frame needs. The desktop's files 
 The baked pictures go in as lossless WebP, which keeps every pixel (and the colour under a clear one) in about half
 the bytes of their PNG: the atlases' pages, and the pictures too large for a page, but not the sprites that the pages
 hold. A picture once converted is kept in BUILD/webp/ by the digest of its PNG and the options, and not converted
-again. The sounds are encoded again one step lower in Vorbis's scale of quality, which a phone's speaker does not
-tell from the desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest of the desktop's file.
+again. Large opaque pictures go with loss, as far as they still look the same (lossy()). The sounds go as the
+desktop has them: they arrive after the first frame, with the rooms that play them.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
 """
@@ -50,8 +50,6 @@ LOSSY = ["-quiet", "-m", "6", "-sharp_yuv", "-metadata", "none"]
 QUALITIES = [80, 85, 90, 95]
 LIKENESS = 0.98
 LARGE = 300 * 300
-# The desktop's sounds are baked at 3 (tools/sound/dsp.py).
-VORBIS_QUALITY = "2"
 # Where the packs go in BUILD, and how large one may grow: a pack is filled to PACK_BYTES, and a single file larger
 # than PACK_LIMIT fails the build.
 PACKS = "packs"
@@ -81,17 +79,6 @@ def convert(png, cache):
         subprocess.run(["cwebp", *WEBP, str(png), "-o", str(written)], check=True)
         os.replace(written, webp)
     return webp
-
-
-def encode_sound(ogg, cache):
-    kept = cache / (hashlib.sha1(ogg.read_bytes()).hexdigest()[:16] + ".ogg")
-    if not kept.exists():
-        written = unfinished(kept)
-        decoded = subprocess.run(["oggdec", "-Q", "-o", "-", str(ogg)], check=True, capture_output=True).stdout
-        subprocess.run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "--serial", "1", "-o", str(written), "-"],
-                       input=decoded, check=True)
-        os.replace(written, kept)
-    return kept
 
 
 def lossy(png, lossless, cache):
@@ -128,19 +115,6 @@ def lossy(png, lossless, cache):
         os.replace(written, chosen)
     found = json.loads(chosen.read_text())
     return cache / found["file"] if found["quality"] else None
-
-
-def pack_sounds(build, staging, pool):
-    if not shutil.which("oggenc") or not shutil.which("oggdec"):
-        sys.exit("pack.py: oggenc and oggdec are missing (Debian's package vorbis-tools)")
-    cache = build / "ogg"
-    cache.mkdir(exist_ok=True)
-    sounds = sorted((staging / "assets" / "sounds").glob("*.ogg"))
-    for sound, encoded in zip(sounds, pool.map(lambda sound: encode_sound(sound, cache), sounds)):
-        # Only where the new encoding is smaller, as it nearly always is.
-        if encoded.stat().st_size < sound.stat().st_size:
-            shutil.copyfile(encoded, sound)
-    return len(sounds)
 
 
 def pack_art(build, staging, pool):
@@ -236,7 +210,11 @@ def write_packs(build, staging, folder):
     # The packs of the start are all installed before the program runs: only the later ones are looked up.
     listing = {"folder": folder, "groups": pack_groups.GROUPS, "packs": later}
     (staging / "packs.json").write_text(json.dumps(listing, separators=(",", ":")))
-    first = [write_pack(staging, out, "start", part) for part in chunks(staging, by_group["start"] + ["packs.json"])]
+    # The art's index and the list of packs change with any picture: alone in a small pack, they are all that a
+    # change to one picture adds to its own pack.
+    listings = ["art/index.json", "packs.json"]
+    first = [write_pack(staging, out, "start", part)
+             for part in [*chunks(staging, [name for name in by_group["start"] if name not in listings]), listings]]
     packs = first + later
     for stale in {path.name for path in out.glob("*.pack")} - {Path(pack["file"]).name for pack in packs}:
         (out / stale).unlink()
@@ -263,7 +241,7 @@ def main():
     copy_tree(build / "fonts", staging)
     with ThreadPoolExecutor(int(os.environ.get("JOBS", os.cpu_count()))) as pool:
         pictures = pack_art(build, staging, pool)
-        sounds = pack_sounds(build, staging, pool)
+    sounds = sum(1 for _ in (staging / "assets" / "sounds").glob("*.ogg"))
     packs = write_packs(build, staging, folder)
     files = sum(len(pack["files"]) for pack in packs)
     print(f"Packed {files} files ({pictures} pictures as WebP, {sounds} sounds) into {len(packs)} packs of "
