@@ -41,12 +41,13 @@ PICTURES = [
     (r"Bg_LivingRoom.*|LightGlow", "home"),
     (r"Bg_Wardrobe.*|Portrait_.*", "wardrobe"),
 ]
-# A sound's group by its name. The sounds that are not a cut-scene's are kept at hand from the start.
+# A sound's group by its name. The sounds that are not a cut-scene's, the dances' too, are read as the house is
+# built (NamedSounds), and come with it.
 SOUNDS = [
     (r"Scene_(Milk|Biscuit|Cake|Chocobar|ChocolateBar|Donut|IcecreamCone|Sandwich)", "kitchen"),
     (r"Scene_(Bath|Shampoo|ToothPaste|Bubble)", "washroom"),
     (r"Scene_(Nursery.*|IEP-.*|Counting.*)", "nursery"),
-    (r"Scene_(Balloon|Dolly|Football|Cricket|Jets|Rocket|Whistle|Marching|Fountain)|Dance_.*", "music"),
+    (r"Scene_(Balloon|Dolly|Football|Cricket|Jets|Rocket|Whistle|Marching|Fountain)", "music"),
     (r"Scene_(Punchbox|Punched)", "home"),
     (r"Scene_BlowCandle|HappyBirthday", "birthday"),
     (r"Scene_Sparkler|HappyDiwali", "diwali"),
