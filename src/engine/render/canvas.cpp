@@ -11,6 +11,7 @@ namespace {
 
 /// Below this many square points a picture costs less in one piece.
 constexpr float kWorthSplitting = 110 * 110;
+// A constant that the loop over quads folds away, where a function in each target's folder would be a call per quad.
 #ifdef __EMSCRIPTEN__
 // WebGL pays for every draw call far more than for blending pixels that are opaque anyway, so the solid parts of a
 // picture join the see-through ones in one batch. The clear parts are still left out.

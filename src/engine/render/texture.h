@@ -22,6 +22,8 @@ class PictureReader;
 
 /// A picture that can be drawn. Its pixels are read when it is first drawn, and let go when it has been out of view.
 /// A baked sprite of an atlas is a part of a larger page, which is read, kept and let go for all its sprites at once.
+/// Each of its concerns has a file of its own, texture_*.cpp beside this one: the catalogue of baked sprites, the
+/// levels, reading ahead, the copies fitted to the window, the parts of pages and letting go (see README.md here).
 class Texture {
  public:
   /// Its natural size in canvas units.

@@ -54,17 +54,6 @@ bool SizeIsExact([[maybe_unused]] int file) {
 
 }  // namespace
 
-const fs::path& Resources::ProgramFolder() {
-#ifdef __EMSCRIPTEN__
-  // Where tools/web/pack.py puts the game's files in the page's file system.
-  static const fs::path& folder = *new fs::path("/tollimo");
-#else
-  // Never destroyed: a thread may still be reading assets while the game quits.
-  static const fs::path& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
-#endif
-  return folder;
-}
-
 fs::path Resources::AssetPath(std::string_view relative) { return ProgramFolder() / "assets" / relative; }
 
 std::optional<std::string> Resources::Text(std::string_view name) {

@@ -68,6 +68,7 @@ std::vector<std::function<void()>>& Display::Closing() {
 void Display::UseOffscreen(int width) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Only the driver's name differs, which a file in each target's folder would hold alone.
 #ifdef __EMSCRIPTEN__
   // SDL's off-screen driver has no WebGL in a browser, and would draw every pixel in software, many times slower than
   // the game does. The page's own canvas, which nobody need see, is drawn as the game's window is.
