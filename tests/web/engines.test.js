@@ -82,8 +82,9 @@ async function keptAsItWas(browser, before, shown, how) {
   // Once the splash has made way for the house, the meters are shown as they were.
   let moved;
   await phone.eventually(async () => (moved = apart(await meters(browser), shown)) < 12,
-                         `${how}: the meters as they were`, 90).catch((error) => {
+                         `${how}: the meters as they were`, 90).catch(async (error) => {
     error.message += ` (at last ${moved} apart)`;
+    await shot(browser, `${how}_not_as_they_were`);
     throw error;
   });
   await shot(browser, how);
