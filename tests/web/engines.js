@@ -2,12 +2,11 @@
 // ESR, through WebDriver BiDi from puppeteer. Each is started on a screen of its own (Firefox draws WebGL only on one),
 // with a profile that lives as long as it does, and given as the same few verbs:
 //   look(fn, ...args)  runs fn in the page and gives what it returns (or its promise's value), as phone.js's helpers
-//                      use it
+//                      use it, as no gesture of the person's: only the clicks and keys below are
 //   goto(address), reload(), reopen(address)   the last closes the game's window and opens it again in a new one
 //   click(x, y), type(text)                    real input, in the page's pixels
 //   screenshot()       a PNG's bytes, as base64
 //   errors             what the console has shown as errors, where the engine's driver tells
-//   looksAsAGesture    whether the browser takes what look runs for the person's gesture
 //   quit()
 'use strict';
 const {spawn} = require('node:child_process');
@@ -92,10 +91,17 @@ async function firefox() {
     page.on('pageerror', (error) => errors.push(error.message));
   };
   await newPage();
+  // Puppeteer's own evaluate runs a script in Firefox as the person's gesture, which would let the page start its sound
+  // before any click: the driver is asked for one that is not. What it gives back comes as JSON.
+  const look = async (fn, ...args) => {
+    const answer = await page.mainFrame().browsingContext.defaultRealm.evaluate(
+        `Promise.resolve((${fn})(...${JSON.stringify(args)})).then((value) => JSON.stringify(value ?? null))`, true,
+        {userActivation: false, resultOwnership: 'none'});
+    if (answer.type === 'exception') throw new Error(`in the page: ${answer.exceptionDetails.text}`);
+    return JSON.parse(answer.result.value);
+  };
   return {
-    // Puppeteer runs a script in Firefox as the person's gesture.
-    name: 'firefox', errors, looksAsAGesture: true,
-    look: (fn, ...args) => page.evaluate(fn, ...args),
+    name: 'firefox', errors, look,
     goto: (address) => page.goto(address),
     reload: () => page.reload(),
     async reopen(address) {

@@ -107,8 +107,8 @@ async function smoke(browser, t) {
     return canvas.getContext('2d') === null && Boolean(canvas.getContext('webgl2') || canvas.getContext('webgl'));
   }), 'the canvas draws with WebGL');
   await phone.eventually(() => phone.storedSave(browser), 'a save stored in the browser', 120);
-  // Where the driver's look into the page counts as the person's gesture, the browser may let the sound start at once.
-  if (!browser.looksAsAGesture) assert.strictEqual(await browser.look(soundState), 'suspended');
+  // The browser holds the sound until the person's first input.
+  assert.strictEqual(await browser.look(soundState), 'suspended');
 
   let step = 0;
   for (const point of points) {
