@@ -6,7 +6,7 @@
 //   goto(address), reload(), reopen(address)   the last closes the game's window and opens it again in a new one
 //   click(x, y), type(text)                    real input, in the page's pixels
 //   screenshot()       a PNG's bytes, as base64
-//   errors             what the console has shown as errors, where the engine's driver tells
+//   errors()           what the console has shown as errors
 //   quit()
 'use strict';
 const {spawn} = require('node:child_process');
@@ -101,7 +101,7 @@ async function firefox() {
     return JSON.parse(answer.result.value);
   };
   return {
-    name: 'firefox', errors, look,
+    name: 'firefox', errors: async () => errors, look,
     goto: (address) => page.goto(address),
     reload: () => page.reload(),
     async reopen(address) {
@@ -159,18 +159,43 @@ async function webkit() {
     return result.value;
   };
   const keys = (text) => [...text].flatMap((key) => [{type: 'keyDown', value: key}, {type: 'keyUp', value: key}]);
+  // Its WebDriver tells nothing of the console, and runs nothing in a page before the page's own scripts: from the
+  // moment that a page has loaded, what it shows as an error is kept in it, and taken from it before it goes. One
+  // before then stops the game from starting, which the page tells.
+  const errors = [];
+  const listen = () => look(() => {
+    if (window.shownErrors) return;
+    const shown = (window.shownErrors = []), error = console.error.bind(console);
+    console.error = (...parts) => {
+      shown.push(parts.join(' '));
+      error(...parts);
+    };
+    addEventListener('error', (event) => shown.push(event.message));
+    addEventListener('unhandledrejection', (event) => shown.push(`unhandled: ${event.reason}`));
+  });
+  const gather = async () => errors.push(...await look(() => (window.shownErrors || []).splice(0)));
+  const goto = async (address) => {
+    await send('POST', session('/url'), {url: address});
+    await listen();
+  };
   return {
-    // Its WebDriver tells nothing of the console: what the game logs is in the page.
-    name: 'webkit', errors: [],
-    look,
-    goto: (address) => send('POST', session('/url'), {url: address}),
-    reload: () => send('POST', session('/refresh'), {}),
+    name: 'webkit', look, goto,
+    async errors() {
+      await gather();
+      return errors;
+    },
+    async reload() {
+      await gather();
+      await send('POST', session('/refresh'), {});
+      await listen();
+    },
     async reopen(address) {
+      await gather();
       const {handle} = await send('POST', session('/window/new'), {type: 'window'});
       await send('DELETE', session('/window'));
       await send('POST', session('/window'), {handle});
       await size();
-      await send('POST', session('/url'), {url: address});
+      await goto(address);
     },
     click: (x, y) => send('POST', session('/actions'), {
       actions: [{

@@ -162,7 +162,7 @@ async function smoke(browser, t) {
   await browser.reopen(server.address_);
   await keptAsItWas(browser, before, shown, 'reopened');
 
-  assert.deepStrictEqual(browser.errors, []);
+  assert.deepStrictEqual(await browser.errors(), []);
 }
 
 for (const engine of ['webkit', 'firefox']) {
