@@ -39,21 +39,22 @@ set(TOLLIMO_WEB_LIBRARIES ${TOLLIMO_WEB_SCRIPTS})
 list(FILTER TOLLIMO_WEB_SCRIPTS EXCLUDE REGEX "_library\\.js$")
 list(FILTER TOLLIMO_WEB_LIBRARIES INCLUDE REGEX "_library\\.js$")
 
-# The game's files, as the program finds them beside itself (engine::Resources::ProgramFolder), packed into one
-# tollimo.data that every program of the page shares, and that the page downloads with a progress bar.
+# The game's files, as the program finds them beside itself (engine::Resources::ProgramFolder), packed into the packs
+# that every program of the page shares (tools/web/pack.py), which the page gives it (web/loader.js).
 set(TOLLIMO_WEB_FOLDER /tollimo)
-set(packed ${CMAKE_BINARY_DIR}/tollimo.data)
+set(packed ${CMAKE_BINARY_DIR}/packs.json)
 set(packer ${CMAKE_SOURCE_DIR}/tools/web/pack.py)
-add_custom_command(OUTPUT ${packed} ${CMAKE_BINARY_DIR}/tollimo.data.js
+add_custom_command(OUTPUT ${packed}
   COMMAND Python3::Interpreter ${packer} ${CMAKE_BINARY_DIR} ${TOLLIMO_WEB_FOLDER}
-  DEPENDS ${packer} ${CMAKE_BINARY_DIR}/art/index.json
+  DEPENDS ${packer} ${CMAKE_SOURCE_DIR}/tools/web/pack_groups.py ${CMAKE_SOURCE_DIR}/tools/web/likeness.py
+          ${CMAKE_BINARY_DIR}/art/index.json
   COMMENT "Packing the game's files for the browser")
 add_custom_target(packed_files ALL DEPENDS ${packed})
 add_dependencies(packed_files assets)
 
-# Links a program for the page: NAME.js and NAME.wasm beside the shared tollimo.data.
+# Links a program for the page: NAME.js and NAME.wasm, which read the packs that the page gives them.
 function(tollimo_web_program name)
-  target_link_options(${name} PRIVATE ${TOLLIMO_WEB_LINK_OPTIONS} "SHELL:--pre-js ${CMAKE_BINARY_DIR}/tollimo.data.js")
+  target_link_options(${name} PRIVATE ${TOLLIMO_WEB_LINK_OPTIONS})
   foreach(script ${TOLLIMO_WEB_SCRIPTS})
     target_link_options(${name} PRIVATE "SHELL:--pre-js ${script}")
   endforeach()
@@ -61,7 +62,7 @@ function(tollimo_web_program name)
     target_link_options(${name} PRIVATE "SHELL:--js-library ${library}")
   endforeach()
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${TOLLIMO_WEB_SCRIPTS} ${TOLLIMO_WEB_LIBRARIES}
-                                                     ${CMAKE_BINARY_DIR}/tollimo.data.js ${CMAKE_SOURCE_DIR}/cmake/web_library.js)
+                                                     ${CMAKE_SOURCE_DIR}/cmake/web_library.js)
   add_dependencies(${name} packed_files)
 endfunction()
 

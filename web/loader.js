@@ -1,9 +1,10 @@
-// Shows Tollimo and a progress bar at once, downloads the game with its files, and starts it on the canvas. The page
-// passes no options: the game reads them from the address. window.tollimoPage tells how far it has come.
+// Shows Tollimo and a progress bar at once, compiles the game while it downloads, gives it the packs of files that
+// its first frame needs, and starts it on the canvas; then fetches the other packs, in the order that the game is
+// likely to need them, while it plays. The page passes no options: the game reads them from the address.
+// window.tollimoPage tells how far it has come, and `kept` once every pack is kept for playing offline.
 (function () {
   'use strict';
-  var program = window.tollimoProgram || 'tollimo';
-  var page = (window.tollimoPage = {state: 'loading', problem: '', log: []});
+  var page = (window.tollimoPage = {state: 'loading', problem: '', log: [], kept: false});
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var filled = document.getElementById('filled');
@@ -42,47 +43,90 @@
     if (page.state === 'loading' || event.error instanceof WebAssembly.RuntimeError) fail(event.message);
   });
 
+  // The bar fills with the bytes of what the first frame waits for: the program and the packs of the start.
   var received = {}, expected = {};
   function showProgress() {
     var got = 0, all = 0;
     for (var name in expected) {
-      got += received[name] || 0;
+      got += Math.min(received[name] || 0, expected[name]);
       all += expected[name];
     }
     filled.style.width = (all ? Math.min(1, got / all) * 100 : 2) + '%';
   }
 
-  function download(name) {
-    return fetch(name).then(function (response) {
-      if (!response.ok) throw new Error(name + ' is missing (' + response.status + ')');
-      expected[name] = Number(response.headers.get('Content-Length')) || 0;
-      var reader = response.body.getReader(), chunks = [], size = 0;
-      function next() {
-        return reader.read().then(function (part) {
-          if (part.done) {
-            var bytes = new Uint8Array(size), at = 0;
-            chunks.forEach(function (chunk) {
-              bytes.set(chunk, at);
-              at += chunk.length;
-            });
-            return bytes.buffer;
-          }
-          chunks.push(part.value);
-          size += part.value.length;
-          received[name] = size;
-          showProgress();
-          return next();
+  // Every file that the page fetches is named by a digest of its bytes, and so never changes: one cache keeps them for
+  // every build, shared with the worker (service_worker.js), which serves them from there when there is no network.
+  // A file is fetched once, by whichever of the two asks first, and a new build fetches only the files that changed.
+  var FILES = 'tollimo-files';
+  function cached(name) {
+    if (!window.caches) return Promise.resolve(null);
+    return caches.open(FILES).then(function (cache) { return cache.match(name); }).catch(function () { return null; });
+  }
+  function keep(name, response) {
+    if (!window.caches) return Promise.resolve();
+    return caches.open(FILES).then(function (cache) { return cache.put(name, response); });
+  }
+  function counted(name, response) {
+    // What the bar does not wait for is not counted: a pack fetched while the game plays costs it nothing.
+    if (!(name in expected) || !response.body || !window.TransformStream) return response;
+    var counter = new TransformStream({
+      transform: function (chunk, controller) {
+        received[name] = (received[name] || 0) + chunk.length;
+        showProgress();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), {headers: response.headers});
+  }
+  // A response for the file, from the cache or from the network, whose body counts towards the bar as it is read.
+  // What comes from the network is kept as it comes: `keeping[name]` is done once it is.
+  var keeping = {};
+  function open(name) {
+    return cached(name).then(function (kept) {
+      keeping[name] = Promise.resolve();
+      if (kept) return counted(name, kept);
+      return fetch(name).then(function (response) {
+        if (!response.ok) throw new Error(name + ' is missing (' + response.status + ')');
+        keeping[name] = keep(name, response.clone()).catch(function (error) {
+          console.warn('tollimo: ' + name + ' is not kept for playing offline: ' + (error.message || error));
         });
-      }
-      return next();
+        return counted(name, response);
+      });
     });
   }
 
-  var wasm = download(program + '.wasm');
-  // Every program of the page reads the same files.
-  var data = download('tollimo.data');
-  showProgress();
-  Promise.all([wasm, data]).then(function (files) {
+  // What the page's build is made of (tools/web/page.py): the program, its wasm, and the packs in the order that
+  // they are fetched. The playthroughs' page has none, and runs other programs of the same build, by their plain
+  // names.
+  function build() {
+    var described = document.getElementById('build');
+    if (described) return Promise.resolve(JSON.parse(described.textContent));
+    return fetch('build.json', {cache: 'no-store'}).then(function (response) { return response.json(); });
+  }
+
+  var program = window.tollimoProgram || 'tollimo';
+  build().then(function (made) {
+    var named = window.tollimoProgram ? {js: program + '.js', wasm: program + '.wasm'} : made.program;
+    var packs = made.packs.map(function (pack) {
+      return {group: pack.group, file: pack.file, bytes: pack.bytes, state: 'waiting', files: null};
+    });
+    // A program that plays a script to its end has every file before it starts; the game, only those of its start.
+    var first = packs.filter(function (pack) { return window.tollimoEnds || pack.group === 'start'; });
+    expected[named.wasm] = made.wasmBytes || 0;
+    first.forEach(function (pack) { expected[pack.file] = pack.bytes; });
+    showProgress();
+
+    var wasm = open(named.wasm).then(function (response) {
+      if (WebAssembly.compileStreaming) {
+        return WebAssembly.compileStreaming(new Response(response.body, {headers: {'Content-Type': 'application/wasm'}}));
+      }
+      return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    });
+    var shelf = window.tollimoPacks = packsOf(made.folder, packs, open);
+    var firstPacks = Promise.all(first.map(shelf.fetch));
+    wasm.catch(fail);
+    firstPacks.catch(fail);
+
     window.Module = {
       canvas: canvas,
       arguments: window.tollimoArguments || [],
@@ -95,19 +139,27 @@
         console.error(line);
       },
       instantiateWasm: function (imports, started) {
-        WebAssembly.instantiate(files[0], imports).then(function (made) {
-          started(made.instance, made.module);
-        }, fail);
+        wasm.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) { started(instance, module); });
+        }).catch(fail);
         return {};
       },
-      getPreloadedPackage: function () { return files[1]; },
+      tollimoPacks: shelf,
       onAbort: fail,
       onExit: function (code) {
         page.exitCode = code;
         if (code) return fail(page.log[page.log.length - 1] || 'It stopped with ' + code + '.');
         page.state = 'ended';
       },
-      preRun: window.tollimoPreRun ? [window.tollimoPreRun] : [],
+      preRun: [function () {
+        // The packs of the start go into the file system before main() runs.
+        addRunDependency('packs');
+        firstPacks.then(function (buffers) {
+          buffers.forEach(function (bytes, i) { shelf.install(first[i], bytes); });
+          shelf.begin();
+          removeRunDependency('packs');
+        }).catch(fail);
+      }].concat(window.tollimoPreRun ? [window.tollimoPreRun] : []),
       // A program whose main() has returned has ended, unless it left the browser its frames to run.
       postRun: [function () {
         if (page.state !== 'loading') return;
@@ -116,11 +168,162 @@
         page.state = window.tollimoEnds ? 'ended' : 'running';
         page.startedAt = performance.now();
         loading.classList.add('gone');
+        shelf.fetchTheRest();
       }],
     };
-    var script = document.createElement('script');
-    script.src = program + '.js';
-    script.onerror = function () { fail(program + '.js is missing'); };
-    document.body.appendChild(script);
+    // The program's script runs once the loading picture is on the screen: run at once, it would hold up that paint.
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        var script = document.createElement('script');
+        script.src = named.js;
+        script.onerror = function () { fail(named.js + ' is missing'); };
+        // Kept too, from the browser's cache where the host lets it keep the script.
+        script.onload = function () { open(named.js).catch(function () {}); };
+        document.body.appendChild(script);
+      }, 0);
+    });
   }).catch(function (error) { fail(error.message || error); });
+
+  /**
+   * The packs of the build: each holds files of one group (a room, an activity, a festival), and is written into the
+   * program's file system once it has arrived. The game asks, through `state`, for the files of a room before it
+   * opens it: their groups are fetched before anything else, and it waits until they are all in.
+   */
+  function packsOf(folder, packs, open) {
+    var groupOf = {}, byGroup = {}, queue = [], busy = 0, asked = {};
+    // Two at a time: one arrives while the next is asked for.
+    var AT_ONCE = 2, RETRY_SECONDS = 10;
+
+    function fetchPack(pack) {
+      pack.state = 'coming';
+      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).then(function (buffer) {
+        return keeping[pack.file].then(function () { return buffer; });
+      }).catch(function (error) {
+        pack.state = 'failed';
+        throw error;
+      });
+    }
+
+    function install(pack, buffer) {
+      var bytes = new Uint8Array(buffer);
+      var length = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (bytes[3] << 24);
+      var table = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+      var at = 4 + length;
+      table.forEach(function (entry) {
+        var path = folder + '/' + entry[0];
+        Module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        Module.FS.writeFile(path, bytes.subarray(at, at + entry[1]));
+        at += entry[1];
+      });
+      pack.state = 'here';
+    }
+
+    function groupHere(group) {
+      return byGroup[group].every(function (pack) { return pack.state === 'here'; });
+    }
+
+    function checkKept() {
+      if (page.kept || !packs.every(function (pack) { return pack.state === 'here'; })) return;
+      page.kept = true;
+      page.keptAt = performance.now();
+    }
+
+    function next() {
+      while (busy < AT_ONCE && queue.length) {
+        var pack = queue.shift();
+        if (pack.state !== 'waiting') continue;
+        busy += 1;
+        fetchPack(pack).then(function (buffer) {
+          install(this, buffer);
+        }.bind(pack)).catch(function () {}).then(function () {
+          busy -= 1;
+          checkKept();
+          next();
+        });
+      }
+    }
+
+    // The packs that failed are tried again, at the back of the queue, when the network comes back, and now and then.
+    function retry() {
+      packs.forEach(function (pack) {
+        if (pack.state !== 'failed') return;
+        pack.state = 'waiting';
+        queue.push(pack);
+      });
+      next();
+    }
+
+    return {
+      fetch: fetchPack,
+      install: install,
+      // Once the start is in the file system: which pack holds each later file.
+      begin: function () {
+        var listing = JSON.parse(Module.FS.readFile(folder + '/packs.json', {encoding: 'utf8'}));
+        var files = {};
+        listing.packs.forEach(function (listed) { files[listed.file] = listed.files; });
+        packs.forEach(function (pack) {
+          (byGroup[pack.group] = byGroup[pack.group] || []).push(pack);
+          pack.files = files[pack.file] || [];
+          pack.files.forEach(function (name) { groupOf[name] = pack.group; });
+        });
+      },
+      fetchTheRest: function () {
+        packs.forEach(function (pack) { if (pack.state === 'waiting') queue.push(pack); });
+        addEventListener('online', retry);
+        setInterval(retry, RETRY_SECONDS * 1000);
+        checkKept();
+        next();
+      },
+      // 0 once every file is here with the rest of its group, 1 while they are coming, which moves their groups to
+      // the front of the queue, and 2 when one of them failed to come; asked again after that, it is fetched again.
+      state: function (names) {
+        var wanted = {}, coming = false, failed = false;
+        asked = wanted;
+        names.forEach(function (name) {
+          var group = groupOf[name];
+          if (group && !groupHere(group)) wanted[group] = true;
+        });
+        Object.keys(wanted).forEach(function (group) {
+          byGroup[group].forEach(function (pack) {
+            // A failure is told once; asked again, the pack is fetched again.
+            if (pack.state === 'failed' && !pack.told) {
+              failed = pack.told = true;
+              return;
+            }
+            if (pack.state === 'failed') {
+              pack.state = 'waiting';
+              pack.told = false;
+            }
+            if (pack.state === 'waiting') queue.unshift(pack);
+            if (pack.state !== 'here') coming = true;
+          });
+        });
+        next();
+        this.unreachable = failed;
+        return failed ? 2 : coming ? 1 : 0;
+      },
+      // What the game last asked for and waits for, by group; and whether some of it could not come.
+      waitingFor: function () {
+        return Object.keys(asked).filter(function (group) { return !groupHere(group); });
+      },
+      unreachable: false,
+      // Each pack's state, by its file: waiting, coming, here or failed.
+      states: function () {
+        var found = {};
+        packs.forEach(function (pack) { found[pack.file] = pack.state; });
+        return found;
+      },
+      // The files under a folder that have not arrived yet, by their paths under it.
+      coming: function (under) {
+        var found = [];
+        packs.forEach(function (pack) {
+          if (pack.state === 'here' || !pack.files) return;
+          pack.files.forEach(function (name) {
+            if (name.indexOf(under + '/') === 0) found.push(name.slice(under.length + 1));
+          });
+        });
+        return found;
+      },
+    };
+  }
 })();

@@ -11,6 +11,8 @@
 #include "engine/animation/rig_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/particles/effect_recipe.h"
+#include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/util/util.h"
@@ -53,6 +55,12 @@ Clips LoadClips(const std::vector<std::string>& names) {
 void RegisterMainScene() {
   const auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
   std::vector<engine::Preparation> preparations = {
+      // The house opens in the living room, which comes with Tollimo, the interface and the sounds kept at hand: while
+      // they are on their way (a page's are), the splash waits for them.
+      [](engine::Preparation::Until) {
+        return engine::Arrivals::Of(engine::Texture::FilesOf({engine::Texture::Named("Bg_LivingRoom")})) ==
+               engine::Arrivals::State::kHere;
+      },
       DailyItemManager::LoadInSlices(),
       GameThemeManager::LoadInSlices(),
       TravelLocationManager::LoadInSlices(),

@@ -20,6 +20,7 @@ class Grid;
 class Label;
 class ScrollView;
 class Sprite;
+class Texture;
 template <class T>
 class ValueTweener;
 }  // namespace engine
@@ -126,6 +127,13 @@ class GameSceneManager final : public engine::Component {
   /// Asks for the pictures of the rooms that the row's buttons lead to from here to be read ahead; or, for a popup
   /// that leads elsewhere, of the rooms that it leads to in their stead.
   void ExpectNextRooms(const std::vector<RoomNames>& instead = {});
+  /// What a room shows as it opens: its background, and the pictures of its scene that are not hidden.
+  std::vector<std::shared_ptr<engine::Texture>> PicturesOfRoom(RoomNames room) const;
+  /// True when the files of a room are there to be read. Otherwise it waits for them behind Tollimo's loading
+  /// picture, and opens the room by itself once they have come; or, when they cannot come now, says so in a picture
+  /// and stays where it was.
+  bool HasArrived(RoomNames room);
+  void ShowUnreachable();
   void RoomButtonTapped(engine::Object& btn);
   /// The name that saves and analytics know the current room by. Most rooms entered from the living room count as it.
   std::string ViaRoom() const { return GetRoomForRoomName(CurrentRoom); }
@@ -264,6 +272,9 @@ class GameSceneManager final : public engine::Component {
   /// Sets the room that the next start opens: the current one, if it is one that a start reopens.
   void RememberRoomToReopen();
   engine::Routine ShowWavingAtStart();
+  engine::Routine WaitForRoom();
+  /// The room that is waited for, to be opened once its files have come.
+  RoomNames awaitedRoom = RoomNames::NoRoom;
 
   static std::span<const RoomPlan> RoomPlans();
   static bool HasPlaylist(RoomNames room);

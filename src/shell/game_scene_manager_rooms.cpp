@@ -86,6 +86,7 @@ std::span<const GameSceneManager::RoomPlan> GameSceneManager::RoomPlans() {
 }
 
 void GameSceneManager::HandleSceneChange(RoomNames room) {
+  if (!HasArrived(room)) return;
   const auto plans = RoomPlans();
   const auto found =
       std::find_if(plans.begin(), plans.end(), [&](const RoomPlan& roomPlan) { return roomPlan.room == room; });
@@ -128,22 +129,28 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
   }
   std::vector<std::shared_ptr<engine::Texture>> pictures;
   for (const Room room : rooms) {
-    if (const BackgroundImage* background = BackgroundOf(room, CurrentLocation)) {
-      pictures.push_back(engine::Texture::Named(AssetManager::instance->PictureOf(background)));
-    }
-    const auto plan =
-        std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
-    if (plan == RoomPlans().end() || !(this->*plan->object)) continue;
-    const engine::Object& scene = *(this->*plan->object);
-    for (const auto& sprite : scene.GetAllInChildren<engine::Sprite>()) {
-      bool shown = true;
-      for (const engine::Object* at = &sprite->object(); at && at != &scene && shown; at = at->Parent()) {
-        shown = at->ActiveSelf();
-      }
-      if (shown) pictures.push_back(sprite->GetTexture());
-    }
+    for (auto& picture : PicturesOfRoom(room)) pictures.push_back(std::move(picture));
   }
   engine::PicturesAhead::Expect(pictures);
+}
+
+std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfRoom(RoomNames room) const {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  if (const BackgroundImage* background = BackgroundOf(room, CurrentLocation)) {
+    pictures.push_back(engine::Texture::Named(AssetManager::instance->PictureOf(background)));
+  }
+  const auto plan =
+      std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
+  if (plan == RoomPlans().end() || !(this->*plan->object)) return pictures;
+  const engine::Object& scene = *(this->*plan->object);
+  for (const auto& sprite : scene.GetAllInChildren<engine::Sprite>()) {
+    bool shown = true;
+    for (const engine::Object* at = &sprite->object(); at && at != &scene && shown; at = at->Parent()) {
+      shown = at->ActiveSelf();
+    }
+    if (shown) pictures.push_back(sprite->GetTexture());
+  }
+  return pictures;
 }
 
 void GameSceneManager::LeaveRoom() {

@@ -6,6 +6,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const phone = require('./phone');
+const firstVisits = require('./first_visit');
 
 const FLOOR_PAGE = path.join(phone.ROOT, 'tools', 'bench', 'floor.html');
 // The data folder of a player past the tutorial, whose game opens in the living room.
@@ -167,9 +168,9 @@ async function playerPhone(browser, server) {
 /** The files that the page's worker keeps for playing offline, and the worker. */
 function offlineFiles() {
   const worker = fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8');
-  const kept = worker.match(/^const FILES = (\[.*\]);$/m);
+  const kept = worker.match(/^const KEYS = (\{[^}]*\});$/m);
   if (!kept) throw new Error('sw.js names no files to keep');
-  return [...JSON.parse(kept[1]), 'sw.js'];
+  return [...Object.keys(JSON.parse(kept[1])), 'sw.js'];
 }
 
 /**
@@ -392,6 +393,31 @@ async function lighthouseOnAPhone(browser, server) {
     row('  the largest paint, on its simulated slow phone', audit.largest, 's');
     row('  the largest paint, as it saw it here', audit.largestSeen, 's');
     row('  the total blocking time, on its simulated slow phone', audit.blocking, 's');
+
+    // A parent's first visit on a phone's network, from `./play web`'s static host.
+    const host = await firstVisits.staticHost();
+    try {
+      for (const [kind, goals] of [['4G', {picture: 1, frame: 5, pointer: 8, before: 5}], ['slow 4G', {frame: 25}]]) {
+        const visit = await firstVisits.firstVisit(host.address, kind);
+        const at = (moment, name, goal) => {
+          if (!moment) return console.log(`${`On ${kind}: ${name}`.padEnd(60)}${'never'.padStart(9)}`);
+          if (goal === undefined) row(`On ${kind}: ${name}`, moment.seconds, 's');
+          else absolute(`On ${kind}: ${name}`, moment.seconds, 's', goal);
+        };
+        at(visit.picture, 'address to the loading picture', goals.picture);
+        at(visit.frame, `address to the game's first frame`, goals.frame);
+        if (visit.frame && goals.before) {
+          absolute(`On ${kind}: megabytes before the first frame`, visit.frame.bytes / 1e6, 'MB', goals.before);
+        }
+        at(visit.pointer, `address to the tutorial's first pointer`, goals.pointer);
+        at(visit.kept, 'address to everything kept for offline');
+        const sum = firstVisits.sumOfFiles();
+        absolute(`On ${kind}: the first visit against the sum of its files`, visit.total / sum, 'x', 1.05);
+        row(`On ${kind}: megabytes of the first visit`, visit.total / 1e6, 'MB');
+      }
+    } finally {
+      host.stop();
+    }
 
     // The frames and the memory, of the floor and of the game, in turn.
     const floors = [], tours = [];

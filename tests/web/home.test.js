@@ -17,13 +17,19 @@ after(async () => {
   await browser.close();
 });
 
+/** The files that the worker keeps, by their names. */
+function keptFiles(folder = phone.BUILD) {
+  const keys = /const KEYS = (\{[^}]*\});/.exec(fs.readFileSync(path.join(folder, 'sw.js'), 'utf8'));
+  return Object.keys(JSON.parse(keys[1]));
+}
+
 /** A folder of its own with the files the page keeps, which a test may stop serving or build again. */
 function copyOfTheBuild() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tollimo-home-'));
-  const kept = JSON.parse(/const FILES = (\[.*\]);/.exec(fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8'))[1]);
   // With the playthroughs' program, which finds where to tap.
-  const others = ['sw.js', 'loader.js', 'tollimo-playtest.js', 'tollimo-playtest.wasm'];
-  for (const name of [...kept, ...others]) fs.copyFileSync(path.join(phone.BUILD, name), path.join(folder, name));
+  const others = ['sw.js', 'loader.js', 'build.json', 'tollimo-playtest.js', 'tollimo-playtest.wasm'];
+  fs.mkdirSync(path.join(folder, 'packs'));
+  for (const name of [...keptFiles(), ...others]) fs.copyFileSync(path.join(phone.BUILD, name), path.join(folder, name));
   return folder;
 }
 
@@ -33,11 +39,13 @@ function cut(server) {
   server.closeAllConnections();
 }
 
+/** The worker is in charge, and the page has kept every pack. */
 async function keptForOffline(page) {
   await phone.eventually(() => page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    return Boolean(registration && registration.active && registration.active.state === 'activated');
-  }), 'the worker that keeps the game, active', 180);
+    return Boolean(registration && registration.active && registration.active.state === 'activated' &&
+                   window.tollimoPage.kept);
+  }), 'the game kept for offline', 180);
 }
 
 /** Loads the page again, through the page's own reload if a new build takes over, until the game runs. */
@@ -124,10 +132,13 @@ test('after a first load the game starts and plays its first run with no network
 
 test('a new build is fetched during play, and taken at the next start, not in the middle of a game', async () => {
   const folder = copyOfTheBuild();
-  // The new build's files are held back until the old one plays, as a slow network would.
+  // The new build's files are held back until the old one plays, as a slow network would; what is fetched of it is
+  // noted.
   let held = [], holding = false;
+  const fetched = [];
   const server = await phone.serve((request, response) => {
-    if (!holding || !request.url.startsWith('/tollimo.data')) return false;
+    if (holding !== null) fetched.push(request.url);
+    if (!holding || !request.url.startsWith('/index.html')) return false;
     held.push(() => server.emit('request', request, response));
     return true;
   }, folder);
@@ -135,7 +146,11 @@ test('a new build is fetched during play, and taken at the next start, not in th
   const page = await phone.phone(context);
   // The build whose worker is in charge: the one whose files alone are kept, once it has taken over.
   const build = () => page.evaluate(() => (document.querySelector('meta[name=build]') || {content: '1'}).content);
-  const kept = () => page.evaluate(() => caches.keys().then((names) => names.length === 1 && names[0]));
+  // The key of the page that the worker keeps: one, once a build has taken over.
+  const kept = () => page.evaluate(() => caches.open('tollimo-files').then((cache) => cache.keys()).then((requests) => {
+    const pages = requests.map((request) => request.url).filter((url) => url.includes('index.html?v='));
+    return pages.length === 1 && pages[0];
+  }));
   try {
     await page.goto(server.address_);
     await phone.open(page, null);
@@ -147,6 +162,7 @@ test('a new build is fetched during play, and taken at the next start, not in th
     const index = path.join(folder, 'index.html');
     fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head><meta name="build" content="2">'));
     execFileSync(path.join(phone.ROOT, 'tools', 'web', 'home.py'), [folder]);
+    fetched.length = 0;
     holding = true;
     await startAgain(page);
     assert.strictEqual(await build(), '1');
@@ -161,8 +177,17 @@ test('a new build is fetched during play, and taken at the next start, not in th
 
     await startAgain(page);
     assert.strictEqual(await build(), '2');
+    // The page changed, and nothing else: of the files kept, it alone was fetched again, and no pack nor the program.
+    const names = new Set(keptFiles(folder).map((name) => '/' + name));
+    assert.deepStrictEqual([...new Set(fetched.map((url) => url.split('?')[0]).filter((url) => names.has(url)))],
+                           ['/index.html'], fetched.join(' '));
     // Only the new build's files are kept.
-    assert.strictEqual((await page.evaluate(() => caches.keys())).length, 1);
+    const urls = await page.evaluate(() => caches.keys().then(async (names) =>
+      [names, (await (await caches.open('tollimo-files')).keys()).map((request) => request.url)]));
+    assert.deepStrictEqual(urls[0], ['tollimo-files']);
+    const keys = JSON.parse(/const KEYS = (\{[^}]*\});/.exec(fs.readFileSync(path.join(folder, 'sw.js'), 'utf8'))[1]);
+    assert.deepStrictEqual(urls[1].map((url) => new URL(url).pathname.slice(1) + new URL(url).search).sort(),
+                           Object.values(keys).sort());
   } finally {
     await context.close();
     server.close();

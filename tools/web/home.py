@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes what lets a tablet keep the game into the built page's folder: the web app manifest, Tollimo's icons (his
 face from the splash picture, baked to PNG with rsvg-convert as the other art is) and the worker that keeps every file
-of the game for playing offline, its cache named by a digest of those files. Run after the page and the game are built.
+of the game for playing offline, each under a key that changes with its bytes. Run after the page and the game are
+built.
 
     home.py OUT_DIR
 """
@@ -16,8 +17,8 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 import bake_art  # noqa: E402
 
-# The files the page fetches to play; the worker keeps them and these below.
-GAME = ["index.html", "tollimo.js", "tollimo.wasm", "tollimo.data"]
+# The page, which names the files of its build (build.json); the worker keeps them all, and the icons below.
+PAGE = ["index.html", "build.json"]
 # The sky of the loading picture, and the dark brown of his outline, which the page's bars fall back to.
 SKY, SKY_LOW, DARK = "#4FB8F2", "#DFF6FF", "#3B2418"
 # His head, his waving hand and the top of his shirt, in the splash picture's own units.
@@ -48,7 +49,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     out = Path(sys.argv[1])
-    missing = [name for name in GAME if not (out / name).is_file()]
+    missing = [name for name in PAGE if not (out / name).is_file()]
     if missing:
         sys.exit(f"{out}: build the game and its page first; missing {', '.join(missing)}")
     library = bake_art.Library()
@@ -75,12 +76,14 @@ def main():
     }
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=2) + "\n")
 
-    kept = GAME + ["manifest.webmanifest"] + [icon[0] for icon in ICONS]
-    digest = hashlib.sha256()
-    for name in kept:
-        digest.update(name.encode() + b"\0" + hashlib.sha256((out / name).read_bytes()).digest())
-    worker = (ROOT / "web" / "service_worker.js").read_text()
-    worker = worker.replace("@@version@@", digest.hexdigest()[:16]).replace("@@files@@", json.dumps(kept))
+    build = json.loads((out / "build.json").read_text())
+    if "program" not in build:
+        sys.exit(f"{out}: build the game first; build.json names no program")
+    # The program and the packs carry a digest in their names already; the others are kept under one.
+    keys = {name: name for name in [build["program"]["js"], build["program"]["wasm"]] + [p["file"] for p in build["packs"]]}
+    for name in ["index.html", "manifest.webmanifest"] + [icon[0] for icon in ICONS]:
+        keys[name] = f"{name}?v={hashlib.sha256((out / name).read_bytes()).hexdigest()[:16]}"
+    worker = (ROOT / "web" / "service_worker.js").read_text().replace("@@keys@@", json.dumps(keys, indent=0))
     (out / "sw.js").write_text(worker)
 
 

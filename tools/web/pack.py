@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""Packs the files that the game reads into BUILD/tollimo.data, for the browser, with the script that loads it into
-the page's file system (BUILD/tollimo.data.js). The desktop's files are left as they are.
+"""Packs the files that the game reads into the page's packs, for the browser: BUILD/packs/GROUP.DIGEST.pack, a few
+for each room, activity or festival (tools/web/pack_groups.py says which file goes where), each named by a digest of
+its bytes, so that a build fetches again only the packs that changed. BUILD/packs.json lists them in the order that the
+page fetches them; the first is what the first frame needs. The desktop's files are left as they are.
 
 The baked pictures go in as lossless WebP, which keeps every pixel (and the colour under a clear one) in about half
 the bytes of their PNG: the atlases' pages, and the pictures too large for a page, but not the sprites that the pages
 hold. A picture once converted is kept in BUILD/webp/ by the digest of its PNG and the options, and not converted
-again. The sounds are encoded again one step lower in Vorbis's scale of quality, which a phone's speaker does not
-tell from the desktop's, for a sixth fewer bytes; they are kept in BUILD/ogg/ by the digest of the desktop's file.
+again. Large opaque pictures go with loss, as far as they still look the same (lossy()). The sounds go as the
+desktop has them: they arrive after the first frame, with the rooms that play them.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
 """
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,20 +23,38 @@ import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import bake_art  # noqa: E402
+import pack_groups  # noqa: E402
+
+try:
+    import likeness  # noqa: E402
+except ImportError:
+    # Debian's python3-numpy is there for Debian's Python: where another comes first on the PATH, pack.py runs again
+    # under Debian's own.
+    if sys.executable != "/usr/bin/python3" and Path("/usr/bin/python3").exists():
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    sys.exit("pack.py: numpy is missing (Debian's package python3-numpy)")
+
 # What only the tools read: the sources of the art and the sounds, and the developer console's pages.
 LEFT_OUT = {"assets/art", "assets/console", "assets/sounds/sources", "assets/sounds/README.md"}
 # -exact keeps the colour of clear pixels, which the drawing blends into the edges of a scaled picture. The slowest
 # effort takes a tenth off the pages, and is paid once for each picture.
 WEBP = ["-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none"]
-# The desktop's sounds are baked at 3 (tools/sound/dsp.py).
-VORBIS_QUALITY = "2"
-
-
-def packager():
-    emcc = shutil.which("emcc")
-    if not emcc:
-        sys.exit("pack.py: emcc is not on the PATH")
-    return Path(os.path.realpath(emcc)).parent / "tools" / "file_packager.py"
+# A large opaque picture, of at least LARGE pixels, goes with loss at the lowest of QUALITIES that keeps it LIKENESS
+# alike to its PNG (likeness.py), where that is smaller. The flat colours of the art pass that measure far lower, at
+# 30, where the soft stripes of a wall show blotches when looked at closely: from 80 on, they do not, and a background
+# is still a tenth of its PNG.
+LOSSY = ["-quiet", "-m", "6", "-sharp_yuv", "-metadata", "none"]
+QUALITIES = [80, 85, 90, 95]
+LIKENESS = 0.98
+LARGE = 300 * 300
+# Where the packs go in BUILD, and how large one may grow: a pack is filled to PACK_BYTES, and a single file larger
+# than PACK_LIMIT fails the build.
+PACKS = "packs"
+PACK_BYTES = 900_000
+PACK_LIMIT = 1_000_000
 
 
 def copy_tree(source, target):
@@ -60,28 +81,40 @@ def convert(png, cache):
     return webp
 
 
-def encode_sound(ogg, cache):
-    kept = cache / (hashlib.sha1(ogg.read_bytes()).hexdigest()[:16] + ".ogg")
-    if not kept.exists():
-        written = unfinished(kept)
-        decoded = subprocess.run(["oggdec", "-Q", "-o", "-", str(ogg)], check=True, capture_output=True).stdout
-        subprocess.run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "--serial", "1", "-o", str(written), "-"],
-                       input=decoded, check=True)
-        os.replace(written, kept)
-    return kept
-
-
-def pack_sounds(build, staging, pool):
-    if not shutil.which("oggenc") or not shutil.which("oggdec"):
-        sys.exit("pack.py: oggenc and oggdec are missing (Debian's package vorbis-tools)")
-    cache = build / "ogg"
-    cache.mkdir(exist_ok=True)
-    sounds = sorted((staging / "assets" / "sounds").glob("*.ogg"))
-    for sound, encoded in zip(sounds, pool.map(lambda sound: encode_sound(sound, cache), sounds)):
-        # Only where the new encoding is smaller, as it nearly always is.
-        if encoded.stat().st_size < sound.stat().st_size:
-            shutil.copyfile(encoded, sound)
-    return len(sounds)
+def lossy(png, lossless, cache):
+    """A smaller copy of a large opaque picture, compressed with loss as far as it still looks the same as its PNG (a
+    structural similarity of at least LIKENESS), or None for a picture that is not such, or not smaller so. What was
+    chosen is kept in CACHE by the digest of the PNG, and not measured again."""
+    key = hashlib.sha1(png.read_bytes() + " ".join(LOSSY).encode()).hexdigest()[:16]
+    chosen = cache / f"{key}.lossy.json"
+    if not chosen.exists():
+        original = likeness.decoded(lossless)
+        found = {"quality": None}
+        height, width = original.shape[:2]
+        if width * height >= LARGE and likeness.opaque(original):
+            # The lowest quality that still looks the same; a higher one always looks at least as alike.
+            low, high = 0, len(QUALITIES) - 1
+            while low <= high:
+                middle = (low + high) // 2
+                quality = QUALITIES[middle]
+                attempt = cache / f"{key}.q{quality}.webp"
+                if not attempt.exists():
+                    written = unfinished(attempt)
+                    subprocess.run(["cwebp", *LOSSY, "-q", str(quality), str(png), "-o", str(written)], check=True)
+                    os.replace(written, attempt)
+                alike = likeness.similarity(original, likeness.decoded(attempt))
+                if alike >= LIKENESS:
+                    found = {"quality": quality, "similarity": round(alike, 5), "file": attempt.name}
+                    high = middle - 1
+                else:
+                    low = middle + 1
+        if found["quality"] and (cache / found["file"]).stat().st_size >= lossless.stat().st_size:
+            found = {"quality": None}
+        written = unfinished(chosen)
+        written.write_text(json.dumps(found))
+        os.replace(written, chosen)
+    found = json.loads(chosen.read_text())
+    return cache / found["file"] if found["quality"] else None
 
 
 def pack_art(build, staging, pool):
@@ -96,6 +129,11 @@ def pack_art(build, staging, pool):
             del entry["file"]
     pictures = sorted({entry["page"]["file"] if "page" in entry else entry["file"] for entry in index.values()})
     converted = dict(zip(pictures, pool.map(lambda name: convert(build / "art" / name, cache), pictures)))
+    # The pictures that stand alone are the backgrounds and other large ones; the sprites on the pages keep their edges.
+    alone = [name for name in pictures if not name.startswith("pages/")]
+    for name, smaller in zip(alone, pool.map(lambda name: lossy(build / "art" / name, converted[name], cache), alone)):
+        if smaller:
+            converted[name] = smaller
     for name, webp in converted.items():
         shipped = staging / "art" / Path(name).with_suffix(".webp")
         shipped.parent.mkdir(parents=True, exist_ok=True)
@@ -105,6 +143,91 @@ def pack_art(build, staging, pool):
         held["file"] = Path(held["file"]).with_suffix(".webp").as_posix()
     (staging / "art" / "index.json").write_text(json.dumps(index, separators=(",", ":")))
     return len(pictures)
+
+
+def group_of_each(staging):
+    """The group (pack_groups.py) of each file that the page is given, by its path in STAGING."""
+    library = bake_art.Library()
+    sheet_of = {name: sheet.path.relative_to(bake_art.ART).as_posix() for name, (sheet, _) in library.sprites.items()}
+    index = json.loads((staging / "art" / "index.json").read_text())
+    groups = {}
+    on_page = {}
+    for name, entry in index.items():
+        if "page" in entry:
+            on_page.setdefault(entry["page"]["file"], []).append(sheet_of.get(name, ""))
+        else:
+            groups["art/" + entry["file"]] = pack_groups.of_picture(name, sheet_of.get(name))
+    for page, sheets in on_page.items():
+        groups["art/" + page] = pack_groups.of_page(sheets)
+    for path in sorted(staging.rglob("*")):
+        relative = path.relative_to(staging).as_posix()
+        if not path.is_file() or relative in groups:
+            continue
+        sound = re.fullmatch(r"assets/sounds/(.+)\.ogg", relative)
+        groups[relative] = pack_groups.of_sound(sound.group(1)) if sound else pack_groups.of_file(relative)
+    return groups
+
+
+def write_pack(staging, out, group, files):
+    """Writes one pack: the length of its table as four bytes, little-endian, the table (JSON: each file's path and
+    length) and then the files' bytes in that order. Its name carries a digest of the whole."""
+    contents = [(staging / name).read_bytes() for name in files]
+    table = json.dumps([[name, len(bytes)] for name, bytes in zip(files, contents)], separators=(",", ":")).encode()
+    whole = len(table).to_bytes(4, "little") + table + b"".join(contents)
+    name = f"{group}.{hashlib.sha256(whole).hexdigest()[:16]}.pack"
+    (out / name).write_bytes(whole)
+    return {"group": group, "file": f"{PACKS}/{name}", "bytes": len(whole), "files": files}
+
+
+def chunks(staging, files):
+    """The files of a group in packs of at most PACK_BYTES, in the order of their paths, so that a change to one
+    file changes one pack, as long as it does not grow past the room left in it."""
+    part, size = [], 0
+    for name in sorted(files):
+        length = (staging / name).stat().st_size
+        if part and size + length > PACK_BYTES:
+            yield part
+            part, size = [], 0
+        part.append(name)
+        size += length
+    if part:
+        yield part
+
+
+def write_packs(build, staging, folder):
+    """Writes BUILD/packs/*.pack and BUILD/packs.json, which lists them in the order that the page fetches them. The
+    packs of the start, which the page installs before the program runs, also hold the list of the others and their
+    files, as FOLDER/packs.json, for the page to find which pack holds a file that the program asks for."""
+    out = build / PACKS
+    out.mkdir(exist_ok=True)
+    groups = group_of_each(staging)
+    by_group = {group: [name for name, its in groups.items() if its == group] for group in pack_groups.GROUPS}
+    unknown = set(groups.values()) - set(pack_groups.GROUPS)
+    if unknown:
+        sys.exit(f"pack.py: no such group: {', '.join(sorted(unknown))}")
+    later = [write_pack(staging, out, group, part) for group in pack_groups.GROUPS[1:]
+             for part in chunks(staging, by_group[group])]
+    # The packs of the start are all installed before the program runs: only the later ones are looked up.
+    listing = {"folder": folder, "groups": pack_groups.GROUPS, "packs": later}
+    (staging / "packs.json").write_text(json.dumps(listing, separators=(",", ":")))
+    # The art's index and the list of packs change with any picture: alone in a small pack, they are all that a
+    # change to one picture adds to its own pack.
+    listings = ["art/index.json", "packs.json"]
+    first = [write_pack(staging, out, "start", part)
+             for part in [*chunks(staging, [name for name in by_group["start"] if name not in listings]), listings]]
+    packs = first + later
+    for stale in {path.name for path in out.glob("*.pack")} - {Path(pack["file"]).name for pack in packs}:
+        (out / stale).unlink()
+    # The one file that the game's files were packed in before there were packs.
+    for stale in ("tollimo.data", "tollimo.data.js"):
+        (build / stale).unlink(missing_ok=True)
+    (build / "packs.json").write_text(json.dumps(
+        {"folder": folder, "packs": [{key: pack[key] for key in ("group", "file", "bytes")} for pack in packs]},
+        indent=1) + "\n")
+    largest = max(packs, key=lambda pack: pack["bytes"])
+    if largest["bytes"] > PACK_LIMIT:
+        sys.exit(f"pack.py: {largest['file']} has {largest['bytes']:,} bytes, more than a page should fetch at once")
+    return packs
 
 
 def main():
@@ -118,13 +241,11 @@ def main():
     copy_tree(build / "fonts", staging)
     with ThreadPoolExecutor(int(os.environ.get("JOBS", os.cpu_count()))) as pool:
         pictures = pack_art(build, staging, pool)
-        sounds = pack_sounds(build, staging, pool)
-    data = build / "tollimo.data"
-    subprocess.run([sys.executable, packager(), data.name, "--preload", f"{staging}@{folder}",
-                    "--js-output=tollimo.data.js"], cwd=build, check=True, stdout=subprocess.DEVNULL)
-    files = sum(1 for path in staging.rglob("*") if path.is_file())
-    print(f"Packed {files} files ({pictures} pictures as WebP, {sounds} sounds) into {data.name}: "
-          f"{data.stat().st_size:,} bytes")
+    sounds = sum(1 for _ in (staging / "assets" / "sounds").glob("*.ogg"))
+    packs = write_packs(build, staging, folder)
+    files = sum(len(pack["files"]) for pack in packs)
+    print(f"Packed {files} files ({pictures} pictures as WebP, {sounds} sounds) into {len(packs)} packs of "
+          f"{sum(pack['bytes'] for pack in packs):,} bytes")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Writes the game's page into a folder: web/index.html, with its style, its loader and Tollimo's picture inline, so
-that the page shows him and the progress bar from the first moment, before anything else has downloaded.
+that the page shows him and the progress bar from the first moment, before anything else has downloaded. The page
+names every file of its build: the program and its wasm, copied to names that carry a digest of their bytes, and the
+packs (BUILD/packs.json, from tools/web/pack.py), in the description that it holds (build.json, also written beside
+it for the playthroughs' page).
 
     page.py OUT_DIR
 
@@ -9,7 +12,10 @@ picture baked to a WebP image for an image element's source: a browser counts an
 the page, as the largest thing that it has painted, which tells how soon the page was ready to look at.
 """
 import base64
+import hashlib
+import json
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -34,8 +40,35 @@ def baked(library, name):
         return "data:image/webp;base64," + base64.b64encode(webp.read_bytes()).decode()
 
 
-def inline(match, library):
+def digest_named(out, name):
+    """A copy of OUT/NAME under a name that carries a digest of its bytes, as tollimo.0123456789abcdef.wasm; the
+    copies of earlier builds are removed."""
+    source = out / name
+    stem, ending = name.split(".", 1)
+    copy = f"{stem}.{hashlib.sha256(source.read_bytes()).hexdigest()[:16]}.{ending}"
+    for stale in out.glob(f"{stem}.*.{ending}"):
+        if re.fullmatch(rf"{re.escape(stem)}\.[0-9a-f]{{16}}\.{re.escape(ending)}", stale.name) and stale.name != copy:
+            stale.unlink()
+    if not (out / copy).exists():
+        shutil.copyfile(source, out / copy)
+    return copy
+
+
+def describe(out):
+    """What the page's build is made of, for web/loader.js."""
+    packs = json.loads((out / "packs.json").read_text()) if (out / "packs.json").exists() else {"packs": []}
+    build = {"folder": packs.get("folder", "/tollimo"), "packs": packs["packs"]}
+    if (out / "tollimo.js").exists():
+        build["program"] = {"js": digest_named(out, "tollimo.js"), "wasm": digest_named(out, "tollimo.wasm")}
+        build["wasmBytes"] = (out / "tollimo.wasm").stat().st_size
+    return build
+
+
+def inline(match, library, build):
     name = match.group(1)
+    if name == "build.json":
+        # In a script element, where "</" would end it.
+        return json.dumps(build, separators=(",", ":")).replace("</", "<\\/")
     source = ROOT / "web" / name
     if source.exists():
         return source.read_text()
@@ -53,7 +86,10 @@ def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     library = bake_art.Library()
-    page = re.sub(r"@@([\w.]+)@@", lambda match: inline(match, library), (ROOT / "web" / "index.html").read_text())
+    build = describe(out)
+    (out / "build.json").write_text(json.dumps(build, indent=1) + "\n")
+    page = re.sub(r"@@([\w.]+)@@", lambda match: inline(match, library, build),
+                  (ROOT / "web" / "index.html").read_text())
     (out / "index.html").write_text(page)
     # The browser tests load other programs with the same loader.
     (out / "loader.js").write_text((ROOT / "web" / "loader.js").read_text())

@@ -169,6 +169,19 @@ Catalogue& TheCatalogue() {
 
 }  // namespace
 
+std::vector<std::string> Texture::FilesOf(const std::vector<std::shared_ptr<Texture>>& pictures) {
+  std::vector<std::string> files;
+  for (const auto& picture : pictures) {
+    const Texture* read = picture && picture->_page ? picture->_page.get() : picture.get();
+    if (read && !read->_file.empty()) {
+      files.push_back(read->_file.lexically_relative(Resources::ProgramFolder()).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  return files;
+}
+
 std::shared_ptr<Texture> Texture::Named(std::string_view name) {
   const auto found = TheCatalogue().find(name);
   return found == TheCatalogue().end() ? nullptr : found->second;

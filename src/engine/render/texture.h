@@ -42,6 +42,9 @@ class Texture {
   static std::string_view AtlasOf(std::string_view name);
   /// One pixel to a canvas unit.
   static std::shared_ptr<Texture> FromImage(Image image);
+  /// The files that these pictures are read from (a part of a page, its page's), by their paths under the program's
+  /// folder, for engine::Arrivals; none for pixels that are not read from a file.
+  static std::vector<std::string> FilesOf(const std::vector<std::shared_ptr<Texture>>& pictures);
 
   Texture(Vec2 natural_size, std::function<std::optional<Image>()> source);
   /// From a picture's file, which it can read ahead.

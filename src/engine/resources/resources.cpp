@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/resources/arrivals.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -79,7 +81,9 @@ std::vector<std::string> Resources::Names(std::string_view folder, std::string_v
   for (const auto& entry : fs::directory_iterator(AssetPath(folder), missing)) {
     if (entry.path().extension() == ending) names.push_back(entry.path().stem());
   }
+  for (std::string& name : Arrivals::Coming(folder, ending)) names.push_back(std::move(name));
   std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

@@ -16,7 +16,8 @@ class Resources {
   static std::filesystem::path AssetPath(std::string_view relative);
   /// A built-in text by its name without the ending: "jsons/Items" is assets/jsons/Items.json (or .txt or .html).
   static std::optional<std::string> Text(std::string_view name);
-  /// The sorted names, without the ending, of the files in a folder of the assets: Names("clips", ".json").
+  /// The sorted names, without the ending, of the files in a folder of the assets: Names("clips", ".json"). Also those
+  /// that are still on their way (Arrivals).
   static std::vector<std::string> Names(std::string_view folder, std::string_view ending);
 
   /// $XDG_DATA_HOME/tollimo unless another was set. It is created if it can be.

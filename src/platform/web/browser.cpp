@@ -20,6 +20,7 @@ constexpr std::size_t kAheadPictureBytes = 16 << 20;
 void Start() {
   // First, as it installs the device, which nothing may have taken before.
   ShareThroughTheBrowser();
+  FetchFilesInPacks();
   engine::Texture::KeepIdleWithin(kKeptPictureBytes);
   engine::PicturesAhead::Within(kAheadPictureBytes);
   KeepDataFolder();

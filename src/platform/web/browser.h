@@ -16,6 +16,9 @@ inline constexpr char kDataFolder[] = "/data";
 /// after a touch, is started by sound_library.js.)
 void Start();
 
+/// The game's files come in packs, the first before main() and the rest while it plays (web/loader.js): the game
+/// asks for the files of a room before it opens it (engine::Arrivals).
+void FetchFilesInPacks();
 /// After every file that the game replaces, the data folder is written back to the browser's storage, so that a
 /// closed tab loses nothing that was written.
 void KeepDataFolder();

@@ -1,0 +1,27 @@
+#include "engine/resources/arrivals.h"
+
+namespace engine {
+namespace {
+
+Arrivals::Source& Current() {
+  // Every file is there from the start.
+  static Arrivals::Source source{
+      .of = [](const std::vector<std::string>&) { return Arrivals::State::kHere; },
+      .coming = [](std::string_view, std::string_view) { return std::vector<std::string>{}; },
+  };
+  return source;
+}
+
+}  // namespace
+
+Arrivals::State Arrivals::Of(const std::vector<std::string>& files) {
+  return files.empty() ? State::kHere : Current().of(files);
+}
+
+std::vector<std::string> Arrivals::Coming(std::string_view folder, std::string_view ending) {
+  return Current().coming(folder, ending);
+}
+
+void Arrivals::Use(Source source) { Current() = source; }
+
+}  // namespace engine

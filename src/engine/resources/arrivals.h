@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Whether the game's files are there to be read. On the desktop every one is, from the start. A page is given them
+/// in packs while it plays, and its platform says which have arrived (Use): what opens a room asks for its files
+/// first, and waits while they come.
+class Arrivals {
+ public:
+  enum class State {
+    kHere,
+    /// On their way, and fetched before anything else now that they were asked for.
+    kComing,
+    /// Not to be had now: no network, and no copy kept. Asked again, they are fetched again.
+    kUnreachable,
+  };
+
+  /// Of files by their path under the program's folder, such as "art/Bg_Kitchen.webp": kHere once every one can be
+  /// read, with all that arrives together with it (the room's other pictures and its sounds).
+  static State Of(const std::vector<std::string>& files);
+  /// The names, without the ending, of files that a folder of the assets will hold once they have arrived, and does
+  /// not yet (Resources::Names has both).
+  static std::vector<std::string> Coming(std::string_view folder, std::string_view ending);
+
+  struct Source {
+    State (*of)(const std::vector<std::string>& files);
+    std::vector<std::string> (*coming)(std::string_view folder, std::string_view ending);
+  };
+  /// Where the files come from, for a platform whose files are not all there at the start.
+  static void Use(Source source);
+};
+
+}  // namespace engine

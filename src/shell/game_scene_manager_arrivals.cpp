@@ -1,0 +1,65 @@
+#include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
+#include "engine/scene/frame_loop.h"
+#include "framework/text/game_messages.h"
+#include "shell/game_scene_manager.h"
+#include "ui/popup_manager/popup_manager.h"
+
+namespace tollimo {
+namespace {
+
+using State = engine::Arrivals::State;
+
+State StateOf(const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+  return engine::Arrivals::Of(engine::Texture::FilesOf(pictures));
+}
+
+}  // namespace
+
+bool GameSceneManager::HasArrived(RoomNames room) {
+  const State state = StateOf(PicturesOfRoom(room));
+  if (state == State::kHere) {
+    if (awaitedRoom != RoomNames::NoRoom) ShowLoadingScreen(false);
+    awaitedRoom = RoomNames::NoRoom;
+    return true;
+  }
+  // Never in no room at all: the living room comes with the house, and is where the game waits.
+  if (CurrentRoom == RoomNames::NoRoom && room != RoomNames::Default) HandleSceneChange(RoomNames::Default);
+  if (state == State::kUnreachable) {
+    ShowUnreachable();
+    return false;
+  }
+  const bool waiting = awaitedRoom != RoomNames::NoRoom;
+  awaitedRoom = room;
+  ShowLoadingScreen(true);
+  if (!waiting) StartRoutine("WaitForRoom", WaitForRoom());
+  return false;
+}
+
+void GameSceneManager::ShowUnreachable() {
+  // Where it was: the room that it is in stays, and a later tap asks again.
+  awaitedRoom = RoomNames::NoRoom;
+  ShowLoadingScreen(false);
+  PopupManager::Instance->ShowDownloadPopup("Alert", "Check your internet connection", GameMessages::Ok(),
+                                            "NoInternetIcon", "", {});
+}
+
+engine::Routine GameSceneManager::WaitForRoom() {
+  // Asked again a few times a second: a room that has come opens, and one that can't come says so. Both happen
+  // outside this routine, which they end.
+  for (;;) {
+    co_await engine::Seconds(0.25f);
+    const RoomNames room = awaitedRoom;
+    if (room == RoomNames::NoRoom) co_return;
+    const State state = StateOf(PicturesOfRoom(room));
+    if (state == State::kComing) continue;
+    engine::FrameLoop::Post([this, room, state] {
+      if (awaitedRoom != room) return;
+      if (state == State::kUnreachable) return ShowUnreachable();
+      HandleSceneChange(room);
+    });
+    co_return;
+  }
+}
+
+}  // namespace tollimo

@@ -1,0 +1,97 @@
+// The game plays before all of its packs have arrived: a room opened before its pack waits behind Tollimo's loading
+// picture and then opens with nothing missing; with the network cut instead, it says so and the game goes on.
+'use strict';
+const {test} = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const phone = require('./phone');
+
+const held = phone.forTheseTests();
+// The data folder of a player past the tutorial, whose game opens in the living room.
+const PLAYER = Object.fromEntries(['08b0666c-2dd4-4d47-84d6-4d61af34e9e9', 'permissions', 'device_id'].map(
+    (name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
+
+/** Where the kitchen's button is, from 0 to 1 from the bottom left, as the same build's playtest finds it. */
+async function kitchenButton() {
+  const context = await held.browser.createBrowserContext();
+  try {
+    const log = await phone.playthrough(context, held.server, 'places.lua', 300);
+    const [, , x, y] = log.find((line) => line.startsWith('place KitchenButton ')).split(' ');
+    return {x: Number(x), y: Number(y)};
+  } finally {
+    await context.close();
+  }
+}
+
+/**
+ * Serves the build, holding back the kitchen's packs until `release(answer)`: true answers them from then on, false
+ * drops them as a network that is gone does, until it is released with true. The page's worker fetches through the
+ * same server.
+ */
+async function withTheKitchenHeld() {
+  const waiting = [];
+  let answer = null;
+  const server = await phone.serve((request, response) => {
+    if (answer === true || !/^\/packs\/kitchen\./.test(request.url)) return false;
+    if (answer === false) response.destroy();
+    else waiting.push({request, response});
+    return true;
+  });
+  server.release = (given) => {
+    answer = given;
+    for (const {request, response} of waiting.splice(0)) {
+      if (given) server.emit('request', request, response);
+      else response.destroy();
+    }
+  };
+  return server;
+}
+
+async function openAsAPlayer(server) {
+  const context = await held.browser.createBrowserContext();
+  const page = await phone.phone(context);
+  page.context_ = context;
+  await page.goto(`${server.address_}blank.html`);
+  await phone.placeFiles(page, PLAYER);
+  await page.goto(server.address_);
+  await phone.open(page, null);
+  // The living room, with the loading screen of the start gone.
+  await phone.gameSleep(page, 10);
+  return page;
+}
+
+/** Taps there again and again, as a child does, until `done` says so: a tap may land while a popup covers it. */
+async function tapUntil(page, point, done, what) {
+  await phone.eventually(async () => {
+    if (await done()) return true;
+    await phone.tap(page, point.x, point.y);
+    await phone.gameSleep(page, 1);
+    return done();
+  }, what, 60);
+}
+
+const packs = (page) => page.evaluate(() => ({waiting: window.tollimoPacks.waitingFor(),
+                                              unreachable: window.tollimoPacks.unreachable}));
+const unreadable = (page) => page.log.filter((line) => /cannot read|is missing|not an Ogg/.test(line));
+
+test('a room opened before its pack has come waits for it, then opens whole', async () => {
+  const kitchen = await kitchenButton();
+
+  // The pack comes late.
+  const server = await withTheKitchenHeld();
+  const page = await openAsAPlayer(server);
+  try {
+    await tapUntil(page, kitchen, async () => (await packs(page)).waiting.includes('kitchen'), 'the kitchen waited for');
+    await phone.gameSleep(page, 1);
+    await phone.shot(page, 'packs_waiting');
+    server.release(true);
+    await phone.eventually(async () => (await packs(page)).waiting.length === 0, 'the kitchen come', 60);
+    await phone.gameSleep(page, 3);
+    await phone.shot(page, 'packs_kitchen');
+    assert.deepStrictEqual(unreadable(page), []);
+  } finally {
+    await page.context_.close();
+    server.close();
+  }
+});

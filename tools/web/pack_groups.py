@@ -1,0 +1,84 @@
+"""Which of the page's packs each file of the game goes in: by what is drawn and heard together, and in the order in
+which a child is likely to need them. A group is a room, an activity or a festival; the page fetches the groups in
+the order of GROUPS, and a room that is opened before its group has arrived waits for the whole group.
+
+- "start": what the first frame needs: every document, the fonts, the art's index and the splash.
+- "home": Tollimo, the interface, the living room and the sounds that the game keeps at hand. The house is built
+  once these are there.
+- then the rooms of the bottom bar, and the rest.
+"""
+import re
+
+GROUPS = ["start", "home", "kitchen", "washroom", "bedroom", "nursery", "music", "wardrobe", "travel", "playground",
+          "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi", "more"]
+
+# A picture's group by the sheet it was drawn on (relative to assets/art), the first pattern that matches.
+SHEETS = [
+    # The splash's progress bar is drawn with the interface's kit.
+    (r"places/splash\.svg|ui/kit\.svg", "start"),
+    # The foods too, which he thinks of in any room when he is hungry.
+    (r"tollimo/.*|ui/.*|effects\.svg|palette\.svg|rooms/(living_room|furnishings|decor|themes)\.svg|items/food\.svg",
+     "home"),
+    (r"rooms/kitchen\.svg|scenes/meals\.svg|cutscenes/.*", "kitchen"),
+    (r"rooms/washroom\.svg|items/bath\.svg|scenes/washing\.svg", "washroom"),
+    (r"rooms/(bedroom|night_sky)\.svg|scenes/night_and_numbers\.svg", "bedroom"),
+    (r"rooms/nursery\.svg|scenes/(alphabet|rhyme_cast|rhyme_props)\.svg", "nursery"),
+    (r"rooms/(music_room|touch_piano)\.svg|items/(songs|toys|animals|dances)\.svg", "music"),
+    (r"rooms/wardrobe\.svg", "wardrobe"),
+    (r"places/.*|scenes/scenery\.svg", "travel"),
+    (r"rooms/playground\.svg|items/ball_game\.svg|scenes/games\.svg", "playground"),
+    (r"rooms/rain\.svg", "rain"),
+    (r"rooms/birthday\.svg|items/cake\.svg", "birthday"),
+    (r"rooms/diwali\.svg|scenes/festivals\.svg|items/festivals\.svg", "diwali"),
+    (r"rooms/christmas\.svg|items/tree\.svg", "christmas"),
+    (r"rooms/new_year\.svg", "new_year"),
+    (r"rooms/republic_day\.svg|items/quiz\.svg", "republic"),
+]
+# A picture whose name says where it is shown, wherever it was drawn: the first pattern that the whole name matches.
+PICTURES = [
+    (r"Bg_Splash|Splash_.*", "start"),
+    # With each theme that the living room may wear when the game opens, and the light that every room may show.
+    (r"Bg_LivingRoom.*|LightGlow", "home"),
+    (r"Bg_Wardrobe.*|Portrait_.*", "wardrobe"),
+]
+# A sound's group by its name. The sounds that are not a cut-scene's, the dances' too, are read as the house is
+# built (NamedSounds), and come with it.
+SOUNDS = [
+    (r"Scene_(Milk|Biscuit|Cake|Chocobar|ChocolateBar|Donut|IcecreamCone|Sandwich)", "kitchen"),
+    (r"Scene_(Bath|Shampoo|ToothPaste|Bubble)", "washroom"),
+    (r"Scene_(Nursery.*|IEP-.*|Counting.*)", "nursery"),
+    (r"Scene_(Balloon|Dolly|Football|Cricket|Jets|Rocket|Whistle|Marching|Fountain)", "music"),
+    (r"Scene_(Punchbox|Punched)", "home"),
+    (r"Scene_BlowCandle|HappyBirthday", "birthday"),
+    (r"Scene_Sparkler|HappyDiwali", "diwali"),
+    (r"Scene_Newyr.*|HappyNewYear", "new_year"),
+    (r"Scene_Pichkari|HappyHoli", "holi"),
+    (r"JaiHind", "republic"),
+    (r"RainRain|RainLoop|Umbrella", "rain"),
+    (r"Scene_.*", "more"),
+    (r".*", "home"),
+]
+
+
+def first(rules, text, otherwise=None):
+    return next((group for pattern, group in rules if re.fullmatch(pattern, text)), otherwise)
+
+
+def of_picture(name, sheet):
+    """The group of a picture that stands alone, by its name and its sheet."""
+    return first(PICTURES, name) or first(SHEETS, sheet or "", "more")
+
+
+def of_page(sheets):
+    """A page of an atlas goes with the first group in the page's order that one of its sprites needs."""
+    groups = [first(SHEETS, sheet, "more") for sheet in sheets]
+    return min(groups, key=GROUPS.index)
+
+
+def of_sound(name):
+    return first(SOUNDS, name)
+
+
+def of_file(relative):
+    """Any other file: the documents, the fonts and the art's index come first."""
+    return "start"
