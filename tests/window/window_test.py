@@ -80,7 +80,11 @@ class WindowTest(unittest.TestCase):
         width, height, at = desktop.window_pixels(self.window)
         canvas = min(width, height * 9 / 16)
         left = round((width - canvas) / 2)
-        columns = [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, left - 4, 5)]
+
+        def beside():
+            return [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, left - 4, 5)]
+
+        columns = beside()
         brightness = [pixel for column in columns for pixel in column]
         # The living room's wall, furniture and floor: light, and drawn, with the outlines of its furniture.
         self.assertGreater(statistics.mean(brightness), 120)
@@ -91,6 +95,12 @@ class WindowTest(unittest.TestCase):
         for edge, outside, inside in [("left", left - 3, left + 3), ("right", right + 2, right - 4)]:
             seam = [y for y in range(0, height, 2) if sum(map(abs, map(int.__sub__, at(outside, y), at(inside, y)))) > 90]
             self.assertLess(len(seam), height / 2 / 4, f"a seam at the {edge} edge, in rows {seam}")
+        # A popup's veil dims the room beside the game as it dims the game.
+        xdotool("windowactivate", "--sync", self.window, "key", "Escape", "sleep", 1)
+        width, height, at = desktop.window_pixels(self.window)
+        veiled = statistics.mean(pixel for column in beside() for pixel in column)
+        self.assertLess(veiled, statistics.mean(brightness) * 0.6)
+        xdotool("windowactivate", "--sync", self.window, "key", "Escape", "sleep", 1)
         self.go_and_minimise("Kitchen")
 
     def test_every_way_of_ending_saves_and_losing_focus_is_no_pause(self):

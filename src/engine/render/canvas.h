@@ -35,6 +35,8 @@ class Canvas {
   /// the window leaves room beside the canvas, it shows there. Only a picture that covers the whole canvas, upright,
   /// goes on past it; each picture's point (0, 0) lies on the other's.
   void Around(Texture& wide, const Texture& base, const Rect& area, Color color);
+  /// A plain colour drawn over the whole canvas, such as a popup's veil, laid over what goes on past the canvas too.
+  void ShadeAround(const Rect& area, Color color);
   /// Whether any of an area of the object's own space is left by the clip, so that what would not show can be
   /// skipped before it is made.
   bool Shows(const Rect& area) const;
@@ -55,6 +57,8 @@ class Canvas {
   void QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
               std::optional<float> stretch);
   Vec2 ToScreen(Vec2 local) const;
+  /// An area of the object's space in screen points, where it lies upright over the whole canvas.
+  std::optional<Rect> CoveringCanvas(const Rect& area) const;
   /// An upright area of screen points in the window's pixels, from the top left of the canvas.
   Rect WindowPixels(const Rect& screen) const;
   /// These two take screen points.

@@ -110,6 +110,9 @@ Fill::Fill(Vec2 fill_size, Color color) {
   SetColor(color);
 }
 
-void Fill::Draw(Canvas& canvas) { canvas.Quad(nullptr, Bounds(), _tint); }
+void Fill::Draw(Canvas& canvas) {
+  canvas.Quad(nullptr, Bounds(), _tint);
+  canvas.ShadeAround(Bounds(), _tint);
+}
 
 }  // namespace engine

@@ -48,7 +48,8 @@ class Sprite : public Widget {
   std::shared_ptr<Texture> _texture, _wide;
 };
 
-/// A rectangle of plain colour, such as the veil behind a popup.
+/// A rectangle of plain colour, such as the veil behind a popup. One over the whole canvas lies over the room that goes
+/// on beside it too.
 class Fill : public Widget {
  public:
   Fill(Vec2 fill_size, Color color);
