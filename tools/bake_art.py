@@ -8,7 +8,8 @@ data-pixels-per-unit="N" bakes it at another resolution than the rest.
 
 A background named "Bg_Room" may have a wider "Bg_Room_Wide", in the same units and with the same point (0, 0): the
 room as it goes on to the sides and above and below, which the game shows beside the canvas where the screen is of
-another shape. Most of it is never seen sharp, and it is baked at a lower resolution.
+another shape; so may a room's scenery that reaches across the canvas, such as a festival's. Most of it is never seen
+sharp, and it is baked at a lower resolution.
 
 The sheets in page/ hold pictures that only the web page shows, inline in it (tools/web/page.py): they are not baked.
 
