@@ -7,6 +7,9 @@ const path = require('node:path');
 const phone = require('./phone');
 
 const held = phone.forTheseTests();
+// A save past the first run, in the living room.
+const PLAYED = Object.fromEntries([phone.SAVE_FILE, 'permissions', 'device_id'].map(
+    (name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
 const PORTRAIT = {width: 412, height: 915, screenOrientation: {type: 'portraitPrimary', angle: 0}};
 const SIDEWAYS = {width: 915, height: 412, screenOrientation: {type: 'landscapePrimary', angle: 90}};
 const TABLET = {width: 1280, height: 800, screenOrientation: {type: 'landscapePrimary', angle: 90}};
@@ -47,6 +50,7 @@ async function shot(session, name) {
 
 test('a phone turned sideways shows Tollimo asking for it upright and pauses the game behind him, until it is upright',
      async () => {
+       const places = await phone.places(held.browser, held.server);
        const context = await held.browser.createBrowserContext();
        const page = await phone.phone(context);
        // What the page asks of the screen's orientation is kept, and refused, as a browser does outside full screen.
@@ -59,21 +63,22 @@ test('a phone turned sideways shows Tollimo asking for it upright and pauses the
        });
        const session = await page.createCDPSession();
        try {
+         await page.goto(`${held.server.address_}blank.html`);
+         await phone.placeFiles(page, PLAYED);
          await phone.open(page, held.server.address_);
          await inTheHouse(page);
          assert.strictEqual(await look(session, ASKS), false);
-         const before = await phone.record(page, phone.SAVE_FILE);
 
          await turn(session, SIDEWAYS);
          await phone.eventually(() => look(session, ASKS), 'the picture that asks for the phone upright');
          await phone.sleep(1);
          await shot(session, 'sideways_phone');
-         // The game pauses as when the page is hidden: its clock stands and its sound is quiet, and it stores the
-         // save.
-         await phone.eventually(async () => (await phone.record(page, phone.SAVE_FILE)).time > before.time,
-                                'the save stored as the game paused', 20);
-         assert.strictEqual(await look(session, 'Module.gamePaused'), true);
+         // The game pauses as when the page is hidden: its clock stands and its sound is quiet.
+         await phone.eventually(() => look(session, 'Module.gamePaused'), 'the game paused', 20);
          assert.ok((await look(session, 'window.locks')).includes('portrait'));
+         // A child who taps the picture where the kitchen's button lies under it reaches nothing of the game's.
+         await phone.tap(page, places.KitchenButton.x, places.KitchenButton.y);
+         await phone.sleep(0.5);
 
          await turn(session, PORTRAIT);
          await phone.eventually(async () => !(await look(session, ASKS)), 'the picture gone once the phone is upright');
@@ -84,6 +89,21 @@ test('a phone turned sideways shows Tollimo asking for it upright and pauses the
            return frame !== await screen(session);
          }, 'Tollimo moving again', 20);
          await shot(session, 'upright_again');
+         // Turned sideways again, the game pauses in the room that it had, and stores it.
+         await turn(session, SIDEWAYS);
+         await phone.eventually(() => look(session, 'Module.gamePaused'), 'the game paused again', 20);
+         await phone.sleep(2);
+         assert.strictEqual((await phone.storedSave(page)).current_room, 'LivingRoom');
+         await turn(session, PORTRAIT);
+         await phone.eventually(() => look(session, 'Module.gamePaused === false'), 'the game going on again', 20);
+         // The same tap upright reaches the kitchen, and the next pause stores it: as the one above would have.
+         await phone.tap(page, places.KitchenButton.x, places.KitchenButton.y);
+         await phone.sleep(3);
+         await turn(session, SIDEWAYS);
+         await phone.eventually(async () => (await phone.storedSave(page)).current_room === 'Kitchen',
+                                'the kitchen, stored as the phone turned sideways', 20);
+         await turn(session, PORTRAIT);
+         await phone.eventually(() => look(session, 'Module.gamePaused === false'), 'the game going on again', 20);
 
          // A tablet on its stand is no phone held sideways: it plays, with the room beside the game.
          await turn(session, TABLET, 2);
