@@ -13,6 +13,7 @@
 #include "engine/render/picture_reader.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/quality.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
@@ -285,6 +286,18 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
   Retire(_fitted);
 }
 
+bool Texture::HasArrived() {
+  if (_page) return _page->HasArrived();
+  if (_arrived || _file.empty() || IsUploaded()) return true;
+  // Asked a few times a second, and not in every frame that it would be drawn in.
+  const double now = Clock::RealTime();
+  if (now < _arrival_asked + 0.25) return false;
+  _arrival_asked = now;
+  const std::string relative = _file.lexically_relative(Resources::ProgramFolder()).generic_string();
+  _arrived = Arrivals::Of({relative}) == Arrivals::State::kHere;
+  return _arrived;
+}
+
 bool Texture::IsUploaded() const {
   if (_page) return _page->IsUploaded();
   return _fitted || std::any_of(_levels.begin(), _levels.end(), [](const auto& level) { return level != nullptr; });
@@ -377,7 +390,8 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
 
 bool Texture::ReadAhead(double seconds) {
   if (_page) return _page->ReadAhead(seconds);
-  if (_file.empty() || IsUploaded()) return true;
+  // One still on its way is read when it is drawn, once it has come.
+  if (_file.empty() || IsUploaded() || !HasArrived()) return true;
   if (_copy_ahead) return MakeCopyAhead(seconds);
   if (_ahead) return true;
   if (!_reader) _reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,14 @@ class Arrivals {
   /// not yet (Resources::Names has both).
   static std::vector<std::string> Coming(std::string_view folder, std::string_view ending);
 
+  /// Told of each file of the program's folder as it is read (ReadFile), which should be one that has arrived.
+  static void Reading(const std::filesystem::path& path);
+
   struct Source {
     State (*of)(const std::vector<std::string>& files);
     std::vector<std::string> (*coming)(std::string_view folder, std::string_view ending);
+    /// A file by its path under the program's folder, about to be read; on any thread. None need be told.
+    void (*reading)(const std::string& file) = nullptr;
   };
   /// Where the files come from, for a platform whose files are not all there at the start.
   static void Use(Source source);
