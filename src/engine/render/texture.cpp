@@ -294,7 +294,7 @@ bool Texture::HasArrived() {
   if (now < _arrival_asked + 0.25) return false;
   _arrival_asked = now;
   const std::string relative = _file.lexically_relative(Resources::ProgramFolder()).generic_string();
-  _arrived = Arrivals::Of({relative}) == Arrivals::State::kHere;
+  _arrived = Arrivals::Here({relative});
   return _arrived;
 }
 

@@ -20,6 +20,11 @@ Arrivals::State Arrivals::Of(const std::vector<std::string>& files) {
   return files.empty() ? State::kHere : Current().of(files);
 }
 
+bool Arrivals::Here(const std::vector<std::string>& files) {
+  if (files.empty()) return true;
+  return Current().here ? Current().here(files) : Current().of(files) == State::kHere;
+}
+
 std::vector<std::string> Arrivals::Coming(std::string_view folder, std::string_view ending) {
   return Current().coming(folder, ending);
 }
