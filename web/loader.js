@@ -299,14 +299,27 @@
           });
         });
         next();
-        this.unreachable = failed;
+        if (failed) this.unreachable += 1;
         return failed ? 2 : coming ? 1 : 0;
       },
-      // What the game last asked for and waits for, by group; and whether some of it could not come.
+      // Whether every file is here with the rest of its group; the groups of those that are not are fetched first. A
+      // failure is left for `state` to tell.
+      here: function (names) {
+        var here = true;
+        names.forEach(function (name) {
+          var group = groupOf[name];
+          if (!group || groupHere(group)) return;
+          here = false;
+          byGroup[group].forEach(function (pack) { if (pack.state === 'waiting') queue.unshift(pack); });
+        });
+        next();
+        return here;
+      },
+      // What the game last asked for and waits for, by group; and how often it was told that some could not come.
       waitingFor: function () {
         return Object.keys(asked).filter(function (group) { return !groupHere(group); });
       },
-      unreachable: false,
+      unreachable: 0,
       // Each pack's state, by its file: waiting, coming, here or failed.
       states: function () {
         var found = {};

@@ -112,6 +112,11 @@ test('after a first load the game starts and plays its first run with no network
     await phone.sleep(1);
     await startAgain(page);
     await phone.shot(page, 'offline_started');
+    // Every pack comes from what was kept, and none fails: each room, festival and song has its files with no network
+    // (the playthroughs with --packs show that each reads only files that have come).
+    await phone.eventually(() => page.evaluate(() => Object.values(window.tollimoPacks.states())
+                                                         .every((state) => state === 'here')),
+                           'every pack from what was kept', 120);
     for (const point of points) {
       await phone.sleep(point.after * 1.3 + 2);
       if (point.what === 'name') await page.keyboard.type('Asha');
@@ -124,6 +129,7 @@ test('after a first load the game starts and plays its first run with no network
       return saved && saved.full_name === 'Asha' && saved;
     }, 'the name stored with no network');
     assert.ok(save.installed_date);
+    assert.deepStrictEqual(page.log.filter((line) => /cannot read|is missing|not an Ogg/.test(line)), []);
   } finally {
     await context.close();
     fs.rmSync(folder, {recursive: true, force: true});

@@ -150,6 +150,8 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
   // Whether its solid patches hide what lies under them.
   bool sharp = false;
   if (texture) {
+    // A picture whose file has not come yet is left out of the frame until it has.
+    if (!texture->HasArrived()) return;
     const Vec2 drawn(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
     const Vec2 stretch = detail ? Vec2(*detail) : drawn / glm::max(glm::abs(part.Size()) * texture->size, 1e-3f);
     // A sliced picture is as sharp as its corners need, however its middle is stretched.
@@ -200,6 +202,7 @@ void Canvas::Around(Texture& wide, const Texture& base, const Rect& area, Color 
       base.size.y <= 0) {
     return;
   }
+  if (!wide.HasArrived()) return;
   // The two drawings share their point (0, 0), and their units.
   const Vec2 stretch = area.Size() / base.size, zero = area.min + base.origin * area.Size();
   const Vec2 low = zero - wide.origin * wide.size * stretch;

@@ -5,6 +5,7 @@
 
 #include "engine/render/quality.h"
 #include "engine/render/texture_internals.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
@@ -74,6 +75,18 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
   _width = _height = 0;
   for (auto& level : _levels) Retire(level);
   Retire(_fitted);
+}
+
+bool Texture::HasArrived() {
+  if (_page) return _page->HasArrived();
+  if (_arrived || _file.empty() || IsUploaded()) return true;
+  // Asked a few times a second, and not in every frame that it would be drawn in.
+  const double now = Clock::RealTime();
+  if (now < _arrival_asked + 0.25) return false;
+  _arrival_asked = now;
+  const std::string relative = _file.lexically_relative(Resources::ProgramFolder()).generic_string();
+  _arrived = Arrivals::Here({relative});
+  return _arrived;
 }
 
 bool Texture::IsUploaded() const {

@@ -65,6 +65,9 @@ class Texture {
   const std::shared_ptr<Texture>& Page() const { return _page; }
   /// The page's texture is in the display's memory (for a picture of its own, its own texture).
   bool IsUploaded() const;
+  /// Its file, or its page's, can be read (Arrivals): until then it is asked for, and not drawn, rather than read
+  /// as a picture that is missing.
+  bool HasArrived();
   /// What its own uploaded forms take of the display's memory (for a part of a page, nothing).
   std::size_t UploadedBytes() const;
 
@@ -182,6 +185,9 @@ class Texture {
   std::vector<Patch> _patches;
   int _width = 0, _height = 0;
   bool _plain = false;
+  /// Its file was there once, and stays; or when it was last asked after.
+  bool _arrived = false;
+  double _arrival_asked = -1;
   double _last_drawn = 0;
 };
 

@@ -16,7 +16,8 @@ using namespace texture_internals;
 
 bool Texture::ReadAhead(double seconds) {
   if (_page) return _page->ReadAhead(seconds);
-  if (_file.empty() || IsUploaded()) return true;
+  // One still on its way is read when it is drawn, once it has come.
+  if (_file.empty() || IsUploaded() || !HasArrived()) return true;
   if (_copy_ahead) return MakeCopyAhead(seconds);
   if (_ahead) return true;
   if (!_reader) _reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));

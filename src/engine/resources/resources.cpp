@@ -88,6 +88,7 @@ void Resources::SetDataFolder(const fs::path& folder) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes) {
+  Arrivals::Reading(path);
   // Not blocking, so that a pipe in a file's place cannot hold up the game before it is refused.
   int file = -1;
   do file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

@@ -26,7 +26,7 @@ void StartVideo() {
   }
 }
 
-void SetIcon(SDL_Window* window, const std::string& picture) {
+[[maybe_unused]] void SetIcon(SDL_Window* window, const std::string& picture) {
   const auto texture = Texture::Named(picture);
   auto image = texture ? texture->Pixels() : std::nullopt;
   if (!image) return;
@@ -46,7 +46,12 @@ Window::Window(const std::string& title, const std::string& icon_picture) {
   _display = std::make_unique<SdlDisplay>(title, height * 9 / 16, height,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(_display->NativeWindow(), 180, 320);
+#ifdef __EMSCRIPTEN__
+  // A page's icon is its own (web/index.html): reading the picture would only hold up the first frame.
+  (void)icon_picture;
+#else
   SetIcon(_display->NativeWindow(), icon_picture);
+#endif
 }
 
 Window::~Window() {
