@@ -177,8 +177,12 @@
         var script = document.createElement('script');
         script.src = named.js;
         script.onerror = function () { fail(named.js + ' is missing'); };
-        // Kept too, from the browser's cache where the host lets it keep the script.
-        script.onload = function () { open(named.js).catch(function () {}); };
+        // Kept too, from the browser's cache where the host lets it keep the script, and so is the page's own.
+        script.onload = function () {
+          [named.js].concat(made.script && !window.tollimoProgram ? [made.script] : []).forEach(function (name) {
+            open(name).catch(function () {});
+          });
+        };
         document.body.appendChild(script);
       }, 0);
     });
