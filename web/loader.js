@@ -105,7 +105,8 @@
   }
 
   var program = window.tollimoProgram || 'tollimo';
-  build().then(function (made) {
+  // Nothing is fetched before the page knows that its build is the one to run (home.js).
+  Promise.resolve(window.tollimoBuildChosen).then(build).then(function (made) {
     var named = window.tollimoProgram ? {js: program + '.js', wasm: program + '.wasm'} : made.program;
     var packs = made.packs.map(function (pack) {
       return {group: pack.group, file: pack.file, bytes: pack.bytes, state: 'waiting', files: null};
