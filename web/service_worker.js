@@ -58,8 +58,9 @@ self.addEventListener('message', (event) => {
     // A page that has stopped waiting for the answer has gone on with its own build.
     const inTime = Date.now() < event.data.takeOverBefore;
     const alone = waiting && inTime && pages.every((page) => page.id === event.source.id);
-    if (alone) await self.skipWaiting();
+    // Told first: taking over waits until the worker before has done what it is doing, which may take a while.
     event.source.postMessage({tookOver: alone});
+    if (alone) await self.skipWaiting();
   }));
 });
 
