@@ -87,16 +87,23 @@ async function host(serving) {
   });
 }
 
+/** The error, with the page's workers and its last lines, for a page that did not start. */
+async function withWhy(page, error) {
+  const workers = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) =>
+    ['installing', 'waiting', 'active'].filter((kind) => registration && registration[kind]).join(' ') +
+    `, controlled: ${Boolean(navigator.serviceWorker.controller)}`)).catch((problem) => String(problem));
+  return new Error(`${error.message} (workers: ${workers})\n${page.log.slice(-20).join('\n')}`);
+}
+
 /** Starts the game again in the page, through any start over that the page makes itself, until it runs. */
 async function visit(page) {
   await page.reload({waitUntil: 'domcontentloaded'}).catch(() => {});
-  await phone.eventually(() => page.evaluate(() => window.tollimoPage && window.tollimoPage.state).catch(() => null)
-      .then((state) => state && state !== 'loading'), 'the game started', 120).catch(async (error) => {
-    const workers = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) =>
-      ['installing', 'waiting', 'active'].map((kind) => registration && registration[kind] && kind).join(' ') +
-      ` controlled: ${Boolean(navigator.serviceWorker.controller)}`)).catch((problem) => String(problem));
-    throw new Error(`${error.message} (${workers})\n${page.log.slice(-20).join('\n')}`);
-  });
+  try {
+    await phone.eventually(() => page.evaluate(() => window.tollimoPage && window.tollimoPage.state).catch(() => null)
+        .then((state) => state && state !== 'loading'), 'the game started', 120);
+  } catch (error) {
+    throw await withWhy(page, error);
+  }
   await phone.open(page, null);
   return page.evaluate(() => document.querySelector('meta[name=build]').content);
 }
