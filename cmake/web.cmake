@@ -25,9 +25,11 @@ endforeach()
 # our own (src/platform/web/sound_library.js). They are read from a file, since their dollar signs survive no quoting
 # from here to the linker.
 file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
-# What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP.
+# What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP. No code is made from
+# text (DYNAMIC_EXECUTION=0), which the page's policy refuses.
 set(TOLLIMO_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
+  -sDYNAMIC_EXECUTION=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web_library.js")

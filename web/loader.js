@@ -105,7 +105,8 @@
   }
 
   var program = window.tollimoProgram || 'tollimo';
-  build().then(function (made) {
+  // Nothing is fetched before the page knows that its build is the one to run (home.js).
+  Promise.resolve(window.tollimoBuildChosen).then(build).then(function (made) {
     var named = window.tollimoProgram ? {js: program + '.js', wasm: program + '.wasm'} : made.program;
     var packs = made.packs.map(function (pack) {
       return {group: pack.group, file: pack.file, bytes: pack.bytes, state: 'waiting', files: null};
@@ -177,8 +178,12 @@
         var script = document.createElement('script');
         script.src = named.js;
         script.onerror = function () { fail(named.js + ' is missing'); };
-        // Kept too, from the browser's cache where the host lets it keep the script.
-        script.onload = function () { open(named.js).catch(function () {}); };
+        // Kept too, from the browser's cache where the host lets it keep the script, and so is the page's own.
+        script.onload = function () {
+          [named.js].concat(made.script && !window.tollimoProgram ? [made.script] : []).forEach(function (name) {
+            open(name).catch(function () {});
+          });
+        };
         document.body.appendChild(script);
       }, 0);
     });

@@ -66,6 +66,8 @@ void RegisterMainScene() {
       DailyItemManager::LoadInSlices(),
       GameThemeManager::LoadInSlices(),
       TravelLocationManager::LoadInSlices(),
+      // The splash's own object reads the documents that a sync may replace, which the house reads as it opens.
+      [](engine::Preparation::Until) { return GameInitializer::AreSyncedDocumentsRead(); },
   };
   const auto readEach = [&](const std::vector<std::string>& names, auto read) {
     for (const std::string& name : names) preparations.push_back([=] { held->push_back(read(name)); });
