@@ -419,8 +419,14 @@ async function lighthouseOnAPhone(browser, server) {
     } finally {
       host.stop();
     }
-    const update = await updates.returningPlayer();
-    absolute('An update of one picture: megabytes fetched again', update.bytes / 1e6, 'MB', 1);
+    const updateRow = 'An update of one picture: megabytes fetched again';
+    try {
+      const update = await updates.returningPlayer();
+      absolute(updateRow, update.bytes / 1e6, 'MB', 1);
+    } catch (error) {
+      // The new build's worker did not take over in time: the row says so, and the other rows still come.
+      console.log(`${updateRow.padEnd(60)}${'never'.padStart(9)}  ${String(error.message || error).slice(0, 60)}`);
+    }
 
     // The frames and the memory, of the floor and of the game, in turn.
     const floors = [], tours = [];
