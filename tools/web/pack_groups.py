@@ -17,13 +17,14 @@ SHEETS = [
     # The splash's progress bar is drawn with the interface's kit.
     (r"places/splash\.svg|ui/kit\.svg", "start"),
     # The foods too, which he thinks of in any room when he is hungry.
-    (r"tollimo/.*|ui/.*|effects\.svg|palette\.svg|rooms/(living_room|furnishings|decor|themes)\.svg|items/food\.svg",
-     "home"),
+    # And the toys, whose icons the living room shows.
+    (r"tollimo/.*|ui/.*|effects\.svg|palette\.svg|rooms/(living_room|furnishings|decor|themes)\.svg|"
+     r"items/(food|toys)\.svg", "home"),
     (r"rooms/kitchen\.svg|scenes/meals\.svg|cutscenes/.*", "kitchen"),
     (r"rooms/washroom\.svg|items/bath\.svg|scenes/washing\.svg", "washroom"),
     (r"rooms/(bedroom|night_sky)\.svg|scenes/night_and_numbers\.svg", "bedroom"),
     (r"rooms/nursery\.svg|scenes/(alphabet|rhyme_cast|rhyme_props)\.svg", "nursery"),
-    (r"rooms/(music_room|touch_piano)\.svg|items/(songs|toys|animals|dances)\.svg", "music"),
+    (r"rooms/(music_room|touch_piano)\.svg|items/(songs|animals|dances)\.svg", "music"),
     (r"rooms/wardrobe\.svg", "wardrobe"),
     (r"places/.*|scenes/scenery\.svg", "travel"),
     (r"rooms/playground\.svg|items/ball_game\.svg|scenes/games\.svg", "playground"),
