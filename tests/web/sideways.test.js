@@ -53,6 +53,8 @@ test('a phone turned sideways shows Tollimo asking for it upright and pauses the
          await phone.open(page, held.server.address_);
          await phone.gameSleep(page, 5);
          assert.strictEqual(await look(session, ASKS), false);
+         // Turned on the splash, the game would have nothing of the house's to store as it paused.
+         await phone.inARoom(page);
          const before = await phone.record(page, phone.SAVE_FILE);
 
          await turn(session, SIDEWAYS);

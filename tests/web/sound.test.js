@@ -48,6 +48,8 @@ test('a touch alone starts the sound, the music player is heard, and a touch res
     assert.strictEqual(await page.look(soundState), 'suspended');
     assert.deepStrictEqual(await page.look(() => window.heard), {blocks: 0, loud: 0});
 
+    // A tap on the splash, or on a loading screen, starts the sound but no song.
+    await phone.inARoom(page);
     await phone.tap(page, ipod.x, ipod.y);
     await phone.eventually(async () => (await page.look(soundState)) === 'running', 'the sound running', 10);
     await phone.sleep(6);
