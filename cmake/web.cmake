@@ -25,9 +25,11 @@ endforeach()
 # our own (src/platform/web/sound_library.js). They are read from a file, since their dollar signs survive no quoting
 # from here to the linker.
 file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
-# What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP.
+# What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP. No code is made from
+# text (DYNAMIC_EXECUTION=0), which the page's policy refuses.
 set(TOLLIMO_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
+  -sDYNAMIC_EXECUTION=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web_library.js")
@@ -70,9 +72,9 @@ endfunction()
 # background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more; and so, by
 # a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame. Their own
 # optimisation keeps them from the precompiled header, which is built for size.
+file(GLOB texture_files ${CMAKE_SOURCE_DIR}/src/engine/render/texture*.cpp)
 set_source_files_properties(
-  ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/render/texture.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp ${texture_files}
   ${CMAKE_SOURCE_DIR}/src/engine/render/canvas.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/animation/rig.cpp ${CMAKE_SOURCE_DIR}/src/engine/animation/skeleton.cpp

@@ -11,7 +11,8 @@ CHECK = ROOT / "tools" / "check_layers.py"
 # A tree that keeps every rule: each case adds one file to it.
 SOUND = {
     "src/engine/net/native/curl_transfer.cpp": "#include <curl/curl.h>\n",
-    "src/engine/sdl/window.cpp": "#include <SDL.h>\n#include <emscripten.h>\n",
+    "src/engine/sdl/window.cpp": "#include <SDL.h>\n",
+    "src/engine/sdl/web/window_loop.cpp": "#include <SDL.h>\n#include <emscripten.h>\n",
     "src/platform/web/storage.cpp": "#include <emscripten.h>\n#include \"engine/sdl/window.h\"\n",
     "src/platform/web/share.cpp": "#include \"platform/web/browser.h\"\n",
     "src/app/web/browser_launch.cpp": "#include \"platform/web/browser.h\"\n",
@@ -40,6 +41,7 @@ BROKEN = [
     ("src/engine/net/http_request.cpp", "#include <curl/curl.h>", "curl is included only in src/engine/net/native"),
     ("src/shell/game_scene_manager_push.cpp", "#include <emscripten.h>", "Emscripten is included only in"),
     ("src/app/main.cpp", '#include "emscripten/html5.h"', "Emscripten is included only in"),
+    ("src/engine/sdl/window.cpp", "#include <emscripten.h>", "Emscripten is included only in src/*/web"),
     ("src/shell/game_scene_manager_push.cpp", '#include "platform/web/browser.h"',
      "platform/web/browser.h is one target's"),
     ("src/platform/desktop/desktop_dialogs.cpp", '#include "platform/web/browser.h"', "is one target's"),

@@ -8,7 +8,10 @@ data-pixels-per-unit="N" bakes it at another resolution than the rest.
 
 A background named "Bg_Room" may have a wider "Bg_Room_Wide", in the same units and with the same point (0, 0): the
 room as it goes on to the sides and above and below, which the game shows beside the canvas where the screen is of
-another shape. Most of it is never seen sharp, and it is baked at a lower resolution.
+another shape; so may a room's scenery that reaches across the canvas, such as a festival's. Most of it is never seen
+sharp, and it is baked at a lower resolution.
+
+The sheets in page/ hold pictures that only the web page shows, inline in it (tools/web/page.py): they are not baked.
 
 Sprites that are drawn together share an atlas (ATLASES says which, by sheet, and TAKEN_FROM for those that the game
 takes from a named atlas), and tools/pack_art.cpp puts each atlas onto pages, so that the display draws many of them
@@ -153,7 +156,8 @@ def bake(out):
     library = Library()
     out.mkdir(parents=True, exist_ok=True)
     index = {}
-    for name, file in bake_sprites(library, library.sprites, cache_folder(out)).items():
+    names = [name for name, (sheet, _) in library.sprites.items() if not sheet.path.relative_to(ART).match("page/*")]
+    for name, file in bake_sprites(library, names, cache_folder(out)).items():
         if not (out / file.name).exists():
             shutil.copy(file, out)
         x, y, width, height = library.box(name)

@@ -36,9 +36,7 @@ LIBRARIES = [
         "src/engine/net/native/*"]),
     ("Emscripten", r"emscripten[./]", [
         # A folder named web/ is compiled only for the browser.
-        "src/*/web/*",
-        # The browser's frame loop lies beside the desktop's in window.cpp until each has a file of its own.
-        "src/engine/sdl/*"]),
+        "src/*/web/*"]),
     ("OpenSSL", r"openssl/", [
         "src/framework/util/*",
         # The fake server checks the game's signatures with a hash of its own, and the smoke test tries the library.

@@ -105,7 +105,8 @@
   }
 
   var program = window.tollimoProgram || 'tollimo';
-  build().then(function (made) {
+  // Nothing is fetched before the page knows that its build is the one to run (home.js).
+  Promise.resolve(window.tollimoBuildChosen).then(build).then(function (made) {
     var named = window.tollimoProgram ? {js: program + '.js', wasm: program + '.wasm'} : made.program;
     var packs = made.packs.map(function (pack) {
       return {group: pack.group, file: pack.file, bytes: pack.bytes, state: 'waiting', files: null};
@@ -177,8 +178,12 @@
         var script = document.createElement('script');
         script.src = named.js;
         script.onerror = function () { fail(named.js + ' is missing'); };
-        // Kept too, from the browser's cache where the host lets it keep the script.
-        script.onload = function () { open(named.js).catch(function () {}); };
+        // Kept too, from the browser's cache where the host lets it keep the script, and so is the page's own.
+        script.onload = function () {
+          [named.js].concat(made.script && !window.tollimoProgram ? [made.script] : []).forEach(function (name) {
+            open(name).catch(function () {});
+          });
+        };
         document.body.appendChild(script);
       }, 0);
     });
@@ -299,14 +304,27 @@
           });
         });
         next();
-        this.unreachable = failed;
+        if (failed) this.unreachable += 1;
         return failed ? 2 : coming ? 1 : 0;
       },
-      // What the game last asked for and waits for, by group; and whether some of it could not come.
+      // Whether every file is here with the rest of its group; the groups of those that are not are fetched first. A
+      // failure is left for `state` to tell.
+      here: function (names) {
+        var here = true;
+        names.forEach(function (name) {
+          var group = groupOf[name];
+          if (!group || groupHere(group)) return;
+          here = false;
+          byGroup[group].forEach(function (pack) { if (pack.state === 'waiting') queue.unshift(pack); });
+        });
+        next();
+        return here;
+      },
+      // What the game last asked for and waits for, by group; and how often it was told that some could not come.
       waitingFor: function () {
         return Object.keys(asked).filter(function (group) { return !groupHere(group); });
       },
-      unreachable: false,
+      unreachable: 0,
       // Each pack's state, by its file: waiting, coming, here or failed.
       states: function () {
         var found = {};

@@ -1,16 +1,31 @@
 // Keeps every file of the game, so that after the first visit it starts and plays with no network. Every file is kept
-// once, by a digest of its bytes, in one cache that serves every build: the program and the packs carry that digest
-// in their names, the page, its manifest and icons in the key they are kept under. The page itself keeps what it
-// fetches there (loader.js), so that nothing is fetched twice: a first visit's worker fetches none of the game's
-// files, and a new build's fetches only those that changed, and takes over once it has them all: a game in play has
-// all of its own in memory already and plays on, and the next start is the new build's (home.js restarts a page that
-// was still loading). The save is not here but in IndexedDB, which no worker touches.
+// once, by a digest of its bytes, in one cache that serves every build: the program, the page's script and the packs
+// carry that digest in their names, the page, its manifest and icons in the key they are kept under. The page itself
+// keeps what it fetches there (loader.js), so that nothing is fetched twice: a first visit's worker fetches none of the
+// game's files, and a new build's fetches only those that changed. A file is kept only if its bytes have the digest
+// that its key names, so that a host that serves another build's file under this one's name, as one half-way through
+// an update does, leaves the new build uninstalled rather than mixed. A new build's worker waits while a page of the
+// build before is open, and takes over only as the next page starts, before it has fetched anything (home.js): every
+// file of one page is of one build. The save is not here but in IndexedDB, which no worker touches.
 'use strict';
 const FILES = 'tollimo-files';
 // Each file of this build, by its name, with the key that it is kept under.
 const KEYS = @@keys@@;
 
 const keyOf = (name) => KEYS[name];
+
+// The digest that a key names: the 16 hexadecimal digits in the name (tollimo.0123456789abcdef.js) or after ?v=.
+function digestOf(key) {
+  const found = /[.=]([0-9a-f]{16})(\.[a-z]+)?$/.exec(key);
+  return found && found[1];
+}
+
+async function hasItsDigest(key, response) {
+  const bytes = await response.clone().arrayBuffer();
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  const hex = Array.from(digest.slice(0, 8), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  return hex === digestOf(key);
+}
 
 self.addEventListener('install', (event) => {
   // 'reload' goes past the browser's HTTP cache, which may still hold the files of the build before.
@@ -20,17 +35,37 @@ self.addEventListener('install', (event) => {
       if (await cache.match(keyOf(name))) continue;
       const response = await fetch(new Request(name, {cache: 'reload'}));
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
+      if (!(await hasItsDigest(keyOf(name), response))) throw new Error(`${name} is not of this build`);
       await cache.put(keyOf(name), response);
     }
   };
   const names = Object.keys(KEYS);
-  // On a first visit the page is fetching the game's files itself: only the page and its icons are the worker's.
+  // On a first visit the page is fetching the game's files itself: only the page and its icons are the worker's, and
+  // with no build before it, it takes over at once.
   const first = !self.registration.active;
   event.waitUntil(fetchMissing(first ? names.filter((name) => KEYS[name] !== name) : names)
-                      .then(() => self.skipWaiting()));
+                      .then(() => first && self.skipWaiting()));
+});
+
+// A page that is starting, and has fetched nothing yet, asks the waiting build to take over: it does when no other page
+// of the game is open, which it would leave with files of two builds, and the page then starts again on it.
+let active = false;
+self.addEventListener('message', (event) => {
+  if (!event.data || !event.data.takeOverBefore) return;
+  // Where the browser tells a worker its own state; a worker that is in charge already has nothing to take over.
+  const waiting = self.serviceWorker ? self.serviceWorker.state === 'installed' : !active;
+  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then(async (pages) => {
+    // A page that has stopped waiting for the answer has gone on with its own build.
+    const inTime = Date.now() < event.data.takeOverBefore;
+    const alone = waiting && inTime && pages.every((page) => page.id === event.source.id);
+    // Told first: taking over waits until the worker before has done what it is doing, which may take a while.
+    event.source.postMessage({tookOver: alone});
+    if (alone) await self.skipWaiting();
+  }));
 });
 
 self.addEventListener('activate', (event) => {
+  active = true;
   // What no file of this build is kept under is of a build before, and goes.
   const wanted = new Set(Object.values(KEYS).map((key) => new URL(key, self.registration.scope).href));
   event.waitUntil((async () => {
@@ -58,7 +93,13 @@ self.addEventListener('fetch', (event) => {
     const kept = await cache.match(key);
     if (kept) return kept;
     const response = await fetch(request);
-    if (response.ok) cache.put(key, response.clone()).catch(() => {});
+    if (!response.ok) return response;
+    if (await hasItsDigest(key, response)) {
+      cache.put(key, response.clone()).catch(() => {});
+    } else if (key === name) {
+      // Another build's bytes under this one's name: the page would run two builds at once.
+      return Response.error();
+    }
     return response;
   }));
 });

@@ -1,7 +1,9 @@
 #include "app/scenes.h"
 
 #ifndef __EMSCRIPTEN__
+#include <chrono>
 #include <future>
+#include <optional>
 #endif
 
 #include "app/main_scene.h"
@@ -64,6 +66,8 @@ void RegisterMainScene() {
       DailyItemManager::LoadInSlices(),
       GameThemeManager::LoadInSlices(),
       TravelLocationManager::LoadInSlices(),
+      // The splash's own object reads the documents that a sync may replace, which the house reads as it opens.
+      [](engine::Preparation::Until) { return GameInitializer::AreSyncedDocumentsRead(); },
   };
   const auto readEach = [&](const std::vector<std::string>& names, auto read) {
     for (const std::string& name : names) preparations.push_back([=] { held->push_back(read(name)); });
@@ -72,11 +76,21 @@ void RegisterMainScene() {
   readEach(engine::Resources::Names("effects", ".json"), engine::EffectRecipe::Named);
   if (!Util::IsLowEndDevice()) {
 #ifdef __EMSCRIPTEN__
-    // A page has a single thread: the sounds are decoded among the other preparations, a few in each frame.
-    readEach(NamedSounds(), engine::AudioClip::Load);
+    // A page has a single thread: the sounds are decoded among the other preparations, a few in each frame. Which of
+    // them have come is known once the house's own have, after the first preparation.
+    preparations.push_back([held, names = std::optional<std::vector<std::string>>(),
+                            next = std::size_t{0}](engine::Preparation::Until until) mutable {
+      if (!names) names = NamedSoundsHere();
+      while (next < names->size()) {
+        held->push_back(engine::AudioClip::Load((*names)[next++]));
+        if (std::chrono::steady_clock::now() >= until) break;
+      }
+      return next == names->size();
+    });
 #else
     // Decoding takes longer than all the rest, and has another processor to itself.
-    const auto sounds = std::make_shared<std::future<Clips>>(std::async(std::launch::async, LoadClips, NamedSounds()));
+    const auto sounds =
+        std::make_shared<std::future<Clips>>(std::async(std::launch::async, LoadClips, NamedSoundsHere()));
     preparations.push_back([=] {
       if (sounds->valid()) held->push_back(std::make_shared<Clips>(sounds->get()));
     });

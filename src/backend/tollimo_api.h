@@ -102,8 +102,11 @@ class TollimoApi {
   /// unless a sync is already running: then this call does nothing at all.
   static void SyncData(StatusCallback callback = {});
   static engine::Routine SyncGameData(StatusCallback callback);
-  /// Asks for the backend's hashes and queues the documents that differ.
-  static std::shared_ptr<Job> FetchDataStatus(std::function<void()> callback);
+  /// Asks for the backend's hashes, and gives its reply to the callback.
+  static std::shared_ptr<Job> FetchDataStatus(std::function<void(const APIResponse&)> callback);
+  /// Queues the documents whose synced copies differ from the backend's, reading each a slice in each frame: one may
+  /// be megabytes long.
+  static engine::Routine CompareDocuments(APIResponse status);
   static void ValidateDataHash(const APIResponse& response, const std::string& file, const std::string& rootKey,
                                const std::string& label, const std::function<JsonObject(const std::string&)>& reader);
   /// Downloads one document over its synced copy.

@@ -1,5 +1,7 @@
 // The sync: the player step, then the documents that differ from the backend's, one at a time.
 
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include "backend/api_client.h"
@@ -49,7 +51,13 @@ bool StoreDocument(const std::string& name, const APIResponse& response) {
   return Util::SerializeJsonDocToFile(path, response.Result());
 }
 
-void HandleDataStatus() { apiInitJobIsRunning = false; }
+/// The backend's reply that tells the hashes of its documents, once it has come.
+std::optional<APIResponse> dataStatus;
+
+void HandleDataStatus(const APIResponse& response) {
+  dataStatus = response;
+  apiInitJobIsRunning = false;
+}
 
 void HandleDownload(bool stored) {
   syncStatus = stored;
@@ -93,6 +101,8 @@ void TollimoApi::SyncData(StatusCallback callback) {
 engine::Routine TollimoApi::SyncGameData(StatusCallback callback) {
   syncProcessedCount = 0;
   apiInitJobIsRunning = true;
+  dataStatus.reset();
+  ModifiedSyncDict.clear();
   const std::shared_ptr<Job> statusJob = FetchDataStatus(HandleDataStatus);
   const double deadline = engine::Clock::RealTime() + kStatusTimeoutSeconds;
   while (apiInitJobIsRunning && engine::Clock::RealTime() < deadline) co_await engine::RealSeconds(0);
@@ -100,6 +110,9 @@ engine::Routine TollimoApi::SyncGameData(StatusCallback callback) {
   const bool isGivenUp = std::exchange(apiInitJobIsRunning, false);
   if (isGivenUp) statusJob->Kill();
   syncStatus = !isGivenUp;
+  if (const std::optional<APIResponse> status = std::exchange(dataStatus, std::nullopt)) {
+    co_await CompareDocuments(*status);
+  }
 
   const std::vector<Document> queue = ModifiedSyncDict;
   Util::Log(Util::Format("Done fetching from server. APIInitMethods Count = {0}", queue.size()));
@@ -114,19 +127,29 @@ engine::Routine TollimoApi::SyncGameData(StatusCallback callback) {
   if (callback) callback(syncStatus);
 }
 
-std::shared_ptr<Job> TollimoApi::FetchDataStatus(std::function<void()> callback) {
+std::shared_ptr<Job> TollimoApi::FetchDataStatus(std::function<void(const APIResponse&)> callback) {
   Util::Log("[API] FetchDataStatus");
-  ModifiedSyncDict.clear();
   return ApiClient::DataStatus(ApiCaller::Current(), [callback](const APIResponse& response) {
     Util::Log("[API] FetchDataStatus CALLBACK");
-    for (const Document& document : syncDict) {
-      ValidateDataHash(response, FileOf(document.name), document.name, document.label, [&](const std::string& file) {
-        return Util::DeSerializeJsonDocFromCacheOrResource(file, document.name);
-      });
-    }
-    Util::Log("[API] Done with FetchDataStatus. Calling callback");
-    if (callback) callback();
+    if (callback) callback(response);
   });
+}
+
+engine::Routine TollimoApi::CompareDocuments(APIResponse status) {
+  constexpr auto kSlice = std::chrono::milliseconds(8);
+  for (const Document& document : syncDict) {
+    // Only a document whose hash the backend tells is read.
+    std::optional<JsonObject> local;
+    if (status.Result().Has(document.label.empty() ? document.name : document.name + ":" + document.label)) {
+      Util::DocumentReading reading(FileOf(document.name), document.name);
+      while (!reading.ReadUntil(std::chrono::steady_clock::now() + kSlice)) co_await engine::RealSeconds(0);
+      local = reading.Take();
+    }
+    ValidateDataHash(status, FileOf(document.name), document.name, document.label,
+                     [&](const std::string&) { return local.value_or(JsonObject()); });
+    co_await engine::RealSeconds(0);
+  }
+  Util::Log("[API] Done with FetchDataStatus");
 }
 
 void TollimoApi::ValidateDataHash(const APIResponse& response, const std::string& file, const std::string& rootKey,

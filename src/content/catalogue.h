@@ -3,7 +3,6 @@
 #include "framework/models/base_collection.h"
 #include "framework/models/base_config.h"
 #include "framework/models/schema.h"
-#include "framework/util/documents.h"
 
 namespace tollimo {
 
@@ -44,19 +43,6 @@ class Catalogue : public BaseConfig<T, U> {
  public:
   std::string ResourceName() const override { return Resource; }
   std::string RootKey() const override { return Root; }
-
-  /// Loads it for a scene's preparation, a slice of its document in each call, until it returns true: a synced copy
-  /// of thousands of records would hold up a frame for longer than a child waits.
-  static std::function<bool(JsonReader::Until)> LoadInSlices() {
-    auto reading = std::make_shared<std::optional<Util::DocumentReading>>();
-    return [reading](JsonReader::Until until) {
-      if (!*reading) reading->emplace(Resource, Root);
-      if (!(*reading)->ReadUntil(until)) return false;
-      T::Instance((*reading)->Take());
-      reading->reset();
-      return true;
-    };
-  }
 
  protected:
   static Models<U> All() { return T::Instance().Items(); }

@@ -107,7 +107,7 @@ void GameSceneManager::OpenFirstRoom() {
   // A reminder's screen depends on the room behind it, so one that names no room gets the stored one first.
   if (tapped.starts_with('|')) reopenStoredRoom();
   if (!tapped.empty()) OpenReminder(tapped);
-  if (CurrentRoom == RoomNames::NoRoom) reopenStoredRoom();
+  if (CurrentRoom == RoomNames::NoRoom && awaitedRoom == RoomNames::NoRoom) reopenStoredRoom();
 }
 
 bool GameSceneManager::isLoading() const {
@@ -118,7 +118,8 @@ bool GameSceneManager::isLoading() const {
 void GameSceneManager::ShowLoadingScreen(bool value) { LoadingScreen->SetActive(value); }
 
 void GameSceneManager::HideLoadingScreen() {
-  ShowLoadingScreen(false);
+  // A room that the start opens may still be waiting for its files, behind the loading picture.
+  ShowLoadingScreen(awaitedRoom != RoomNames::NoRoom);
   EnableInput();
   StopRoutine("ShowWavingAtStart");
   StartRoutine("ShowWavingAtStart", ShowWavingAtStart());

@@ -133,6 +133,9 @@ class GameSceneManager final : public engine::Component {
   /// picture, and opens the room by itself once they have come; or, when they cannot come now, says so in a picture
   /// and stays where it was.
   bool HasArrived(RoomNames room);
+  /// While a room is waited for, what is to be done in it (an item that a reminder or a thought shows) is done once
+  /// it has opened, and not if another room is asked for meanwhile or it cannot come: true then, false to do it now.
+  bool DoneOnceOpen(std::function<void()> deed);
   void ShowUnreachable();
   void RoomButtonTapped(engine::Object& btn);
   /// The name that saves and analytics know the current room by. Most rooms entered from the living room count as it.
@@ -273,8 +276,9 @@ class GameSceneManager final : public engine::Component {
   void RememberRoomToReopen();
   engine::Routine ShowWavingAtStart();
   engine::Routine WaitForRoom();
-  /// The room that is waited for, to be opened once its files have come.
+  /// The room that is waited for, to be opened once its files have come, and what is to be done in it then.
   RoomNames awaitedRoom = RoomNames::NoRoom;
+  std::vector<std::function<void()>> deedsOnceOpen;
 
   static std::span<const RoomPlan> RoomPlans();
   static bool HasPlaylist(RoomNames room);

@@ -18,14 +18,15 @@ State StateOf(const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
 
 bool GameSceneManager::HasArrived(RoomNames room) {
   const State state = StateOf(PicturesOfRoom(room));
+  // Another room than the one waited for: what was to be done there is not.
+  if (room != awaitedRoom) deedsOnceOpen.clear();
   if (state == State::kHere) {
     if (awaitedRoom != RoomNames::NoRoom) ShowLoadingScreen(false);
     awaitedRoom = RoomNames::NoRoom;
     return true;
   }
-  // Never in no room at all: the living room comes with the house, and is where the game waits.
-  if (CurrentRoom == RoomNames::NoRoom && room != RoomNames::Default) HandleSceneChange(RoomNames::Default);
   if (state == State::kUnreachable) {
+    awaitedRoom = room;
     ShowUnreachable();
     return false;
   }
@@ -36,9 +37,19 @@ bool GameSceneManager::HasArrived(RoomNames room) {
   return false;
 }
 
+bool GameSceneManager::DoneOnceOpen(std::function<void()> deed) {
+  if (awaitedRoom == RoomNames::NoRoom) return false;
+  deedsOnceOpen.push_back(std::move(deed));
+  return true;
+}
+
 void GameSceneManager::ShowUnreachable() {
-  // Where it was: the room that it is in stays, and a later tap asks again.
+  // Where it was: the room that it is in stays, and a later tap asks again. The start waits for the room that it
+  // opens behind the loading picture, in no room: the living room, which comes with the house, is where it goes on.
+  const bool started = CurrentRoom != RoomNames::NoRoom || awaitedRoom == RoomNames::Default;
   awaitedRoom = RoomNames::NoRoom;
+  deedsOnceOpen.clear();
+  if (!started) HandleSceneChange(RoomNames::Default);
   ShowLoadingScreen(false);
   PopupManager::Instance->ShowDownloadPopup("Alert", "Check your internet connection", GameMessages::Ok(),
                                             "NoInternetIcon", "", {});
@@ -56,7 +67,11 @@ engine::Routine GameSceneManager::WaitForRoom() {
     engine::FrameLoop::Post([this, room, state] {
       if (awaitedRoom != room) return;
       if (state == State::kUnreachable) return ShowUnreachable();
+      auto deeds = std::move(deedsOnceOpen);
+      deedsOnceOpen.clear();
       HandleSceneChange(room);
+      if (CurrentRoom != room) return;
+      for (auto& deed : deeds) deed();
     });
     co_return;
   }

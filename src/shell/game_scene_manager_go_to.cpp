@@ -60,6 +60,7 @@ void GameSceneManager::GoToRoom(const std::string& roomName) {
 }
 
 void GameSceneManager::GoToItem(const std::string& itemId, const std::string& roomName) {
+  if (DoneOnceOpen([this, itemId, roomName] { GoToItem(itemId, roomName); })) return;
   if (roomName == "Kitchen") {
     KitchenScene->Get<Kitchen>()->ScrollToItem(itemId);
   } else if (roomName == "Washroom") {
@@ -72,6 +73,7 @@ void GameSceneManager::GoToItem(const std::string& itemId, const std::string& ro
 }
 
 void GameSceneManager::UseItem(const std::string& itemId, const std::string& roomName, const std::string& itemType) {
+  if (DoneOnceOpen([this, itemId, roomName, itemType] { UseItem(itemId, roomName, itemType); })) return;
   if (roomName == "Kitchen") {
     KitchenScene->Get<Kitchen>()->UseItem(itemId);
     MainController::instance->foodItemIndex = 0;

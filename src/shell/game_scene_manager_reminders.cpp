@@ -93,6 +93,7 @@ void GameSceneManager::OpenReminder(const std::string& tapData) {
 }
 
 void GameSceneManager::GoToScreen(const std::string& screenName) {
+  if (DoneOnceOpen([this, screenName] { GoToScreen(screenName); })) return;
   if (screenName == ScreenValue::SpecialOffers) {
     SpecialOffersButtonTapped();
   } else if (screenName == ScreenValue::MysteryBox) {

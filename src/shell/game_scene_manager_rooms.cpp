@@ -6,6 +6,7 @@
 #include "content/item_ids.h"
 #include "content/rules/ftue_steps.h"
 #include "content/travel_location.h"
+#include "engine/render/display.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -137,7 +138,12 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
 std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfRoom(RoomNames room) const {
   std::vector<std::shared_ptr<engine::Texture>> pictures;
   if (const BackgroundImage* background = BackgroundOf(room, CurrentLocation)) {
-    pictures.push_back(engine::Texture::Named(AssetManager::instance->PictureOf(background)));
+    const std::string name = AssetManager::instance->PictureOf(background);
+    pictures.push_back(engine::Texture::Named(name));
+    // Where the window leaves room beside the canvas, the room's wider picture is drawn in the same frame.
+    if (engine::Display::Current().HasRoomAround()) {
+      if (auto wide = engine::Texture::Named(name + "_Wide")) pictures.push_back(std::move(wide));
+    }
   }
   const auto plan =
       std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });

@@ -3,6 +3,7 @@
 #include "content/rules/actions.h"
 #include "content/rules/ftue_steps.h"
 #include "engine/render/camera.h"
+#include "engine/resources/log.h"
 #include "engine/tween/tweeners.h"
 #include "engine/ui/button.h"
 #include "profile/player_profile.h"
@@ -96,6 +97,7 @@ void GameSceneManager::ShowTutorialPointer(bool value) {
   if (CurrentRoom == Room::MusicRoom && wanted != Room::MusicRoom) return TutorialPointer->Hide();
   if (!IsNearBed(CurrentRoom) && wanted == Room::Bedroom) return TutorialPointer->Hide();
 
+  if (!TutorialPointer->ActiveSelf()) engine::Log::Debug("tutorial pointer shown");
   TutorialPointer->Show();
   engine::Tweener& fade = *TutorialPointer->Get<engine::TweenAlpha>();
   if (value) return fade.PlayForward();

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "backend/tollimo_api.h"
+#include "content/rules/game_settings.h"
 #include "content/rules/tips.h"
 #include "engine/render/label.h"
 #include "engine/render/quality.h"
@@ -197,6 +198,30 @@ TEST_F(LaunchTest, TheSplashRotatesItsTipsUntilTheLoadIsNineTenthsDone) {
   RunFrames();
   EXPECT_EQ(splash->ProgressSlider->Value(), 1);
   EXPECT_TRUE(load->allow_activation);
+}
+
+// A synced copy of a document may be megabytes long: the splash reads it a slice in each frame before the services
+// that read it start, and a sync's new copy is read again so, into the instance that everyone holds.
+TEST_F(LaunchTest, TheSyncedDocumentsAreReadOverSeveralFramesBeforeTheServicesThatReadThemStart) {
+  pilot::SkipFirstRun();
+  std::string settings = R"({"gamesettings": [{"bday_en": -3}])";
+  for (int n = 0; n < 80'000; ++n) settings += Util::Format(R"(,"k{0}":{0})", n);
+  const auto synced = DataFolder() / "jsons" / "gamesettings";
+  ASSERT_TRUE(engine::ReplaceFile(synced, settings + "}"));
+  StartGame();
+  RunFrames(2);
+  EXPECT_FALSE(GameInitializer::AreSyncedDocumentsRead());
+  EXPECT_EQ(CountObjects("VideoManager"), 0);
+  ASSERT_TRUE(RunUntil([] { return pilot::Room() == "LivingRoom"; }));
+  EXPECT_EQ(CountObjects("VideoManager"), 1);
+  GameSettingsManager& held = GameSettingsManager::Instance();
+  EXPECT_EQ(held.ConfigDetails()->BirthdayEnergy(), -3);
+
+  ASSERT_TRUE(engine::ReplaceFile(synced, R"({"gamesettings": [{"bday_en": -4}]})"));
+  RefreshSyncedDocuments();
+  ASSERT_TRUE(RunUntil([] { return GameSettingsManager::ConfigDetails()->BirthdayEnergy() == -4; }));
+  EXPECT_EQ(&GameSettingsManager::Instance(), &held);
+  EXPECT_EQ(held.Items().front()->BirthdayEnergy(), -4);
 }
 
 TEST_F(LaunchTest, RoomButtonsWaitForTheLoadingScreen) {

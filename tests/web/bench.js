@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const phone = require('./phone');
 const firstVisits = require('./first_visit');
+const updates = require('./update');
 
 const FLOOR_PAGE = path.join(phone.ROOT, 'tools', 'bench', 'floor.html');
 // The data folder of a player past the tutorial, whose game opens in the living room.
@@ -418,6 +419,8 @@ async function lighthouseOnAPhone(browser, server) {
     } finally {
       host.stop();
     }
+    const update = await updates.returningPlayer();
+    absolute('An update of one picture: megabytes fetched again', update.bytes / 1e6, 'MB', 1);
 
     // The frames and the memory, of the floor and of the game, in turn.
     const floors = [], tours = [];

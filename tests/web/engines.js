@@ -2,12 +2,11 @@
 // ESR, through WebDriver BiDi from puppeteer. Each is started on a screen of its own (Firefox draws WebGL only on one),
 // with a profile that lives as long as it does, and given as the same few verbs:
 //   look(fn, ...args)  runs fn in the page and gives what it returns (or its promise's value), as phone.js's helpers
-//                      use it
+//                      use it, as no gesture of the person's: only the clicks and keys below are
 //   goto(address), reload(), reopen(address)   the last closes the game's window and opens it again in a new one
 //   click(x, y), type(text)                    real input, in the page's pixels
 //   screenshot()       a PNG's bytes, as base64
-//   errors             what the console has shown as errors, where the engine's driver tells
-//   looksAsAGesture    whether the browser takes what look runs for the person's gesture
+//   errors()           what the console has shown as errors
 //   quit()
 'use strict';
 const {spawn} = require('node:child_process');
@@ -92,10 +91,17 @@ async function firefox() {
     page.on('pageerror', (error) => errors.push(error.message));
   };
   await newPage();
+  // Puppeteer's own evaluate runs a script in Firefox as the person's gesture, which would let the page start its sound
+  // before any click: the driver is asked for one that is not. What it gives back comes as JSON.
+  const look = async (fn, ...args) => {
+    const answer = await page.mainFrame().browsingContext.defaultRealm.evaluate(
+        `Promise.resolve((${fn})(...${JSON.stringify(args)})).then((value) => JSON.stringify(value ?? null))`, true,
+        {userActivation: false, resultOwnership: 'none'});
+    if (answer.type === 'exception') throw new Error(`in the page: ${answer.exceptionDetails.text}`);
+    return JSON.parse(answer.result.value);
+  };
   return {
-    // Puppeteer runs a script in Firefox as the person's gesture.
-    name: 'firefox', errors, looksAsAGesture: true,
-    look: (fn, ...args) => page.evaluate(fn, ...args),
+    name: 'firefox', errors: async () => errors, look,
     goto: (address) => page.goto(address),
     reload: () => page.reload(),
     async reopen(address) {
@@ -153,18 +159,43 @@ async function webkit() {
     return result.value;
   };
   const keys = (text) => [...text].flatMap((key) => [{type: 'keyDown', value: key}, {type: 'keyUp', value: key}]);
+  // Its WebDriver tells nothing of the console, and runs nothing in a page before the page's own scripts: from the
+  // moment that a page has loaded, what it shows as an error is kept in it, and taken from it before it goes. One
+  // before then stops the game from starting, which the page tells.
+  const errors = [];
+  const listen = () => look(() => {
+    if (window.shownErrors) return;
+    const shown = (window.shownErrors = []), error = console.error.bind(console);
+    console.error = (...parts) => {
+      shown.push(parts.join(' '));
+      error(...parts);
+    };
+    addEventListener('error', (event) => shown.push(event.message));
+    addEventListener('unhandledrejection', (event) => shown.push(`unhandled: ${event.reason}`));
+  });
+  const gather = async () => errors.push(...await look(() => (window.shownErrors || []).splice(0)));
+  const goto = async (address) => {
+    await send('POST', session('/url'), {url: address});
+    await listen();
+  };
   return {
-    // Its WebDriver tells nothing of the console: what the game logs is in the page.
-    name: 'webkit', errors: [],
-    look,
-    goto: (address) => send('POST', session('/url'), {url: address}),
-    reload: () => send('POST', session('/refresh'), {}),
+    name: 'webkit', look, goto,
+    async errors() {
+      await gather();
+      return errors;
+    },
+    async reload() {
+      await gather();
+      await send('POST', session('/refresh'), {});
+      await listen();
+    },
     async reopen(address) {
+      await gather();
       const {handle} = await send('POST', session('/window/new'), {type: 'window'});
       await send('DELETE', session('/window'));
       await send('POST', session('/window'), {handle});
       await size();
-      await send('POST', session('/url'), {url: address});
+      await goto(address);
     },
     click: (x, y) => send('POST', session('/actions'), {
       actions: [{

@@ -82,8 +82,9 @@ async function keptAsItWas(browser, before, shown, how) {
   // Once the splash has made way for the house, the meters are shown as they were.
   let moved;
   await phone.eventually(async () => (moved = apart(await meters(browser), shown)) < 12,
-                         `${how}: the meters as they were`, 90).catch((error) => {
+                         `${how}: the meters as they were`, 90).catch(async (error) => {
     error.message += ` (at last ${moved} apart)`;
+    await shot(browser, `${how}_not_as_they_were`);
     throw error;
   });
   await shot(browser, how);
@@ -106,8 +107,8 @@ async function smoke(browser, t) {
     return canvas.getContext('2d') === null && Boolean(canvas.getContext('webgl2') || canvas.getContext('webgl'));
   }), 'the canvas draws with WebGL');
   await phone.eventually(() => phone.storedSave(browser), 'a save stored in the browser', 120);
-  // Where the driver's look into the page counts as the person's gesture, the browser may let the sound start at once.
-  if (!browser.looksAsAGesture) assert.strictEqual(await browser.look(soundState), 'suspended');
+  // The browser holds the sound until the person's first input.
+  assert.strictEqual(await browser.look(soundState), 'suspended');
 
   let step = 0;
   for (const point of points) {
@@ -161,7 +162,7 @@ async function smoke(browser, t) {
   await browser.reopen(server.address_);
   await keptAsItWas(browser, before, shown, 'reopened');
 
-  assert.deepStrictEqual(browser.errors, []);
+  assert.deepStrictEqual(await browser.errors(), []);
 }
 
 for (const engine of ['webkit', 'firefox']) {

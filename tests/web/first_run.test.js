@@ -11,6 +11,13 @@ test('the first run is played by touch to the living room, and a reload finds th
   assert.ok(points.filter((p) => p.what === 'pointer').length >= 10, JSON.stringify(points));
 
   const page = await phone.phone(held.browser);
+  // The page's policy refuses nothing that the game does (policy.test.js).
+  await page.evaluateOnNewDocument(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.refused.push(`${event.effectiveDirective} ${event.blockedURI}`);
+    });
+  });
   await page.goto(held.server.address_, {waitUntil: 'domcontentloaded'});
   await phone.shot(page, 'first_run_00_loading');
   await phone.open(page, null);
@@ -41,6 +48,8 @@ test('the first run is played by touch to the living room, and a reload finds th
     return saved && saved.full_name === 'Asha' && saved;
   }, 'the name stored in the browser');
 
+  assert.deepStrictEqual(await page.evaluate(() => window.refused), []);
+
   await page.reload();
   await phone.open(page, null);
   await phone.sleep(8);
@@ -49,6 +58,7 @@ test('the first run is played by touch to the living room, and a reload finds th
   // The same player, not a new one that starts the tutorial again.
   assert.strictEqual(reloaded.installed_date, save.installed_date);
   assert.strictEqual(reloaded.full_name, 'Asha');
-  assert.deepStrictEqual(page.log.filter((line) => /error/i.test(line)), []);
+  assert.deepStrictEqual(page.log.filter((line) => /error|Content Security Policy/i.test(line)), []);
+  assert.deepStrictEqual(await page.evaluate(() => window.refused), []);
   await page.close();
 });

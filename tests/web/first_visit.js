@@ -10,8 +10,7 @@ const phone = require('./phone');
 const network = require('./network');
 
 /** Serves the build as `./play web` does, on a free port of loopback; resolves to {address, stop}. */
-async function staticHost(folder = phone.BUILD) {
-  const port = 8280 + Math.floor(Math.random() * 10);
+async function staticHost(folder = phone.BUILD, port = 8280 + Math.floor(Math.random() * 10)) {
   const child = spawn('python3', [path.join(phone.ROOT, 'tools', 'web', 'serve.py'), folder],
                       {env: {...process.env, PORT: String(process.env.TOLLIMO_BENCH_PORT || port), HOST: '127.0.0.1',
                              QUIET: '1'},
@@ -21,7 +20,13 @@ async function staticHost(folder = phone.BUILD) {
     child.on('exit', (code) => reject(new Error(`serve.py stopped with ${code}`)));
   });
   const served = Number(process.env.TOLLIMO_BENCH_PORT || port);
-  return {address: `http://127.0.0.1:${served}/`, stop: () => child.kill()};
+  // Stopped once the port is free again, for another host on it.
+  const stop = () => new Promise((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) return resolve();
+    child.once('exit', resolve);
+    child.kill();
+  });
+  return {address: `http://127.0.0.1:${served}/`, stop};
 }
 
 /**
@@ -64,14 +69,18 @@ async function firstVisit(address, kind) {
       await network.throttle(session, network.NETWORKS[kind], true);
       counters.push(network.countBytes(session));
     });
-    const {page, counted, started} = await network.firstVisit(browser, address, network.NETWORKS[kind]);
+    // The game says in its developers' lines when the first run's pointer shows.
+    const verbose = (page) => page.evaluateOnNewDocument(() => {
+      window.tollimoPreRun = () => { ENV.TOLLIMO_VERBOSE = '1'; };
+    });
+    const {page, counted, started} = await network.firstVisit(browser, address, network.NETWORKS[kind], verbose);
     const all = () => counted.bytes() + counters.reduce((sum, c) => sum + c.bytes(), 0);
     const both = {bytes: all};
     const picture = await moment(page, both, started, () =>
       performance.getEntriesByType('paint').some((entry) => entry.name === 'first-contentful-paint'));
     const frame = await moment(page, both, started, () => window.tollimoPage && window.tollimoPage.state === 'running');
     const pointer = await moment(page, both, started, () => window.tollimoPage && window.tollimoPage.log.some(
-        (line) => line.includes('tutorial pointer')), Number(process.env.POINTER_SECONDS || 60));
+        (line) => line.includes('tutorial pointer shown')), Number(process.env.POINTER_SECONDS || 60));
     // Kept by the page, and the worker running, which serves them from then on.
     const kept = await moment(page, both, started, () => window.tollimoPage && window.tollimoPage.kept &&
         navigator.serviceWorker.controller, Number(process.env.KEPT_SECONDS || 240));

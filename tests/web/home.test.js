@@ -112,6 +112,11 @@ test('after a first load the game starts and plays its first run with no network
     await phone.sleep(1);
     await startAgain(page);
     await phone.shot(page, 'offline_started');
+    // Every pack comes from what was kept, and none fails: each room, festival and song has its files with no network
+    // (the playthroughs with --packs show that each reads only files that have come).
+    await phone.eventually(() => page.evaluate(() => Object.values(window.tollimoPacks.states())
+                                                         .every((state) => state === 'here')),
+                           'every pack from what was kept', 120);
     for (const point of points) {
       await phone.sleep(point.after * 1.3 + 2);
       if (point.what === 'name') await page.keyboard.type('Asha');
@@ -124,6 +129,7 @@ test('after a first load the game starts and plays its first run with no network
       return saved && saved.full_name === 'Asha' && saved;
     }, 'the name stored with no network');
     assert.ok(save.installed_date);
+    assert.deepStrictEqual(page.log.filter((line) => /cannot read|is missing|not an Ogg/.test(line)), []);
   } finally {
     await context.close();
     fs.rmSync(folder, {recursive: true, force: true});
@@ -146,7 +152,7 @@ test('a new build is fetched during play, and taken at the next start, not in th
   const page = await phone.phone(context);
   // The build whose worker is in charge: the one whose files alone are kept, once it has taken over.
   const build = () => page.evaluate(() => (document.querySelector('meta[name=build]') || {content: '1'}).content);
-  // The key of the page that the worker keeps: one, once a build has taken over.
+  // The key of the page that the worker keeps: one, once a build has taken over, and two while the next one waits.
   const kept = () => page.evaluate(() => caches.open('tollimo-files').then((cache) => cache.keys()).then((requests) => {
     const pages = requests.map((request) => request.url).filter((url) => url.includes('index.html?v='));
     return pages.length === 1 && pages[0];
@@ -169,14 +175,17 @@ test('a new build is fetched during play, and taken at the next start, not in th
     const playing = await page.evaluate(() => window.tollimoPage.startedAt);
     holding = false;
     for (const answer of held.splice(0)) answer();
-    // The new worker takes over while the old build plays, which goes on as it was.
-    await phone.eventually(async () => ![before, false].includes(await kept()), 'the new build kept', 180);
+    // The new build is kept while the old one plays, which goes on as it was, with its own files: its worker waits.
+    await phone.eventually(() => page.evaluate(() => navigator.serviceWorker.getRegistration().then(
+        (registration) => Boolean(registration.waiting))), 'the new build kept', 180);
     await phone.sleep(2);
     assert.strictEqual(await page.evaluate(() => window.tollimoPage.startedAt), playing);
     assert.strictEqual(await build(), '1');
+    assert.strictEqual(await kept(), false);
 
     await startAgain(page);
     assert.strictEqual(await build(), '2');
+    assert.notStrictEqual(await kept(), before);
     // The page changed, and nothing else: of the files kept, it alone was fetched again, and no pack nor the program.
     const names = new Set(keptFiles(folder).map((name) => '/' + name));
     assert.deepStrictEqual([...new Set(fetched.map((url) => url.split('?')[0]).filter((url) => names.has(url)))],

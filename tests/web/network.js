@@ -47,9 +47,13 @@ function countBytes(session) {
   return counted;
 }
 
-/** Opens the game on a new page of a browser whose profile is new, throttled so, and returns {page, session, counted}. */
-async function firstVisit(browser, address, network) {
+/**
+ * Opens the game on a new page of a browser whose profile is new, throttled so, and returns {page, session, counted}.
+ * `prepare(page)` may set the page up before it loads.
+ */
+async function firstVisit(browser, address, network, prepare = async () => {}) {
   const page = await phone.phone(browser);
+  await prepare(page);
   const session = await page.createCDPSession();
   await session.send('Network.enable');
   await session.send('Network.setCacheDisabled', {cacheDisabled: false});

@@ -1,5 +1,6 @@
 // The game plays before all of its packs have arrived: a room opened before its pack waits behind Tollimo's loading
 // picture and then opens with nothing missing; with the network cut instead, it says so and the game goes on.
+// (Playthrough.packs.* play every room, scene and sound so on the desktop, as a page is given its files.)
 'use strict';
 const {test} = require('node:test');
 const assert = require('node:assert');
@@ -89,6 +90,41 @@ test('a room opened before its pack has come waits for it, then opens whole', as
     await phone.eventually(async () => (await packs(page)).waiting.length === 0, 'the kitchen come', 60);
     await phone.gameSleep(page, 3);
     await phone.shot(page, 'packs_kitchen');
+    assert.deepStrictEqual(unreadable(page), []);
+  } finally {
+    await page.context_.close();
+    server.close();
+  }
+});
+
+// Where the button of the popup that says the network is gone lies, from 0 to 1 from the bottom left: its layout is
+// fixed, in the middle of the game, a third of the way up.
+const OK = {x: 0.5, y: 0.328};
+
+test('with the network cut, a room whose pack has not come says so, and the game goes on', async () => {
+  const kitchen = await kitchenButton();
+
+  const server = await withTheKitchenHeld();
+  server.release(false);
+  const page = await openAsAPlayer(server);
+  try {
+    await tapUntil(page, kitchen, async () => (await packs(page)).unreachable > 0, 'the kitchen told unreachable');
+    await phone.gameSleep(page, 1);
+    await phone.shot(page, 'packs_unreachable');
+    // The game has not stopped, and a tap dismisses the popup.
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+    await phone.tap(page, OK.x, OK.y);
+    await phone.gameSleep(page, 1);
+
+    // The network is back: the same button opens the kitchen, whole.
+    server.release(true);
+    await tapUntil(page, kitchen, async () => {
+      const states = await page.evaluate(() => Object.entries(window.tollimoPacks.states())
+          .filter(([file]) => file.includes('/kitchen.')).map(([, state]) => state));
+      return states.every((state) => state === 'here') && (await packs(page)).waiting.length === 0;
+    }, 'the kitchen come');
+    await phone.gameSleep(page, 3);
+    await phone.shot(page, 'packs_kitchen_after_cut');
     assert.deepStrictEqual(unreadable(page), []);
   } finally {
     await page.context_.close();

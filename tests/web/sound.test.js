@@ -39,7 +39,6 @@ test('a touch alone starts the sound, the music player is heard, and a touch res
 
     const page = await phone.withoutGestures(await phone.phone(context));
     await phone.open(page, held.server.address_);
-    await phone.sleep(6);
     await page.look(listen);
     assert.strictEqual(await page.look(soundState), 'suspended');
     // Events that the page makes itself carry no activation: the browser refuses them, and they are not the last try.

@@ -29,10 +29,10 @@ class WindowTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.command = [BUILD / "tollimo", "--data-dir", self.folder / "data"]
 
-    def launch(self):
+    def launch(self, *options):
         places = desktop.skip_first_run(BUILD, self.folder / "data", PRINT_BUTTONS)
         self.buttons = {room: (float(x), float(y)) for room, x, y in map(str.split, places.splitlines())}
-        self.game = subprocess.Popen(self.command, cwd="/", stderr=subprocess.PIPE, text=True,
+        self.game = subprocess.Popen([*self.command, *options], cwd="/", stderr=subprocess.PIPE, text=True,
                                      env=desktop.audio("none-such"))
         self.addCleanup(self.game.kill)
         self.window = desktop.window_of(self.game)
@@ -80,7 +80,11 @@ class WindowTest(unittest.TestCase):
         width, height, at = desktop.window_pixels(self.window)
         canvas = min(width, height * 9 / 16)
         left = round((width - canvas) / 2)
-        columns = [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, left - 4, 5)]
+
+        def beside():
+            return [[sum(at(x, y)) / 3 for y in range(0, height, 5)] for x in range(0, left - 4, 5)]
+
+        columns = beside()
         brightness = [pixel for column in columns for pixel in column]
         # The living room's wall, furniture and floor: light, and drawn, with the outlines of its furniture.
         self.assertGreater(statistics.mean(brightness), 120)
@@ -91,7 +95,44 @@ class WindowTest(unittest.TestCase):
         for edge, outside, inside in [("left", left - 3, left + 3), ("right", right + 2, right - 4)]:
             seam = [y for y in range(0, height, 2) if sum(map(abs, map(int.__sub__, at(outside, y), at(inside, y)))) > 90]
             self.assertLess(len(seam), height / 2 / 4, f"a seam at the {edge} edge, in rows {seam}")
+        # A popup's veil dims the room beside the game as it dims the game.
+        xdotool("windowactivate", "--sync", self.window, "key", "Escape", "sleep", 1)
+        width, height, at = desktop.window_pixels(self.window)
+        veiled = statistics.mean(pixel for column in beside() for pixel in column)
+        self.assertLess(veiled, statistics.mean(brightness) * 0.6)
+        xdotool("windowactivate", "--sync", self.window, "key", "Escape", "sleep", 1)
         self.go_and_minimise("Kitchen")
+
+    def widened(self, room):
+        """The window, 1200 by 600, in that room: its width, its height, the canvas's pixels in a window pixel, the
+        left and right edges of the canvas, and the function from a pixel to its colour."""
+        self.launch("--notification", f"{room}||")
+        xdotool("windowactivate", "--sync", self.window, "windowsize", "--sync", self.window, 1200, 600)
+        time.sleep(3)
+        width, height, at = desktop.window_pixels(self.window)
+        canvas = min(width, height * 9 / 16)
+        left = round((width - canvas) / 2)
+        return width, height, canvas / 576, left, left + int(canvas), at
+
+    def test_what_reaches_the_games_edge_goes_on_past_it(self):
+        # The three festivals under the night sky each dress it beside the game as in it: the snow and its cottages,
+        # the city, the street of lit houses. Without their scenery, the sky beside the game would be the same.
+        sides = {}
+        for room in ("Xmas", "NewYear", "Festival"):
+            with self.subTest(room):
+                width, height, _, left, _, at = self.widened(room)
+                sides[room] = [at(x, y) for x in range(0, left - 4, 7) for y in range(height // 3, height, 7)]
+                self.game.kill()
+                self.game.communicate()
+        for one, other in [("Xmas", "NewYear"), ("NewYear", "Festival"), ("Festival", "Xmas")]:
+            pairs = zip(sides[one], sides[other])
+            difference = statistics.mean(sum(map(abs, map(int.__sub__, a, b))) for a, b in pairs)
+            self.assertGreater(difference, 40, f"{one} and {other} show the same beside the game")
+        # The bedroom's lamp glows on past the game's right edge, over the wall above it: no line where it is cut.
+        width, height, scale, _, right, at = self.widened("Bedroom")
+        rows = range(round(height / 2 - 200 * scale), round(height / 2))
+        seam = statistics.median(sum(map(abs, map(int.__sub__, at(right + 3, y), at(right - 5, y)))) for y in rows)
+        self.assertLess(seam, 10)
 
     def test_every_way_of_ending_saves_and_losing_focus_is_no_pause(self):
         for end in (signal.SIGTERM, signal.SIGINT, "close"):

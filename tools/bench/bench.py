@@ -85,6 +85,20 @@ def longest_frame_with_a_large_save(folder, keys=80_000):
     return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
 
 
+def longest_frame_with_long_synced_documents(folder, keys=80_000):
+    """The longest frame's logic from the launch into the house, when the synced game settings and analytics each have
+    that many keys more than the built-in ones."""
+    data, timings = folder / "long_documents", folder / "long_documents.csv"
+    desktop.skip_first_run(BUILD, data)
+    (data / "jsons").mkdir(exist_ok=True)
+    for name in ["gamesettings", "analytics"]:
+        document = json.loads((ROOT / "assets/jsons" / f"{name}.json").read_text())
+        document.update({f"k{n}": n for n in range(keys)})
+        (data / "jsons" / name).write_text(json.dumps(document))
+    run([BUILD / "tollimo-playtest", ROOT / "tools/bench/synced_documents.lua", "--data-dir", data, "--timings", timings])
+    return max(float(line.split(",")[2]) for line in timings.read_text().splitlines())
+
+
 def longest_frame_with_many_synced_elements(folder, elements=20_000):
     """The longest frame's logic in the launch's sync, when the backend's game elements are that many records."""
     data, timings, settings = folder / "synced", folder / "synced.csv", folder / "synced.json"
@@ -185,6 +199,8 @@ def main(folder):
 
     absolute("Longest frame's logic, a launch that syncs 20,000 game elements",
              longest_frame_with_many_synced_elements(folder), "ms", 100)
+    absolute("Longest frame's logic, a launch with synced documents of 80,000 keys",
+             longest_frame_with_long_synced_documents(folder), "ms", 100)
     absolute("Longest frame's logic, play with a save of 80,000 keys", longest_frame_with_a_large_save(folder), "ms", 100)
     absolute("A settings file of 80,000 keys, read and refused", seconds_to_refuse_many_settings(folder), "s", 1)
 

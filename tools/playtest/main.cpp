@@ -8,6 +8,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
+#include "playtest/packs.h"
 #include "playtest/script.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 struct Options {
   tollimo::LaunchOptions launch;
-  fs::path script, out = ".", timings;
+  fs::path script, out = ".", timings, packs;
   long seed = 1;
   /// Wednesday 2025-01-15, 12:00 UTC.
   long utc = 1736942400;
@@ -47,6 +48,7 @@ void RequireNoErrors() {
                                  "--run=" + std::to_string(options.run + 1)};
   if (options.temporary_data) words.push_back("--temporary-data");
   if (!options.launch.settings_file.empty()) words.push_back("--settings=" + options.launch.settings_file.string());
+  if (!options.packs.empty()) words.push_back("--packs=" + options.packs.string());
 #ifdef __EMSCRIPTEN__
   platform::web::Relaunch({words.begin() + 1, words.end()});
 #endif
@@ -71,6 +73,9 @@ void Play(const Options& options) {
   playtest::DefineStateFunctions(script);
   playtest::DefinePictureFunctions(script);
   if (!options.timings.empty()) playtest::TimeFrames(script, options.timings, options.timed_every);
+  if (!options.packs.empty()) playtest::ArriveInPacks(options.packs);
+  script.Define("cut_network", [](const playtest::Arguments&) { playtest::CutTheNetwork(true); });
+  script.Define("mend_network", [](const playtest::Arguments&) { playtest::CutTheNetwork(false); });
   script.Define("quit", [](const playtest::Arguments&) { engine::FrameLoop::Quit(); });
   script.Define("restart", [&](const playtest::Arguments& a) { Restart(options, a.Number(1, 0)); });
   script.RunFile(options.script);
@@ -93,6 +98,9 @@ int main(int argc, char** argv) {
       .add_option("--timings-every", options.timed_every,
                   "With --timings, draw and time only every Nth frame; the others are played, as without --timings")
       ->check(CLI::Range(1, 1000));
+  command_line.add_option(
+      "--packs", options.packs,
+      "Files arrive as a page's packs do; the file says each one's pack (tools/web/pack.py groups)");
   command_line.add_option("--run", options.run)->group("");
   command_line.add_flag("--temporary-data", options.temporary_data)->group("");
   CLI11_PARSE(command_line, argc, argv);

@@ -6,6 +6,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
 #include "pilot/pilot.h"
+#include "playtest/packs.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -32,16 +33,35 @@ end
 Vec2 PairAt(const Arguments& a, int index) { return {a.Number(index), a.Number(index + 1)}; }
 
 void DefineActions(Script& script) {
-  script.Define("launch", [](const Arguments&) { pilot::Launch(); });
+  // What a child does may open what waits for its pack, with --packs: the next step comes once it has.
+  script.Define("launch", [](const Arguments&) {
+    pilot::Launch();
+    WaitForPacks();
+  });
   script.Define("wait", [](const Arguments& a) { pilot::Wait(a.Number(1)); });
-  script.Define("tap", [](const Arguments& a) { pilot::Tap(a.Text(1)); });
-  script.Define("hold", [](const Arguments& a) { pilot::Hold(a.Text(1), a.Number(2)); });
-  script.Define("drag", [](const Arguments& a) { pilot::Drag(a.Text(1), PairAt(a, 2)); });
-  script.Define("tap_at", [](const Arguments& a) { pilot::TapAt(PairAt(a, 1) * engine::kScreenSize); });
+  script.Define("tap", [](const Arguments& a) {
+    pilot::Tap(a.Text(1));
+    WaitForPacks();
+  });
+  script.Define("hold", [](const Arguments& a) {
+    pilot::Hold(a.Text(1), a.Number(2));
+    WaitForPacks();
+  });
+  script.Define("drag", [](const Arguments& a) {
+    pilot::Drag(a.Text(1), PairAt(a, 2));
+    WaitForPacks();
+  });
+  script.Define("tap_at", [](const Arguments& a) {
+    pilot::TapAt(PairAt(a, 1) * engine::kScreenSize);
+    WaitForPacks();
+  });
   script.Define("stroke", [](const Arguments& a) {
     pilot::Stroke(PairAt(a, 1) * engine::kScreenSize, PairAt(a, 3) * engine::kScreenSize, a.Number(5, 0.3));
   });
-  script.Define("back", [](const Arguments&) { pilot::Back(); });
+  script.Define("back", [](const Arguments&) {
+    pilot::Back();
+    WaitForPacks();
+  });
   script.Define("type_text", [](const Arguments& a) { pilot::TypeText(a.Text(1)); });
   script.Define("speak", [](const Arguments& a) {
     const auto speech = engine::AudioClip::Load(a.Text(1));

@@ -65,7 +65,9 @@ void Script::Run(const std::string& code) { Call(luaL_loadbuffer(_lua, code.data
 
 void Script::RunFile(const std::filesystem::path& file) {
   lua_getglobal(_lua, "package");
-  lua_pushstring(_lua, (std::filesystem::absolute(file).parent_path() / "lib/?.lua").c_str());
+  // A script in a folder of scripts finds the lib/ of the folder above too.
+  const auto folder = std::filesystem::absolute(file).parent_path();
+  lua_pushstring(_lua, ((folder / "lib/?.lua").string() + ";" + (folder.parent_path() / "lib/?.lua").string()).c_str());
   lua_setfield(_lua, -2, "path");
   lua_pop(_lua, 1);
   Call(luaL_loadfile(_lua, file.c_str()));

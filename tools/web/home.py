@@ -79,8 +79,9 @@ def main():
     build = json.loads((out / "build.json").read_text())
     if "program" not in build:
         sys.exit(f"{out}: build the game first; build.json names no program")
-    # The program and the packs carry a digest in their names already; the others are kept under one.
-    keys = {name: name for name in [build["program"]["js"], build["program"]["wasm"]] + [p["file"] for p in build["packs"]]}
+    # The page's script, the program and the packs carry a digest in their names; the others are kept under one.
+    named = [build["script"], build["program"]["js"], build["program"]["wasm"]] + [p["file"] for p in build["packs"]]
+    keys = {name: name for name in named}
     for name in ["index.html", "manifest.webmanifest"] + [icon[0] for icon in ICONS]:
         keys[name] = f"{name}?v={hashlib.sha256((out / name).read_bytes()).hexdigest()[:16]}"
     worker = (ROOT / "web" / "service_worker.js").read_text().replace("@@keys@@", json.dumps(keys, indent=0))

@@ -11,6 +11,8 @@ again. Large opaque pictures go with loss, as far as they still look the same (l
 desktop has them: they arrive after the first frame, with the rooms that play them.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
+    pack.py groups BUILD OUT  writes OUT, the group of each file of a desktop BUILD as the page's packs would hold it,
+                              for the playthroughs that play as a page does while its packs arrive
 """
 import hashlib
 import json
@@ -28,14 +30,20 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import bake_art  # noqa: E402
 import pack_groups  # noqa: E402
 
-try:
-    import likeness  # noqa: E402
-except ImportError:
-    # Debian's python3-numpy is there for Debian's Python: where another comes first on the PATH, pack.py runs again
-    # under Debian's own.
-    if sys.executable != "/usr/bin/python3" and Path("/usr/bin/python3").exists():
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
-    sys.exit("pack.py: numpy is missing (Debian's package python3-numpy)")
+# Measures pictures with numpy (likeness.py), which only packing needs: imported then.
+likeness = None
+
+
+def import_likeness():
+    global likeness
+    try:
+        import likeness  # noqa: E402
+    except ImportError:
+        # Debian's python3-numpy is there for Debian's Python: where another comes first on the PATH, pack.py runs
+        # again under Debian's own.
+        if sys.executable != "/usr/bin/python3" and Path("/usr/bin/python3").exists():
+            os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+        sys.exit("pack.py: numpy is missing (Debian's package python3-numpy)")
 
 # What only the tools read: the sources of the art and the sounds, and the developer console's pages.
 LEFT_OUT = {"assets/art", "assets/console", "assets/sounds/sources", "assets/sounds/README.md"}
@@ -145,8 +153,9 @@ def pack_art(build, staging, pool):
     return len(pictures)
 
 
-def group_of_each(staging):
-    """The group (pack_groups.py) of each file that the page is given, by its path in STAGING."""
+def group_of_each(staging, files=None):
+    """The group (pack_groups.py) of each file that the page is given, by its path in STAGING: all that it holds,
+    unless FILES lists them."""
     library = bake_art.Library()
     sheet_of = {name: sheet.path.relative_to(bake_art.ART).as_posix() for name, (sheet, _) in library.sprites.items()}
     index = json.loads((staging / "art" / "index.json").read_text())
@@ -159,7 +168,7 @@ def group_of_each(staging):
             groups["art/" + entry["file"]] = pack_groups.of_picture(name, sheet_of.get(name))
     for page, sheets in on_page.items():
         groups["art/" + page] = pack_groups.of_page(sheets)
-    for path in sorted(staging.rglob("*")):
+    for path in sorted(files if files is not None else staging.rglob("*")):
         relative = path.relative_to(staging).as_posix()
         if not path.is_file() or relative in groups:
             continue
@@ -230,9 +239,23 @@ def write_packs(build, staging, folder):
     return packs
 
 
+def desktop_groups(build, out):
+    """The groups of a desktop build's files, by their paths in it, as a page would be given them: its art is PNG where
+    a page's is WebP, and named so in its index."""
+    files = [path for folder in ("assets", "fonts") for path in (build / folder).rglob("*")
+             if not any(path.relative_to(build).is_relative_to(left) for left in LEFT_OUT)]
+    groups = group_of_each(build, files)
+    written = unfinished(out)
+    written.write_text(json.dumps(groups, indent=0, sort_keys=True))
+    os.replace(written, out)
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "groups":
+        return desktop_groups(Path(sys.argv[2]).resolve(), Path(sys.argv[3]))
     if len(sys.argv) != 3:
         sys.exit(__doc__)
+    import_likeness()
     build, folder = Path(sys.argv[1]).resolve(), sys.argv[2]
     staging = build / "packed"
     if staging.exists():

@@ -1,6 +1,7 @@
 #include "engine/animation/timeline.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
+#include "engine/render/texture.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
@@ -76,6 +78,36 @@ float Timeline::Length() {
 const std::vector<Timeline::Sound>& Timeline::Sounds() {
   Prepare();
   return _sounds;
+}
+
+std::vector<std::string> Timeline::Files() {
+  Prepare();
+  const std::vector<Bone>& bones = _script->skeleton->bones;
+  std::set<std::string> names;
+  const auto add = [&names](const std::string& name) {
+    if (!name.empty() && name.find('{') == std::string::npos) names.insert(name);
+  };
+  for (const Bone& bone : bones) {
+    for (const std::string& art : bone.art) add(art);
+  }
+  // A picture chosen by a key, as such or in its bone's pattern ("{}" in "Milk_{}" stands for it).
+  for (const Move& move : _script->clip.moves) {
+    if (move.kind != Move::Kind::Choice) continue;
+    for (const std::string& choice : move.choices) {
+      if (choice.starts_with('\'')) continue;
+      add(choice);
+      for (std::string art : bones[move.bone].art) {
+        if (const auto at = art.find("{}"); at != std::string::npos) add(art.replace(at, 2, choice));
+      }
+    }
+  }
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const std::string& name : names) {
+    if (auto picture = Texture::Named(name)) pictures.push_back(std::move(picture));
+  }
+  std::vector<std::string> files = Texture::FilesOf(pictures);
+  for (const Sound& sound : _sounds) files.push_back("assets/sounds/" + sound.name + ".ogg");
+  return files;
 }
 
 void Timeline::SetMuted(bool muted) {

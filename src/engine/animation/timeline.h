@@ -55,6 +55,9 @@ class Timeline final : public Component {
   float Length();
 
   const std::vector<Sound>& Sounds();
+  /// What it reads as it plays, by their paths under the program's folder (Arrivals): the files of its props' and
+  /// the character's pictures, and of its sounds.
+  std::vector<std::string> Files();
   /// His mouth moves all the same.
   void SetMuted(bool muted);
 

@@ -32,9 +32,14 @@ class Canvas {
   /// A part of a texture that is in the display's memory already, as `window` says (from 0 to 1 from the top left).
   void Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color);
   /// The wider picture that continues `base`, drawn over `area` of the object's space, past the canvas's edges: where
-  /// the window leaves room beside the canvas, it shows there. Only a picture that covers the whole canvas, upright,
-  /// goes on past it; each picture's point (0, 0) lies on the other's.
+  /// the window leaves room beside the canvas, it shows there. Only a picture that reaches across the canvas, upright,
+  /// from side to side or from top to bottom, goes on past it; each picture's point (0, 0) lies on the other's.
   void Around(Texture& wide, const Texture& base, const Rect& area, Color color);
+  /// A picture drawn over `area`, upright, as it goes on past the canvas's edges where the window leaves room beside
+  /// it: such as a glow that the canvas's edge would cut.
+  void Spill(Texture& texture, const Rect& area, Color color);
+  /// A plain colour drawn over the whole canvas, such as a popup's veil, laid over what goes on past the canvas too.
+  void ShadeAround(const Rect& area, Color color);
   /// Whether any of an area of the object's own space is left by the clip, so that what would not show can be
   /// skipped before it is made.
   bool Shows(const Rect& area) const;
@@ -55,6 +60,8 @@ class Canvas {
   void QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color color, const Rect& part,
               std::optional<float> stretch);
   Vec2 ToScreen(Vec2 local) const;
+  /// An area of the object's space in screen points, where it lies upright.
+  std::optional<Rect> UprightOnScreen(const Rect& area) const;
   /// An upright area of screen points in the window's pixels, from the top left of the canvas.
   Rect WindowPixels(const Rect& screen) const;
   /// These two take screen points.

@@ -46,7 +46,8 @@ class Display {
   virtual void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) = 0;
   /// A picture that goes on past the canvas, shown only beside it, where the window is of another shape: `window` is
   /// where it lies in the texture (from 0 to 1 from the top left), `screen` where it lies in screen points. What the
-  /// canvas itself shows stays inside the canvas. A display without room beside the canvas has nothing to do.
+  /// canvas itself shows stays inside the canvas. A display without room beside the canvas has nothing to do. With no
+  /// texture it is a plain tint over what went on past the canvas before it, such as a popup's veil.
   virtual void DrawAround(DeviceTexture* /*texture*/, const Rect& /*window*/, const Rect& /*screen*/, Color /*tint*/) {}
   /// Whether this frame has room beside the canvas, so that a picture that goes on past it is worth reading at all.
   virtual bool HasRoomAround() const { return false; }

@@ -88,7 +88,9 @@ Sprite& Sprite::UsePictureOrigin() {
 
 void Sprite::Draw(Canvas& canvas) {
   if (!_texture) return;
-  if (_wide && fill == Vec2(1) && !flip_x) canvas.Around(*_wide, *_texture, Bounds(), GetColor().WithAlpha(1));
+  const bool whole = fill == Vec2(1) && !flip_x;
+  if (_wide && whole) canvas.Around(*_wide, *_texture, Bounds(), GetColor().WithAlpha(1));
+  if (spills && whole && _texture->slice == glm::vec4(0)) canvas.Spill(*_texture, Bounds(), GetColor().WithAlpha(1));
   DrawSprite(canvas, *this, *_texture);
 }
 
@@ -110,6 +112,9 @@ Fill::Fill(Vec2 fill_size, Color color) {
   SetColor(color);
 }
 
-void Fill::Draw(Canvas& canvas) { canvas.Quad(nullptr, Bounds(), _tint); }
+void Fill::Draw(Canvas& canvas) {
+  canvas.Quad(nullptr, Bounds(), _tint);
+  canvas.ShadeAround(Bounds(), _tint);
+}
 
 }  // namespace engine

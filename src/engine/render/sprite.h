@@ -11,8 +11,8 @@ class Atlas;
 class Texture;
 
 /// A picture stretched over the widget's rectangle; nine-sliced if the picture has borders. A picture that has a wider
-/// one named after it with "_Wide", such as a room's background, goes on past the canvas as that one while it covers
-/// the canvas, wherever the window leaves room beside it.
+/// one named after it with "_Wide", such as a room's background or its scenery, goes on past the canvas as that one
+/// while it reaches across the canvas, wherever the window leaves room beside it.
 class Sprite : public Widget {
  public:
   /// When set, every new picture takes the largest size that fits this box in its own proportions.
@@ -20,6 +20,8 @@ class Sprite : public Widget {
   /// Only this share of it is drawn, from the left and from the bottom.
   Vec2 fill{1};
   bool flip_x = false;
+  /// Drawn on past the canvas's edges too, where the window leaves room beside it, such as a lamp's glow.
+  bool spills = false;
 
   Sprite() = default;
   /// At the picture's natural size.
@@ -48,7 +50,8 @@ class Sprite : public Widget {
   std::shared_ptr<Texture> _texture, _wide;
 };
 
-/// A rectangle of plain colour, such as the veil behind a popup.
+/// A rectangle of plain colour, such as the veil behind a popup. One over the whole canvas lies over the room that goes
+/// on beside it too.
 class Fill : public Widget {
  public:
   Fill(Vec2 fill_size, Color color);

@@ -22,6 +22,8 @@ class PictureReader;
 
 /// A picture that can be drawn. Its pixels are read when it is first drawn, and let go when it has been out of view.
 /// A baked sprite of an atlas is a part of a larger page, which is read, kept and let go for all its sprites at once.
+/// Each of its concerns has a file of its own, texture_*.cpp beside this one: the catalogue of baked sprites, the
+/// levels, reading ahead, the copies fitted to the window, the parts of pages and letting go (see README.md here).
 class Texture {
  public:
   /// Its natural size in canvas units.
@@ -63,6 +65,9 @@ class Texture {
   const std::shared_ptr<Texture>& Page() const { return _page; }
   /// The page's texture is in the display's memory (for a picture of its own, its own texture).
   bool IsUploaded() const;
+  /// Its file, or its page's, can be read (Arrivals): until then it is asked for, and not drawn, rather than read
+  /// as a picture that is missing.
+  bool HasArrived();
   /// What its own uploaded forms take of the display's memory (for a part of a page, nothing).
   std::size_t UploadedBytes() const;
 
@@ -180,6 +185,9 @@ class Texture {
   std::vector<Patch> _patches;
   int _width = 0, _height = 0;
   bool _plain = false;
+  /// Its file was there once, and stays; or when it was last asked after.
+  bool _arrived = false;
+  double _arrival_asked = -1;
   double _last_drawn = 0;
 };
 

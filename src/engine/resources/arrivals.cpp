@@ -1,5 +1,7 @@
 #include "engine/resources/arrivals.h"
 
+#include "engine/resources/resources.h"
+
 namespace engine {
 namespace {
 
@@ -18,8 +20,20 @@ Arrivals::State Arrivals::Of(const std::vector<std::string>& files) {
   return files.empty() ? State::kHere : Current().of(files);
 }
 
+bool Arrivals::Here(const std::vector<std::string>& files) {
+  if (files.empty()) return true;
+  return Current().here ? Current().here(files) : Current().of(files) == State::kHere;
+}
+
 std::vector<std::string> Arrivals::Coming(std::string_view folder, std::string_view ending) {
   return Current().coming(folder, ending);
+}
+
+void Arrivals::Reading(const std::filesystem::path& path) {
+  if (!Current().reading) return;
+  const auto relative = path.lexically_normal().lexically_relative(Resources::ProgramFolder());
+  if (relative.empty() || *relative.begin() == "..") return;
+  Current().reading(relative.generic_string());
 }
 
 void Arrivals::Use(Source source) { Current() = source; }

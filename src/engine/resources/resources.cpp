@@ -54,17 +54,6 @@ bool SizeIsExact([[maybe_unused]] int file) {
 
 }  // namespace
 
-const fs::path& Resources::ProgramFolder() {
-#ifdef __EMSCRIPTEN__
-  // Where tools/web/pack.py puts the game's files in the page's file system.
-  static const fs::path& folder = *new fs::path("/tollimo");
-#else
-  // Never destroyed: a thread may still be reading assets while the game quits.
-  static const fs::path& folder = *new fs::path(fs::read_symlink("/proc/self/exe").parent_path());
-#endif
-  return folder;
-}
-
 fs::path Resources::AssetPath(std::string_view relative) { return ProgramFolder() / "assets" / relative; }
 
 std::optional<std::string> Resources::Text(std::string_view name) {
@@ -99,6 +88,7 @@ void Resources::SetDataFolder(const fs::path& folder) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes) {
+  Arrivals::Reading(path);
   // Not blocking, so that a pipe in a file's place cannot hold up the game before it is refused.
   int file = -1;
   do file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

@@ -1,6 +1,8 @@
 #include "engine/sdl/sdl_display.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #ifdef __GLIBC__
@@ -68,6 +70,7 @@ std::vector<std::function<void()>>& Display::Closing() {
 void Display::UseOffscreen(int width) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Only the driver's name differs, which a file in each target's folder would hold alone.
 #ifdef __EMSCRIPTEN__
   // SDL's off-screen driver has no WebGL in a browser, and would draw every pixel in software, many times slower than
   // the game does. The page's own canvas, which nobody need see, is drawn as the game's window is.
@@ -189,7 +192,29 @@ void SdlDisplay::DrawArounds() {
                            {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
                            {canvas.x, 0, canvas.w, canvas.y},
                            {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
+  const auto onto = [this](const Rect& screen) {
+    return SDL_FRect{_corner.x + screen.min.x * _scale, _corner.y + (kScreenSize.y - screen.max.y) * _scale,
+                     screen.Size().x * _scale, screen.Size().y * _scale};
+  };
+  // What has gone on past the canvas so far, which a veil lies over: the blur beside the rest is of the canvas, veiled
+  // already.
+  std::optional<Rect> drawn;
   for (const Around& around : std::exchange(_arounds, {})) {
+    if (!around.texture) {
+      if (!drawn) continue;
+      const SDL_FRect over = onto(*drawn);
+      const SDL_Rect shaded{static_cast<int>(std::floor(over.x)), static_cast<int>(std::floor(over.y)),
+                            static_cast<int>(std::ceil(over.x + over.w) - std::floor(over.x)),
+                            static_cast<int>(std::ceil(over.y + over.h) - std::floor(over.y))};
+      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(_renderer, ToByte(around.tint.r), ToByte(around.tint.g), ToByte(around.tint.b),
+                             ToByte(around.tint.a));
+      for (const SDL_Rect& bar : bars) {
+        SDL_Rect part;
+        if (SDL_IntersectRect(&bar, &shaded, &part)) SDL_RenderFillRect(_renderer, &part);
+      }
+      continue;
+    }
     auto* picture = static_cast<SdlTexture*>(around.texture);
     int texture_width = 0, texture_height = 0;
     if (!picture->texture ||
@@ -199,9 +224,7 @@ void SdlDisplay::DrawArounds() {
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     const SDL_Rect part{whole(around.window.min.x * texture_width), whole(around.window.min.y * texture_height),
                         whole(around.window.Size().x * texture_width), whole(around.window.Size().y * texture_height)};
-    const SDL_FRect onto{_corner.x + around.screen.min.x * _scale,
-                         _corner.y + (kScreenSize.y - around.screen.max.y) * _scale, around.screen.Size().x * _scale,
-                         around.screen.Size().y * _scale};
+    const SDL_FRect to = onto(around.screen);
     SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
     picture->filtering = SDL_ScaleModeLinear;
@@ -210,11 +233,13 @@ void SdlDisplay::DrawArounds() {
     for (const SDL_Rect& bar : bars) {
       if (bar.w <= 0 || bar.h <= 0) continue;
       SDL_RenderSetClipRect(_renderer, &bar);
-      SDL_RenderCopyF(_renderer, picture->texture, &part, &onto);
+      SDL_RenderCopyF(_renderer, picture->texture, &part, &to);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture->texture, 255);
+    drawn =
+        drawn ? Rect{glm::min(drawn->min, around.screen.min), glm::max(drawn->max, around.screen.max)} : around.screen;
   }
 }
 
@@ -295,7 +320,7 @@ void SdlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> verti
 }
 
 void SdlDisplay::DrawAround(DeviceTexture* texture, const Rect& window, const Rect& screen, Color tint) {
-  if (_barred && texture) _arounds.push_back({texture, window, screen, tint});
+  if (_barred) _arounds.push_back({texture, window, screen, tint});
 }
 
 Image SdlDisplay::ReadPixels() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "framework/models/base_model.h"
 #include "framework/util/collections.h"
+#include "framework/util/documents.h"
 
 namespace tollimo {
 
@@ -64,6 +67,12 @@ class BaseConfig : public IBaseConfig {
     return Create([&](IBaseConfig& config) { config.LoadFrom(std::move(document)); });
   }
 
+  /// Loads it for a scene's preparation, a slice of its document in each call, until it returns true: a synced copy
+  /// of thousands of records would hold up a frame for longer than a child waits.
+  static std::function<bool(JsonReader::Until)> LoadInSlices() { return ReadInSlices(false); }
+  /// The same once its synced copy has changed: the instance is loaded again, once the whole of it is read.
+  static std::function<bool(JsonReader::Until)> LoadAgainInSlices() { return ReadInSlices(true); }
+
   /// Whether the document holds an array under its root key.
   bool HasItems() {
     std::lock_guard lock(_padLock_);
@@ -104,6 +113,18 @@ class BaseConfig : public IBaseConfig {
     _Instance = nullptr;
   }
 
+  /// The instance loaded from this document read beforehand: made from it if there is none yet, and otherwise loaded
+  /// again from it, for those who hold it and for the next `Instance` alike.
+  static T& LoadAgainFrom(JsonObject document) {
+    std::unique_lock lock(_padLock_);
+    if (!_Instance) return Instance(std::move(document));
+    const std::shared_ptr<T> kept = _Instance;
+    kept->Clear();
+    kept->LoadFrom(std::move(document));
+    _Instance = kept;
+    return *kept;
+  }
+
  protected:
   virtual std::shared_ptr<U> ItemConverter(JsonObject record) { return MakeModel<U>(std::move(record)); }
 
@@ -128,6 +149,20 @@ class BaseConfig : public IBaseConfig {
   std::optional<Models<U>> _Items;
 
  private:
+  static std::function<bool(JsonReader::Until)> ReadInSlices(bool again) {
+    auto reading = std::make_shared<std::optional<Util::DocumentReading>>();
+    return [reading, again](JsonReader::Until until) {
+      if (!*reading) {
+        const T named;
+        reading->emplace(named.ResourceName(), named.RootKey());
+      }
+      if (!(*reading)->ReadUntil(until)) return false;
+      again ? LoadAgainFrom((*reading)->Take()) : Instance((*reading)->Take());
+      reading->reset();
+      return true;
+    };
+  }
+
   template <class Loading>
   static T& Create(const Loading& load) {
     // Re-entrant, and stored before it loads: an item may ask for the instance while it is being built.

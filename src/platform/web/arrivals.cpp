@@ -10,15 +10,18 @@
 
 namespace {
 
-// The page's packs (web/loader.js): what state files are in, given as a JSON list of paths, and what a folder will
-// hold, as a JSON list of paths under it.
+// The page's packs (web/loader.js): what state files are in, given as a JSON list of paths, whether they are here, and
+// what a folder will hold, as a JSON list of paths under it.
 EM_JS(int, StateOfFiles, (const char* files), { return Module.tollimoPacks.state(JSON.parse(UTF8ToString(files))); });
+EM_JS(int, FilesHere, (const char* files), { return Module.tollimoPacks.here(JSON.parse(UTF8ToString(files))); });
 EM_JS(char*, FilesComing, (const char* folder),
       { return allocateUTF8(JSON.stringify(Module.tollimoPacks.coming(UTF8ToString(folder)))); });
 
 engine::Arrivals::State Of(const std::vector<std::string>& files) {
   return static_cast<engine::Arrivals::State>(StateOfFiles(nlohmann::json(files).dump().c_str()));
 }
+
+bool Here(const std::vector<std::string>& files) { return FilesHere(nlohmann::json(files).dump().c_str()) != 0; }
 
 std::vector<std::string> Coming(std::string_view folder, std::string_view ending) {
   char* listed = FilesComing(("assets/" + std::string(folder)).c_str());
@@ -38,6 +41,6 @@ std::vector<std::string> Coming(std::string_view folder, std::string_view ending
 
 namespace platform::web {
 
-void FetchFilesInPacks() { engine::Arrivals::Use({.of = Of, .coming = Coming}); }
+void FetchFilesInPacks() { engine::Arrivals::Use({.of = Of, .coming = Coming, .here = Here}); }
 
 }  // namespace platform::web

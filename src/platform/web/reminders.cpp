@@ -1,5 +1,8 @@
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/scene/frame_loop.h"
 #include "platform/desktop/simulated_notifications.h"
 #include "platform/web/browser.h"
@@ -8,6 +11,17 @@ namespace {
 
 EM_JS(bool, IsReminderTapped, (), { return Module.isReminderTapped(); });
 EM_JS(void, AskForNotifications, (), { Module.askForNotifications(); });
+EM_JS(char*, TakeTappedReminder, (), {
+  var data = Module.takeTappedReminder();
+  return allocateUTF8(data == null ? "" : String(data));
+});
+
+std::string TakenReminder() {
+  char* data = TakeTappedReminder();
+  std::string text = data;
+  free(data);
+  return text;
+}
 
 }  // namespace
 
@@ -38,7 +52,7 @@ void ShowRemindersWhileHidden() {
   // A tapped reminder brings the page back, and the game goes where it leads, as after a tap on the desktop's.
   engine::FrameLoop::Each(engine::Phase::Input, [] {
     if (!IsReminderTapped()) return;
-    SimulatedNotifications::Tap({.data = emscripten_run_script_string("Module.takeTappedReminder()")});
+    SimulatedNotifications::Tap({.data = TakenReminder()});
   });
 }
 

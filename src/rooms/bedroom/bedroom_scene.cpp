@@ -14,8 +14,9 @@ constexpr Vec2 kBulb{-110, 385}, kBulbGlass{-110, 290}, kLamp{236, -56};
 void BuildLights(BedroomScene& bedroom, Object& back) {
   Object& room = bedroom.object();
   Object& glow = look::Group(back, "LightObject");
-  look::Picture(glow, "BulbGlow", "LightGlow", kBulbGlass);
-  look::Picture(glow, "LampGlow", "LightGlow", kLamp + Vec2(0, 31));
+  // Both glows reach past the canvas's edges, where the room goes on beside it.
+  look::Picture(glow, "BulbGlow", "LightGlow", kBulbGlass).spills = true;
+  look::Picture(glow, "LampGlow", "LightGlow", kLamp + Vec2(0, 31)).spills = true;
   bedroom.LightObject = glow;
 
   bedroom.BulbToggle = look::PictureToggle(room, "BulbToggle", "Bulb_off", "Bulb_on", kBulb, false);

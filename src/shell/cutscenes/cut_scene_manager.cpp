@@ -7,7 +7,9 @@
 #include "character/suggestions/thought_bubble_handler.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/log.h"
+#include "shell/game_scene_manager.h"
 
 namespace tollimo {
 
@@ -52,11 +54,48 @@ void CutSceneManager::Play(Handle<PlayCutscene> scene, NeedMessage message) {
 
   CanPlayCutScene = false;
   CurrentPlayingCutScene = scene;
-  scene->Play();
   _pending = std::move(message);
+  // Never silent, nor without its props, for want of a file that is still on its way (a page's): it begins once they
+  // have come, and meanwhile he stays as he was, and the next request waits for this one.
+  switch (engine::Arrivals::Of(scene->Files())) {
+    case engine::Arrivals::State::kHere:
+      return scene->Play();
+    case engine::Arrivals::State::kComing:
+      _waiting = true;
+      return StartRoutine("WaitForScene", WaitForScene());
+    case engine::Arrivals::State::kUnreachable:
+      return Unreachable();
+  }
+}
+
+engine::Routine CutSceneManager::WaitForScene() {
+  for (;;) {
+    co_await engine::Seconds(0.25f);
+    if (!_waiting || !CurrentPlayingCutScene) co_return;
+    const auto state = engine::Arrivals::Of(CurrentPlayingCutScene->Files());
+    if (state == engine::Arrivals::State::kComing) continue;
+    _waiting = false;
+    if (state == engine::Arrivals::State::kHere) {
+      CurrentPlayingCutScene->Play();
+    } else {
+      Unreachable();
+    }
+    co_return;
+  }
+}
+
+void CutSceneManager::Unreachable() {
+  _waiting = false;
+  if (GameSceneManager::Instance) GameSceneManager::Instance->ShowUnreachable();
+  // Whoever started it goes on as after a scene that was stopped.
+  CutSceneFinished(CurrentPlayingCutScene->m_cutSceneType, CurrentPlayingCutScene->CutSceneId);
 }
 
 void CutSceneManager::StopCutScene() {
+  if (std::exchange(_waiting, false)) {
+    StopRoutine("WaitForScene");
+    CutSceneFinished(CurrentPlayingCutScene->m_cutSceneType, CurrentPlayingCutScene->CutSceneId);
+  }
   if (IsPlaying()) CurrentPlayingCutScene->Stop();
   for (const auto& scene : AllCutScenes) {
     if (scene->m_cutscene && !scene->m_cutscene->IsInactive()) scene->Stop();

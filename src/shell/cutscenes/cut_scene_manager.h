@@ -38,7 +38,7 @@ class CutSceneManager final : public engine::Component {
                     const std::string& gameElementId = "");
   void PlayCutScene(const std::string& cutsceneId, int meter = 0, int xpreward = 0,
                     GameMessageType type = GameMessageType::PLAY, const std::string& gameElementId = "");
-  /// A scene that is stopped still reports its finish, inside this call.
+  /// A scene that is stopped still reports its finish, inside this call; so does one that waits for its files.
   void StopCutScene();
   bool IsPlaying() const { return CurrentPlayingCutScene && CurrentPlayingCutScene->m_playing; }
   void CutSceneFinished(CutSceneType cType, const std::string& cId);
@@ -61,8 +61,13 @@ class CutSceneManager final : public engine::Component {
 
   engine::Handle<PlayCutscene> Find(CutSceneType type) const;
   void Play(engine::Handle<PlayCutscene> scene, NeedMessage message);
+  engine::Routine WaitForScene();
+  /// It could not begin: it ends at once, and the child is told why.
+  void Unreachable();
 
   NeedMessage _pending;
+  /// The current scene waits for its files, which are on their way.
+  bool _waiting = false;
 };
 
 /// The manager, with every cut-scene of the game acted by that character.

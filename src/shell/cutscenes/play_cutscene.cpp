@@ -37,6 +37,8 @@ bool PlayCutscene::Prepare() {
   return _prepared;
 }
 
+std::vector<std::string> PlayCutscene::Files() { return Prepare() ? m_cutscene->Files() : std::vector<std::string>(); }
+
 void PlayCutscene::Play() {
   if (!Prepare()) return;
   LoadAudio();

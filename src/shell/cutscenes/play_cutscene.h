@@ -38,6 +38,8 @@ class PlayCutscene final : public engine::Component {
 
   /// Reads the timeline, once. False, with an error in the log, when it is absent or its file is missing or bad.
   bool Prepare();
+  /// What it reads as it plays (engine::Timeline::Files), once prepared.
+  std::vector<std::string> Files();
   void Play();
   void Stop();
   void LoadAudio();

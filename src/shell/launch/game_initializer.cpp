@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "analytics/analytics_manager.h"
+#include "analytics/analytics_settings.h"
 #include "content/game_element.h"
+#include "content/game_item.h"
 #include "content/rules/actions.h"
 #include "content/rules/bubble_config.h"
+#include "content/rules/faq.h"
 #include "content/rules/game_settings.h"
 #include "content/rules/local_notification_config.h"
 #include "content/rules/player_levels.h"
+#include "content/spin_rewards.h"
 #include "content/store.h"
+#include "content/video_config.h"
 #include "framework/device/permissions.h"
 #include "framework/game_config.h"
 #include "framework/jobs/dispatcher.h"
@@ -50,8 +55,17 @@ void GameInitializer::OnStart() {
   Etcetera::RequestBasicPermissions();
   LocalNotificationManager::CancelAllNotification();
   InitAppsFlyer();
+  StartRoutine(ReadSyncedDocuments());
+}
+
+engine::Routine GameInitializer::ReadSyncedDocuments() {
+  // The analytics and the ads read these documents as they start, which would read them whole.
+  co_await ReadInSlices(SyncedDocumentsInSlices(false));
+  _AreDocumentsRead = true;
   if (!IsFirstTime) InitAdManagers();
 }
+
+bool GameInitializer::AreSyncedDocumentsRead() { return !Instance || Instance->_AreDocumentsRead; }
 
 void GameInitializer::InitAppsFlyer() {
   auto& attribution = platform::InstallAttribution::Current();
@@ -92,27 +106,40 @@ void GameInitializer::InitializePlugins() {
 
 namespace {
 
-// The synced game elements may be thousands of records, whose reading in one piece held up a frame: they are read a
-// slice in each frame, and the documents that build on them are read again after them, in the same order as ever.
-engine::Routine RefreshInSlices() {
-  constexpr auto kSlice = std::chrono::milliseconds(8);
-  Util::DocumentReading reading(GameElementManager::FILE_NAME, GameElementJSONFields::RootKey);
-  while (!reading.ReadUntil(std::chrono::steady_clock::now() + kSlice)) co_await engine::RealSeconds(0);
-  GameElementManager& elements = GameElementManager::Instance();
-  elements.Clear();
-  elements.LoadFrom(reading.Take());
-  Store::Instance().Refresh();
-  ActionsManager::Instance().Refresh();
-  PlayerLevelManager::Instance().Refresh();
-  BubbleConfigManager::Instance().Refresh();
-  LocalNotifcationConfig::Instance().Refresh();
-  AdManager::Instance().Refresh();
-  AdManager::Video().RefreshProviderList();
-  AdManager::Interstitial().RefreshProviderList();
-  GameSettingsManager::Instance().Refresh();
+template <class... Documents>
+std::vector<std::function<bool(JsonReader::Until)>> InSlices(bool again) {
+  return {(again ? Documents::LoadAgainInSlices() : Documents::LoadInSlices())...};
 }
 
 }  // namespace
+
+// Each document is read a slice in each frame, in the order given, and the next begins in the frame after.
+engine::Routine ReadInSlices(std::vector<std::function<bool(JsonReader::Until)>> reads) {
+  constexpr auto kSlice = std::chrono::milliseconds(8);
+  for (const auto& read : reads) {
+    while (!read(std::chrono::steady_clock::now() + kSlice)) co_await engine::RealSeconds(0);
+    co_await engine::RealSeconds(0);
+  }
+}
+
+namespace {
+
+// What builds on the documents is made again after them all.
+engine::Routine RefreshInSlices() {
+  co_await ReadInSlices(SyncedDocumentsInSlices(true));
+  Store::Instance().Refresh();
+  AdManager::Video().RefreshProviderList();
+  AdManager::Interstitial().RefreshProviderList();
+}
+
+}  // namespace
+
+std::vector<std::function<bool(JsonReader::Until)>> SyncedDocumentsInSlices(bool again) {
+  // The game elements first, on which the store and the actions build.
+  return InSlices<GameElementManager, ActionsManager, PlayerLevelManager, BubbleConfigManager, LocalNotifcationConfig,
+                  AdManager, GameSettingsManager, SpinRewardsManager, VideoPopupManager, FAQItemManager,
+                  GameItemManager, AnalyticsSettingsManager>(again);
+}
 
 void RefreshSyncedDocuments() { Job::Create(RefreshInSlices()); }
 

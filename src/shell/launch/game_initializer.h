@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/scene.h"
+#include "framework/models/json_reader.h"
 
 namespace tollimo {
 
@@ -27,15 +30,25 @@ class GameInitializer final : public engine::Component {
   /// Ends the first run's wait: asks for all permissions, and goes on to InitAdManagers.
   void InitializePlugins();
   void InitAppsFlyer();
+  /// Whether the documents that a sync may replace have been read, which begins as the splash shows.
+  static bool AreSyncedDocumentsRead();
 
  private:
   void OnCreate() override;
   void OnStart() override;
   void StartWebAnalytics();
+  engine::Routine ReadSyncedDocuments();
 
   bool _IsPluginInitialized = false;
+  bool _AreDocumentsRead = false;
 };
 
+/// The reading of each document that a sync with the backend may replace, those that others build on first: a slice
+/// of it in each call, until it says that it is done. Its copy in the data folder may be megabytes long: it is read as
+/// the splash shows (GameInitializer), or `again` once a sync has replaced it, so that no later frame reads it whole.
+std::vector<std::function<bool(JsonReader::Until)>> SyncedDocumentsInSlices(bool again);
+/// Runs each reading to its end, a slice of it in each frame, in the order given.
+engine::Routine ReadInSlices(std::vector<std::function<bool(JsonReader::Until)>> reads);
 /// Reads again the documents that a sync with the backend may have replaced, over the next frames.
 void RefreshSyncedDocuments();
 

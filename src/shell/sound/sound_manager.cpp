@@ -5,11 +5,13 @@
 
 #include "activities/piano/music_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "framework/util/util.h"
 #include "profile/settings.h"
+#include "shell/game_scene_manager.h"
 
 namespace tollimo {
 
@@ -27,8 +29,12 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::LoadAllClips() {
+  // What has not arrived yet is read as it is played.
+  const auto coming = engine::Arrivals::Coming("sounds", ".ogg");
   for (AudioClipSet& entry : AudioClipList) {
-    if (!entry.audioClip) entry.audioClip = AudioClip::Load(entry.FileName);
+    if (!entry.audioClip && std::find(coming.begin(), coming.end(), entry.FileName) == coming.end()) {
+      entry.audioClip = AudioClip::Load(entry.FileName);
+    }
   }
 }
 
@@ -48,7 +54,50 @@ void SoundManager::UpdateClipForFileName(const std::string& fileName, Clip clip)
   if (entry != AudioClipList.end()) entry->audioClip = std::move(clip);
 }
 
+bool SoundManager::Arrived(Kind kind, const std::string& clipname, bool loop) {
+  auto& awaited = _awaited[static_cast<int>(kind)];
+  awaited.reset();
+  const auto entry = std::find_if(AudioClipList.begin(), AudioClipList.end(),
+                                  [&](const AudioClipSet& audioClipSet) { return audioClipSet.audioName == clipname; });
+  if (entry == AudioClipList.end() || entry->audioClip) return true;
+  switch (engine::Arrivals::Of({"assets/sounds/" + entry->FileName + ".ogg"})) {
+    case engine::Arrivals::State::kHere:
+      return true;
+    case engine::Arrivals::State::kComing:
+      awaited = Awaited{clipname, loop};
+      if (!std::exchange(_waitingForSounds, true)) StartRoutine("WaitForSounds", WaitForSounds());
+      return false;
+    case engine::Arrivals::State::kUnreachable:
+      if (kind == Kind::kSong && GameSceneManager::Instance) GameSceneManager::Instance->ShowUnreachable();
+      return false;
+  }
+  return true;
+}
+
+engine::Routine SoundManager::WaitForSounds() {
+  while (std::any_of(_awaited.begin(), _awaited.end(), [](const auto& awaited) { return awaited.has_value(); })) {
+    co_await engine::Seconds(0.25f);
+    for (const Kind kind : {Kind::kEffect, Kind::kSong, Kind::kLoop}) {
+      auto& awaited = _awaited[static_cast<int>(kind)];
+      if (!awaited) continue;
+      const auto entry = std::find_if(AudioClipList.begin(), AudioClipList.end(),
+                                      [&](const AudioClipSet& each) { return each.audioName == awaited->name; });
+      const auto state = entry == AudioClipList.end()
+                             ? engine::Arrivals::State::kHere
+                             : engine::Arrivals::Of({"assets/sounds/" + entry->FileName + ".ogg"});
+      if (state == engine::Arrivals::State::kComing) continue;
+      // Asked again, it plays now, or tells that it cannot.
+      const Awaited taken = *std::exchange(awaited, std::nullopt);
+      if (kind == Kind::kEffect) PlaySound(taken.name);
+      if (kind == Kind::kSong) PlaySound(taken.name, taken.loop);
+      if (kind == Kind::kLoop) PlayBGSound(taken.name, taken.loop);
+    }
+  }
+  _waitingForSounds = false;
+}
+
 void SoundManager::PlaySound(const std::string& clipname) {
+  if (!Arrived(Kind::kEffect, clipname)) return;
   const Clip clip = GetAudioClipName(clipname);
   CurrentClipName = clipname;
   CancelInvoke("RaiseClipFinished");
@@ -65,9 +114,10 @@ void SoundManager::RaiseClipFinished() {
 }
 
 void SoundManager::PlaySound(const std::string& clipname, bool shouldLoop) {
-  const Clip clip = GetAudioClipName(clipname);
   CurrentSongName = clipname;
   CancelInvoke("RaiseSongFinished");
+  if (!Arrived(Kind::kSong, clipname, shouldLoop)) return;
+  const Clip clip = GetAudioClipName(clipname);
   if (!clip) return;
   Invoke("RaiseSongFinished", clip->Length(), &SoundManager::RaiseSongFinished);
   ForgetMusic();
@@ -100,6 +150,7 @@ void SoundManager::PlayAudio(const std::string& clipName, int index) {
 }
 
 void SoundManager::PlayBGSound(const std::string& clipname, bool shouldLoop) {
+  if (!Arrived(Kind::kLoop, clipname, shouldLoop)) return;
   const Clip clip = GetAudioClipName(clipname);
   if (!clip || !BackgroundMusicSource) return;
   BackgroundMusicSource->loop = shouldLoop;
@@ -108,6 +159,8 @@ void SoundManager::PlayBGSound(const std::string& clipname, bool shouldLoop) {
 }
 
 void SoundManager::StopSound() {
+  _awaited[static_cast<int>(Kind::kSong)].reset();
+  _awaited[static_cast<int>(Kind::kLoop)].reset();
   if (BackgroundMusicSource) {
     BackgroundMusicSource->loop = false;
     BackgroundMusicSource->Stop();
@@ -190,6 +243,14 @@ std::vector<std::string> NamedSounds() {
   // The cut-scenes load their own tracks when they play.
   auto names = engine::Resources::Names("sounds", ".ogg");
   std::erase_if(names, [](const std::string& name) { return name.starts_with("Scene_"); });
+  return names;
+}
+
+std::vector<std::string> NamedSoundsHere() {
+  auto names = NamedSounds();
+  const auto coming = engine::Arrivals::Coming("sounds", ".ogg");
+  std::erase_if(names,
+                [&](const std::string& name) { return std::find(coming.begin(), coming.end(), name) != coming.end(); });
   return names;
 }
 

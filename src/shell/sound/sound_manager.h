@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,18 @@ class SoundManager final : public engine::Component {
   static engine::Handle<engine::AudioSource> PlayClipAt(Clip clip, engine::Vec3 position, float pitch);
 
  private:
+  /// A sound asked for while its file is on its way (a page's) plays once it has come: the last of each kind.
+  enum class Kind { kEffect, kSong, kLoop };
+  struct Awaited {
+    std::string name;
+    bool loop = false;
+  };
+  /// Whether the clip can be played now; if not, it is awaited, or, when it cannot come, a song's child is told so.
+  bool Arrived(Kind kind, const std::string& clipname, bool loop = false);
+  engine::Routine WaitForSounds();
+  std::array<std::optional<Awaited>, 3> _awaited;
+  bool _waitingForSounds = false;
+
   void OnCreate() override;
 
   void RaiseClipFinished();
@@ -80,6 +94,8 @@ class SoundManager final : public engine::Component {
 
 /// The files of the sounds that the game asks for by name.
 std::vector<std::string> NamedSounds();
+/// Those of them that have arrived (engine::Arrivals): the others are read as they are played.
+std::vector<std::string> NamedSoundsHere();
 SoundManager& BuildSoundManager(engine::Object& parent);
 
 }  // namespace tollimo

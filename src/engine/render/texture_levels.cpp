@@ -1,0 +1,189 @@
+// The levels of a picture, each halved once more than the one before: uploaded as a frame asks for them, or, where
+// pictures are read ahead, made after frames a slice at a time and let go once long undrawn.
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_internals.h"
+#include "engine/resources/resources.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+using namespace texture_internals;
+
+namespace texture_internals {
+
+std::vector<Texture*>& MakingLevels() {
+  static auto& making = *new std::vector<Texture*>;
+  return making;
+}
+
+}  // namespace texture_internals
+
+DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn) {
+  const double now = Clock::RealTime();
+  _last_drawn = now;
+  if (_width == 0) image = Read();
+  if (_plain) return nullptr;
+  const int asked = level;
+  if (!_levels[level] && PicturesAhead::Active()) {
+    // Where another level is there already, the frame draws from the nearest sharper one, or else the nearest, and
+    // the one it wants is made after frames once the picture has stayed at its size a while. One that has none is
+    // first made at its sharpest, which asks for no halving in this frame, and which a picture that grows, as a popup
+    // scales in, will want soon.
+    int nearest = -1;
+    for (int other = level - 1; other >= 0 && nearest < 0; --other) {
+      if (_levels[other]) nearest = other;
+    }
+    for (int other = level + 1; other < kLevels && nearest < 0; ++other) {
+      if (_levels[other]) nearest = other;
+    }
+    if (nearest < 0 || image) nearest = 0;
+    if (nearest != level) Want(level);
+    level = nearest;
+  }
+  if (!_levels[level]) {
+    _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
+    _uses[level].suited = false;
+    Uploaded().insert(this);
+    // Drawn from a level, it has no use for a copy made ahead.
+    _copy_ahead.reset();
+  }
+  _uses[level].drawn = now;
+  if (level == asked) _uses[level].suited = true;
+  if (drawn) *drawn = level;
+  return _levels[level].get();
+}
+
+Image Texture::LevelPixels(int level, std::optional<Image> image) {
+  if (!image) image = Read();
+  for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
+  // The parts of a page were bled as they were packed, and again as they were halved.
+  if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
+  return std::move(*image);
+}
+
+void Texture::LetGoUndrawnLevels() {
+  const int count = static_cast<int>(_levels.size());
+  // The sharpest level that has been drawn at a size that asks for it stays while a softer one is drawn: back at that
+  // size, as Tollimo is on coming back from a place that showed him smaller, the picture would otherwise be drawn
+  // blurred from the softer one until that level had been decoded again. One that was only uploaded first, as the
+  // sharpest level of an icon that is always drawn small, goes, and so do they all for a picture drawn from a copy of
+  // what the window shows of it.
+  int kept = 0;
+  while (kept < count && !(_levels[kept] && _uses[kept].suited)) ++kept;
+  bool softer = false;
+  for (int level = count - 1; level >= 0; --level) {
+    if (!_levels[level]) continue;
+    if (_uses[level].drawn + kKeepLargeSeconds >= _last_drawn || (level == kept && softer)) {
+      softer = softer || level > kept;
+      continue;
+    }
+    _levels[level].reset();
+  }
+}
+
+void Texture::Want(int level) {
+  LevelUse& use = _uses[level];
+  const double now = Clock::RealTime();
+  // Wanted in this frame or the one before, it has been wanted since then.
+  if (use.asked_frame + 1 < frames_drawn) use.asked_since = now;
+  use.asked_frame = frames_drawn;
+  if (_level_ahead || now - use.asked_since < kSettleSeconds) return;
+  _level_ahead = std::make_unique<LevelAhead>();
+  _level_ahead->level = level;
+  MakingLevels().push_back(this);
+}
+
+void Texture::StopLevelAhead() {
+  _level_ahead.reset();
+  std::erase(MakingLevels(), this);
+}
+
+bool Texture::MakeLevelsAhead(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = PicturesAhead::SliceEnd(seconds);
+  while (!MakingLevels().empty()) {
+    const std::chrono::duration<double> left = end - Clock::now();
+    if (left.count() <= 0) return false;
+    Texture& picture = *MakingLevels().front();
+    if (!picture.MakeLevelAhead(left.count())) return false;
+    picture.StopLevelAhead();
+  }
+  return true;
+}
+
+bool Texture::MakeLevelAhead(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = PicturesAhead::SliceEnd(seconds);
+  LevelAhead& ahead = *_level_ahead;
+  // Let go, or to be surveyed again, it is made in the frame that draws it next.
+  if ((!ahead.fit && _levels[ahead.level]) || !IsUploaded() || _width == 0) return true;
+  if (!ahead.from) {
+    if (_file.empty()) {
+      ahead.from = _source();
+    } else {
+      if (!ahead.reader) ahead.reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));
+      if (!ahead.reader->Step(seconds)) return false;
+      ahead.from = ahead.reader->Take();
+      ahead.reader.reset();
+    }
+    if (!ahead.from || ahead.from->width != _width || ahead.from->height != _height) {
+      // Pixels that cannot be read now, or have changed, are asked for again once the size has stayed a while again.
+      _uses[ahead.level].asked_frame = -2;
+      return true;
+    }
+    return false;
+  }
+  // A few parts of a page, or rows of a picture, at a time, which take a phone's browser well under a millisecond.
+  constexpr std::size_t kParts = 4;
+  constexpr int kRows = 32;
+  Image& from = *ahead.from;
+  while (ahead.at < ahead.level) {
+    if (Clock::now() >= end) return false;
+    if (ahead.half.rgba.empty()) ahead.half = Image::Blank(Halvings(from.width, 1), Halvings(from.height, 1));
+    const std::size_t total = _parts.empty() ? static_cast<std::size_t>(ahead.half.height) : _parts.size();
+    const std::size_t next = std::min(ahead.made + (_parts.empty() ? kRows : kParts), total);
+    if (_parts.empty()) {
+      from.HalveRows(ahead.half, static_cast<int>(ahead.made), static_cast<int>(next));
+    } else {
+      for (std::size_t part = ahead.made; part < next; ++part) HalvePart(from, ahead.at + 1, *_parts[part], ahead.half);
+    }
+    ahead.made = next;
+    if (ahead.made < total) continue;
+    from = std::move(ahead.half);
+    ahead.half = {};
+    ahead.made = 0;
+    ++ahead.at;
+  }
+  if (Clock::now() >= end) return false;
+  // The parts of a page were bled as they were packed, and again as they were halved.
+  if (_parts.empty() && !ahead.bled && !from.IsOpaque()) from.BleedEdges();
+  ahead.bled = true;
+  if (ahead.fit) {
+    constexpr int kCopyRows = 16;
+    if (ahead.copy.rgba.empty()) ahead.copy = Image::Blank(ahead.fit->pixels.x, ahead.fit->pixels.y);
+    const Sampling sampling = SamplingOf(from, ahead.fit->edges);
+    while (ahead.rows_made < ahead.copy.height) {
+      if (Clock::now() >= end) return false;
+      const int bottom = std::min(ahead.rows_made + kCopyRows, ahead.copy.height);
+      from.SampleRows(ahead.copy, ahead.rows_made, bottom, sampling.first, sampling.step);
+      ahead.rows_made = bottom;
+    }
+    _copy_ahead = std::make_unique<CopyAhead>();
+    _copy_ahead->level = ahead.level;
+    _copy_ahead->fit = *ahead.fit;
+    _copy_ahead->pixels = std::move(ahead.copy);
+    _copy_ahead->rows_made = _copy_ahead->pixels.height;
+    return true;
+  }
+  _levels[ahead.level] = Display::Current().Upload(from);
+  _uses[ahead.level].drawn = engine::Clock::RealTime();
+  _uses[ahead.level].suited = false;
+  return true;
+}
+
+}  // namespace engine

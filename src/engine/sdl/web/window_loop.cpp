@@ -1,0 +1,65 @@
+#include <emscripten.h>
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/sdl/event_pump.h"
+#include "engine/sdl/sdl_display.h"
+#include "engine/sdl/window.h"
+
+namespace engine {
+namespace {
+
+/// A page must give its thread back to the browser after each frame, so the browser calls for each one.
+struct BrowserLoop {
+  using SteadyClock = std::chrono::steady_clock;
+
+  SdlDisplay& display;
+  EventPump pump;
+  SteadyClock::time_point last_frame = SteadyClock::now();
+
+  static void Frame(void* self) { static_cast<BrowserLoop*>(self)->Next(); }
+
+  void Next() {
+    try {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) pump.Handle(event);
+      const auto now = SteadyClock::now();
+      const std::chrono::duration<double> elapsed = now - std::exchange(last_frame, now);
+      if (FrameLoop::IsQuitRequested()) {
+        // A page cannot close its tab: the game ends, and the last picture stays.
+        emscripten_cancel_main_loop();
+        FrameLoop::Quit();
+        return;
+      }
+      // A hidden page gets few frames or none, and a paused game draws nothing in them.
+      if (FrameLoop::IsPaused()) return;
+      FrameLoop::Step(elapsed.count());
+      Renderer::DrawFrame();
+      display.Present();
+      PicturesAhead::Step();
+    } catch (const std::exception& error) {
+      // What a step, a delayed call or a routine throws was logged inside the step, which went on; what reaches here
+      // would have ended the desktop's program, and ends the page's as well: the page shows the last line logged.
+      emscripten_cancel_main_loop();
+      std::cerr << "tollimo: " << error.what() << '\n';
+      emscripten_force_exit(1);
+    }
+  }
+};
+
+}  // namespace
+
+void Window::Run() {
+  // The loop outlives Run: it returns to the browser by unwinding out of main, which leaves main's window, sound and
+  // game as they are.
+  static BrowserLoop loop{*_display, EventPump(*_display)};
+  emscripten_set_main_loop_arg(&BrowserLoop::Frame, &loop, 0, true);
+}
+
+}  // namespace engine
