@@ -39,6 +39,8 @@ test('a touch alone starts the sound, the music player is heard, and a touch res
 
     const page = await phone.withoutGestures(await phone.phone(context));
     await phone.open(page, held.server.address_);
+    // A tap on the splash, or on a loading screen, would start the sound but no song.
+    await phone.inARoom(page);
     await page.look(listen);
     assert.strictEqual(await page.look(soundState), 'suspended');
     // Events that the page makes itself carry no activation: the browser refuses them, and they are not the last try.
@@ -47,8 +49,6 @@ test('a touch alone starts the sound, the music player is heard, and a touch res
     assert.strictEqual(await page.look(soundState), 'suspended');
     assert.deepStrictEqual(await page.look(() => window.heard), {blocks: 0, loud: 0});
 
-    // A tap on the splash, or on a loading screen, starts the sound but no song.
-    await phone.inARoom(page);
     await phone.tap(page, ipod.x, ipod.y);
     await phone.eventually(async () => (await page.look(soundState)) === 'running', 'the sound running', 10);
     await phone.sleep(6);
