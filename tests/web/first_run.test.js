@@ -26,8 +26,10 @@ test('the first run is played by touch to the living room, and a reload finds th
   assert.deepStrictEqual(canvas.slice(2), [412, 915]);
   assert.ok(Math.abs(canvas[0] - 412 * 2.6) <= 2 && Math.abs(canvas[1] - canvas[3] * 2.6) <= 3, String(canvas));
 
-  // The game makes its save as it starts; from then on it takes input.
+  // The game makes its save as it starts, on the splash. The first run begins once the house has come, and its points
+  // were timed from there.
   await phone.eventually(() => phone.storedSave(page), 'a save stored in the browser', 120);
+  await phone.inARoom(page);
   assert.strictEqual(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state), 'suspended');
   let step = 0;
   for (const point of points) {

@@ -208,6 +208,15 @@ async function open(page, address, timeout = 120000) {
   if (state.state !== 'running') throw new Error(`the game did not start: ${state.problem}\n${page.log.join('\n')}`);
 }
 
+/**
+ * Waits until the game is in a room with no loading screen over it, as the desktop's playthroughs wait after their
+ * launch: a page's house is built once its pack has come, a while after the game's first frame, and until then the
+ * splash takes no touch and a pause has nothing of the house's to store.
+ */
+async function inARoom(page, seconds = 120) {
+  await eventually(() => look(page, () => window.Module && Module.gameInARoom === true), 'the game in a room', seconds);
+}
+
 /** Where the game is, in the page's pixels: in portrait at 9 by 16, centred in the canvas that covers the screen. */
 async function gameBox(page) {
   return look(page, () => {
@@ -345,6 +354,7 @@ function forTheseTests() {
 }
 
 module.exports = {
-  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, firstRunPoints, forTheseTests, gameBox, gameSleep, look, onCanvas, open, phone,
-  placeFiles, places, playthrough, record, serve, shot, sleep, stored, storedSave, tap, unscramble, withoutGestures,
+  BUILD, ROOT, SAVE_FILE, SHOTS, chromium, eventually, firstRunPoints, forTheseTests, gameBox, gameSleep, inARoom, look,
+  onCanvas, open, phone, placeFiles, places, playthrough, record, serve, shot, sleep, stored, storedSave, tap,
+  unscramble, withoutGestures,
 };

@@ -304,7 +304,8 @@ test('where the page may not make a notification itself, as on a phone, the work
     });
     await phone.open(page, server.address_);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await phone.sleep(4);
+    // Hidden on the splash, the game would have nothing new to store.
+    await phone.inARoom(page);
     await hide(page);
     const due = Math.floor(Date.now() / 1000) + 2;
     await page.evaluate((entry) => {

@@ -39,8 +39,8 @@ test('a touch alone starts the sound, the music player is heard, and a touch res
 
     const page = await phone.withoutGestures(await phone.phone(context));
     await phone.open(page, held.server.address_);
-    // The living room, with the loading screen of the start gone: a tap before takes no part in the game.
-    await phone.gameSleep(page, 10);
+    // A tap on the splash, or on a loading screen, would start the sound but no song.
+    await phone.inARoom(page);
     await page.look(listen);
     assert.strictEqual(await page.look(soundState), 'suspended');
     // Events that the page makes itself carry no activation: the browser refuses them, and they are not the last try.

@@ -1,11 +1,15 @@
 #include "app/web/browser_launch.h"
 
+#include <emscripten.h>
+
 #include <stdexcept>
+#include <utility>
 
 #include "engine/resources/deployment.h"
 #include "engine/resources/log.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/web/browser.h"
+#include "shell/game_scene_manager.h"
 
 namespace tollimo {
 namespace {
@@ -34,6 +38,13 @@ void LaunchInTheBrowser(LaunchOptions& options) {
   // A page cannot close its tab: once the player has chosen to quit, the browser goes back to where the person came
   // from, or, with nowhere to go, the page shows him waving goodbye (goodbye.js).
   engine::FrameLoop::OnQuitDone().Add([] { platform::web::LeavePage(); });
+  // What the page can see of the game, as its tests do: whether it is past the splash with no loading screen over the
+  // room, and so takes the child's touches. A page's house waits for its pack, a while after the first frame.
+  engine::FrameLoop::Each(engine::Phase::Tweens, [] {
+    static bool shown = false;
+    const bool inARoom = GameSceneManager::Instance && !GameSceneManager::Instance->isLoading();
+    if (inARoom != std::exchange(shown, inARoom)) EM_ASM({ Module.gameInARoom = !!$0; }, inARoom);
+  });
 }
 
 }  // namespace tollimo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "platform/desktop/simulated_notifications.h"
 
@@ -18,6 +21,8 @@ class NotificationTray final : public engine::Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnPause() override { Close(); }
+  void Show();
+  engine::Routine ShowOnceHere(std::vector<std::string> files);
 
   engine::Handle<engine::Object> _sheet;
 };
