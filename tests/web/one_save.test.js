@@ -57,7 +57,7 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     await phone.sleep(3);
     await shots(second, 'second_tab');
     // Read once: its OK takes the message away, and a small sign stays on this tab's screen while it keeps nothing.
-    await phone.tap(second, 0.5, 0.326);
+    await phone.tap(second, 0.5, 0.36);
     await phone.sleep(1);
     const sign = () => second.evaluate(() => {
       const found = document.getElementById('nothing-kept');
