@@ -61,14 +61,7 @@ async function firstVisit(address, kind) {
   const browser = await phone.chromium();
   try {
     // What the worker fetches counts too.
-    const counters = [];
-    browser.on('targetcreated', async (target) => {
-      if (target.type() !== 'service_worker') return;
-      const session = await target.createCDPSession();
-      await session.send('Network.enable');
-      await network.throttle(session, network.NETWORKS[kind], true);
-      counters.push(network.countBytes(session));
-    });
+    const counters = network.countWorkers(browser, network.NETWORKS[kind]);
     // The game says in its developers' lines when the first run's pointer shows.
     const verbose = (page) => page.evaluateOnNewDocument(() => {
       window.tollimoPreRun = () => { ENV.TOLLIMO_VERBOSE = '1'; };

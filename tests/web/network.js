@@ -65,4 +65,20 @@ async function firstVisit(browser, address, network, prepare = async () => {}) {
   return {page, session, counted, started};
 }
 
-module.exports = {NETWORKS, countBytes, firstVisit, throttle};
+/**
+ * Counts what each service worker of the browser fetches, on the network given (none: as it comes), into the list
+ * returned, a count for each worker.
+ */
+function countWorkers(browser, network = null) {
+  const counters = [];
+  browser.on('targetcreated', async (target) => {
+    if (target.type() !== 'service_worker') return;
+    const session = await target.createCDPSession();
+    await session.send('Network.enable');
+    if (network) await throttle(session, network, true);
+    counters.push(countBytes(session));
+  });
+  return counters;
+}
+
+module.exports = {NETWORKS, countBytes, countWorkers, firstVisit, throttle};

@@ -123,13 +123,7 @@ async function returningPlayer(picture = 'Bg_Kitchen') {
   const browser = await phone.chromium();
   let host = await firstVisits.staticHost(old, port);
   try {
-    const counters = [];
-    browser.on('targetcreated', async (target) => {
-      if (target.type() !== 'service_worker') return;
-      const session = await target.createCDPSession();
-      await session.send('Network.enable');
-      counters.push(network.countBytes(session));
-    });
+    const counters = network.countWorkers(browser);
     // Bytes, not seconds, are what this counts: the network is not throttled.
     const {page, counted} = await network.firstVisit(browser, host.address, null);
     await phone.eventually(async () => (await page.evaluate(() => window.tollimoPage && window.tollimoPage.kept &&
