@@ -188,14 +188,16 @@ test('storage that the browser refuses during play is told to the parents once, 
   try {
     const page = await started(context);
     await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
-    await phone.sleep(3);
-    const kept = await phone.record(page, phone.SAVE_FILE);
     // As a full disk does: from now on every write to the database fails.
     await page.evaluate(() => {
       IDBObjectStore.prototype.put = function () {
         throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
       };
     });
+    // What is kept is read once no write can come: the game stores its save as it plays, and one that it stored
+    // before the disk filled is as good as any.
+    await phone.sleep(3);
+    const kept = await phone.record(page, phone.SAVE_FILE);
     for (let write = 0; write < 2; ++write) {
       await page.evaluate((name) => {
         const path = '/data/' + name;
