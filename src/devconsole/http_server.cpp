@@ -36,6 +36,16 @@ const std::map<std::string, std::shared_ptr<IHttpController>>& HttpControllers()
   return controllers;
 }
 
+/// On the local network anyone may reach the port, so there it asks for a password of the developer's choosing.
+std::string LanPassword() {
+  if (!engine::Deployment::Flag("console_lan")) return {};
+  std::string password = engine::Deployment::Text("console_password");
+  if (password.empty()) {
+    throw std::runtime_error("on the local network it needs a password: set \"console_password\" in the settings");
+  }
+  return password;
+}
+
 std::vector<std::string> ConsolePrefixes() {
   auto hosts = engine::Deployment::Flag("console_lan") ? HttpUtil::GetLocalIPv4() : std::vector<std::string>{LOOPBACK};
   hosts.push_back("localhost");
@@ -60,6 +70,28 @@ bool IsForeign(const httplib::Request& request, const std::vector<std::string>& 
     if (site != "same-origin" && site != "none") return true;
   }
   return false;
+}
+
+/// Compares every byte whatever the first difference, so that the time taken tells nothing of the password.
+bool SameText(std::string_view given, std::string_view password) {
+  unsigned difference = given.size() != password.size();
+  for (std::size_t n = 0; n < given.size(); ++n) difference |= given[n] ^ password[n % password.size()];
+  return difference == 0;
+}
+
+/// HTTP's basic scheme, which a browser asks the person for and then sends with each request: the user name is any.
+bool IsLetIn(const httplib::Request& request, const std::string& password) {
+  if (password.empty()) return true;
+  const std::string authorization = request.get_header_value("Authorization");
+  constexpr std::string_view BASIC = "basic ";
+  if (Util::ToLower(authorization.substr(0, BASIC.size())) != BASIC) return false;
+  try {
+    const std::string credentials = Util::Base64Decode(Util::Trim(authorization.substr(BASIC.size())));
+    const std::size_t colon = credentials.find(':');
+    return colon != credentials.npos && SameText(std::string_view(credentials).substr(colon + 1), password);
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
 }
 
 void Answer(const HttpServer::Responder& responder, const httplib::Request& request, httplib::Response& response) {
@@ -110,7 +142,10 @@ struct HttpServer::Listener {
   }
 };
 
-HttpServer::HttpServer() : HttpServer(ConsolePrefixes(), HandleRequest) { HttpControllers(); }
+HttpServer::HttpServer() : HttpServer(ConsolePrefixes(), HandleRequest) {
+  HttpControllers();
+  _password = LanPassword();
+}
 
 HttpServer::HttpServer(const std::vector<std::string>& prefixes, Responder responder) {
   Dispatcher::Initialize();
@@ -143,9 +178,15 @@ void HttpServer::Run() {
   for (const auto& listener : _listeners) {
     if (listener->accepting.valid()) continue;
     listener->server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-      const bool foreign = IsForeign(request, _authorities);
-      response.status = foreign ? 403 : 200;
-      if (!foreign) Answer(_responderMethod, request, response);
+      if (IsForeign(request, _authorities)) {
+        response.status = 403;
+      } else if (!IsLetIn(request, _password)) {
+        response.status = 401;
+        response.set_header("WWW-Authenticate", R"(Basic realm="Tollimo's developer console", charset="UTF-8")");
+      } else {
+        response.status = 200;
+        Answer(_responderMethod, request, response);
+      }
       return httplib::Server::HandlerResponse::Handled;
     });
     listener->Accept();

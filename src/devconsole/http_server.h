@@ -15,7 +15,8 @@ class HttpServer {
  public:
   using Responder = std::function<ConsoleAnswer(const ConsoleRequest&)>;
 
-  /// Serves the console's pages on the port "console_port"; with "console_lan", on every local address.
+  /// Serves the console's pages on the port "console_port"; with "console_lan", on every local address, to those who
+  /// give the password "console_password". Throws when that is empty.
   HttpServer();
   /// Each prefix is of the form "http://127.0.0.1:8080/".
   HttpServer(const std::vector<std::string>& prefixes, Responder responder);
@@ -38,6 +39,8 @@ class HttpServer {
   /// The "host:port" of every prefix.
   std::vector<std::string> _authorities;
   Responder _responderMethod;
+  /// Empty where none is asked for.
+  std::string _password;
 };
 
 }  // namespace tollimo

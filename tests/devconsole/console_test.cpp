@@ -8,6 +8,7 @@
 #include "engine/resources/deployment.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/storage/local_storage.h"
+#include "framework/util/text.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -172,6 +173,40 @@ TEST_F(ConsoleTest, RefusesOtherSitesAndSurvivesGarbage) {
     EXPECT_THAT(Exchange(_port, garbage), Not(HasSubstr(" 200 ")));
   }
   EXPECT_THAT(Get("/?%&=%z", "Origin: http://localhost:" + std::to_string(_port) + "\r\n"), HasSubstr("device id"));
+}
+
+TEST_F(ConsoleTest, OnTheLocalNetworkItStaysClosedWithoutAPassword) {
+  Configure({.console = "lan"});
+  LaunchAtHome();
+  EXPECT_THAT(LogText(), HasSubstr("needs a password"));
+  EXPECT_EQ(Get("/"), "");
+  EXPECT_EQ(pilot::Room(), "LivingRoom");
+}
+
+TEST_F(ConsoleTest, OnTheLocalNetworkItAsksForItsPassword) {
+  engine::Deployment::Overlay(R"({"console_password": "kite:7"})");
+  Configure({.console = "lan"});
+  LaunchAtHome();
+  const auto basic = [](const std::string& credentials) {
+    return "Authorization: Basic " + Util::Base64Encode(credentials) + "\r\n";
+  };
+  for (const std::string& header :
+       {std::string(), basic("dev:kite"), basic("dev:kite:8"), basic("dev:kite:7x"), basic("kite:7"),
+        std::string("Authorization: Basic !!!\r\n"), std::string("Authorization: Bearer kite:7\r\n")}) {
+    const std::string reply = Get("/storage/setint?key=guessed&val=1", header);
+    EXPECT_THAT(reply, StartsWith("HTTP/1.1 401")) << header;
+    EXPECT_THAT(reply, HasSubstr("WWW-Authenticate: Basic")) << header;
+  }
+  EXPECT_FALSE(LocalStorage::Instance().HasKey("guessed"));
+  // Any user name, and the scheme's name in any case.
+  for (const std::string& header :
+       {basic("dev:kite:7"), basic(":kite:7"), "authorization: BASIC " + Util::Base64Encode("x:kite:7") + "\r\n"}) {
+    EXPECT_THAT(Get("/storage/setint?key=mine&val=1", header), StartsWith("HTTP/1.1 200")) << header;
+  }
+  EXPECT_EQ(LocalStorage::Instance().GetInt("mine"), 1);
+  // The password lets nobody past the check of who made the request.
+  EXPECT_THAT(Get("/storage/setint?key=hacked&val=1", basic("dev:kite:7") + "Origin: http://evil.example\r\n"),
+              StartsWith("HTTP/1.1 403"));
 }
 
 TEST_F(ConsoleTest, ThePortIsClosedUnlessAskedFor) {
