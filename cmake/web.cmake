@@ -73,9 +73,10 @@ endfunction()
 # a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame. Their own
 # optimisation keeps them from the precompiled header, which is built for size.
 file(GLOB texture_files ${CMAKE_SOURCE_DIR}/src/engine/render/texture*.cpp)
+file(GLOB canvas_files ${CMAKE_SOURCE_DIR}/src/engine/render/canvas*.cpp)
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp ${texture_files}
-  ${CMAKE_SOURCE_DIR}/src/engine/render/canvas.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
+  ${canvas_files} ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/animation/rig.cpp ${CMAKE_SOURCE_DIR}/src/engine/animation/skeleton.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/scene/object.cpp ${CMAKE_SOURCE_DIR}/src/engine/sdl/sdl_display.cpp

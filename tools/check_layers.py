@@ -3,8 +3,9 @@
 
 An include points down the layers. In src/ a room includes no other room, and an activity no other activity: they
 meet through shell/ and the buses; and what lies in a folder of one target alone is included only there and in app/.
-Each library below is included only in its own folders. A folder that no layer holds is named, with what to do. The
-argument, if any, is the tree to check in place of this one.
+Each library below is included only in its own folders, and an include is named from the top of its tree, never from
+its own folder. A folder that no layer holds is named, with what to do. The argument, if any, is the tree to check in
+place of this one.
 """
 import re
 import sys
@@ -81,6 +82,10 @@ def include_faults(name, text):
     faults = []
     for included in INCLUDE.findall(text):
         parts = included.split("/")
+        if "." in parts or ".." in parts:
+            faults.append(f"{path}: {included} is named from the file's own folder, which hides where it lies from this"
+                          " check. Name it from the top of the tree, as the other includes are")
+            continue
         target = INCLUDED.get(parts[0])
         if height is not None and target is not None and target > height:
             faults.append(f"{path}: {included} lies in a higher layer")

@@ -4,9 +4,12 @@
 #include <numeric>
 
 #include "engine/render/camera.h"
+#include "engine/render/canvas_internals.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+using namespace canvas_internals;
+
 namespace {
 
 /// Below this many square points a picture costs less in one piece.
@@ -23,76 +26,12 @@ constexpr bool kSolidIsCheaper = true;
 constexpr int kLookBack = 32;
 // A batch remembers so many areas of its quads one by one, and then their bounds as one.
 constexpr std::size_t kMostAreas = 16;
-// Filtering may reach past a quad's edge, and a clip is rounded to the window's pixels.
-constexpr float kMarginPixels = 2;
-// A solid patch is opaque for a few of its picture's pixels beyond its sides, as far as filtering reaches from inside
-// it in a level halved at most so often, or in a copy of the window's pixels made from one.
-constexpr int kMostHalvedHiding = 1;
-// In from its sides, in window pixels, a quad is taken to hide what lies under it: for the rounding of its corners and
-// of a clip to the window's pixels. Along a side where its picture goes on opaque, a patch hides as far beyond, under
-// its neighbour, which covers all of that side; no further than a quad drawn after it may lie and still go to an
-// earlier batch than its own.
-constexpr float kRoundedEdge = 1;
-static_assert(kRoundedEdge < kMarginPixels);
-// What an opaque quad hides is left out only where it is at least so many square window pixels: a smaller piece saves
-// less than the quads that cutting it around costs.
-constexpr float kWorthHiding = 32 * 32;
-// The opaque areas remembered at once, the largest kept; and the pieces that a quad may be cut into.
-constexpr std::size_t kMostHoles = 32, kMostPieces = 9;
-
-Rect Bounds(const std::array<Vec2, 4>& points) {
-  Rect bounds{points[0], points[0]};
-  for (Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-  return bounds;
-}
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 /// Edges that touch count, and so does an area that the clip has left with no size.
 bool Overlap(const Rect& a, const Rect& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max) && glm::lessThanEqual(b.min, a.max));
-}
-
-std::array<Vec2, 4> Corners(const Rect& area) {
-  return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
-}
-
-float Area(const Rect& area) { return area.Empty() ? 0 : area.Size().x * area.Size().y; }
-
-/// Whether a quad's corners lie upright, in Corners' order or mirrored, with its texture laid straight along them.
-bool Upright(const Vertex* quad) {
-  const auto same = [&](int a, int b, int axis) {
-    return quad[a].screen[axis] == quad[b].screen[axis] && quad[a].uv[axis] == quad[b].uv[axis];
-  };
-  return same(0, 3, 0) && same(1, 2, 0) && same(0, 1, 1) && same(2, 3, 1) && quad[0].screen.x != quad[1].screen.x &&
-         quad[0].screen.y != quad[3].screen.y;
-}
-
-/// Cuts a hole out of the pieces of an upright area, unless that would leave too many.
-void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
-  std::vector<Rect> left;
-  for (const Rect& piece : pieces) {
-    const Rect common = piece.Intersection(hole);
-    if (common.Empty()) {
-      left.push_back(piece);
-      continue;
-    }
-    if (piece.min.y < common.min.y) left.push_back({piece.min, {piece.max.x, common.min.y}});
-    if (common.max.y < piece.max.y) left.push_back({{piece.min.x, common.max.y}, piece.max});
-    if (piece.min.x < common.min.x) left.push_back({{piece.min.x, common.min.y}, {common.min.x, common.max.y}});
-    if (common.max.x < piece.max.x) left.push_back({{common.max.x, common.min.y}, {piece.max.x, common.max.y}});
-  }
-  if (left.size() <= kMostPieces) pieces = std::move(left);
-}
-
-/// A piece of an upright quad, its texture laid on it as on the whole.
-std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
-  const Vec2 low = quad[0].screen, span = quad[2].screen - low;
-  const auto at = [&](Vec2 point) {
-    return Vertex{point, glm::mix(quad[0].uv, quad[2].uv, (point - low) / span), quad[0].color};
-  };
-  const auto corners = Corners(piece);
-  return {at(corners[0]), at(corners[1]), at(corners[2]), at(corners[3])};
 }
 
 }  // namespace
@@ -172,70 +111,6 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
   Add(uploaded, screen, color, window, part, !texture, {.hides = !texture, .drawing = _drawings});
 }
 
-std::optional<Rect> Canvas::UprightOnScreen(const Rect& area) const {
-  std::array<Vec2, 4> screen = Corners(area);
-  for (Vec2& corner : screen) corner = ToScreen(corner);
-  const Rect drawn{screen[0], screen[2]};
-  if (screen != Corners(drawn)) return std::nullopt;
-  return drawn;
-}
-
-namespace {
-
-// Within a pixel's rounding.
-constexpr float kSlack = 0.5f;
-
-bool SpansWidth(const Rect& drawn) { return drawn.min.x <= kSlack && drawn.max.x >= kScreenSize.x - kSlack; }
-bool SpansHeight(const Rect& drawn) { return drawn.min.y <= kSlack && drawn.max.y >= kScreenSize.y - kSlack; }
-
-}  // namespace
-
-void Canvas::Around(Texture& wide, const Texture& base, const Rect& area, Color color) {
-  // A window of the canvas's own shape, such as the tour's, never reads the wider picture.
-  if (!_display.HasRoomAround()) return;
-  color.a = std::min(1.f, color.a * _alpha);
-  // Only what reaches across the canvas, from edge to edge, goes on past those edges: a background, or a room's
-  // scenery along its width. One that is shown smaller, turned or moving in from a side, such as a thumbnail of a
-  // room, does not.
-  const std::optional<Rect> drawn = UprightOnScreen(area);
-  if (!(color.a > 0) || !drawn || !(SpansWidth(*drawn) || SpansHeight(*drawn)) || base.size.x <= 0 ||
-      base.size.y <= 0) {
-    return;
-  }
-  if (!wide.HasArrived()) return;
-  // The two drawings share their point (0, 0), and their units.
-  const Vec2 stretch = area.Size() / base.size, zero = area.min + base.origin * area.Size();
-  const Vec2 low = zero - wide.origin * wide.size * stretch;
-  const Rect around{ToScreen(low), ToScreen(low + wide.size * stretch)};
-  Rect window;
-  DeviceTexture* uploaded = wide.ForDrawing(_pixels_per_unit * std::max(stretch.x, stretch.y), {}, &window);
-  if (uploaded) _display.DrawAround(uploaded, window, around, color);
-}
-
-void Canvas::Spill(Texture& texture, const Rect& area, Color color) {
-  if (!_display.HasRoomAround()) return;
-  color.a = std::min(1.f, color.a * _alpha);
-  const std::optional<Rect> drawn = UprightOnScreen(area);
-  const Rect whole{Vec2(0), kScreenSize};
-  if (!(color.a > 0) || !drawn || drawn->Intersection(whole) == *drawn || texture.size.x <= 0 || texture.size.y <= 0) {
-    return;
-  }
-  const Vec2 stretch = area.Size() / texture.size;
-  Rect window;
-  DeviceTexture* uploaded = texture.ForDrawing(_pixels_per_unit * std::max(stretch.x, stretch.y), {}, &window);
-  if (uploaded) _display.DrawAround(uploaded, window, *drawn, color);
-}
-
-void Canvas::ShadeAround(const Rect& area, Color color) {
-  if (!_display.HasRoomAround()) return;
-  color.a = std::min(1.f, color.a * _alpha);
-  // Only a colour over the whole canvas, left whole by the clip, lies over the room beside it as well.
-  const Rect whole{Vec2(0), kScreenSize};
-  if (!(color.a > 0) || _clip.Intersection(whole) != whole) return;
-  const std::optional<Rect> drawn = UprightOnScreen(area);
-  if (drawn && SpansWidth(*drawn) && SpansHeight(*drawn)) _display.DrawAround(nullptr, {}, *drawn, color);
-}
-
 void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color) {
   color.a = std::min(1.f, color.a * _alpha);
   std::array<Vec2, 4> screen = Corners(area);
@@ -307,83 +182,6 @@ Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& 
     if (std::any_of(batch.areas.begin(), batch.areas.end(), under)) break;
   }
   return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}});
-}
-
-Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover) const {
-  const float rounded_edge = kRoundedEdge / _display.Scale();
-  // Where the picture goes on opaque, the quads of its other patches are drawn just beyond the side.
-  const auto inset = [&](Side side) { return (cover.joined & side) ? -rounded_edge : rounded_edge; };
-  const Vec2 rounded(rounded_edge);
-  const Rect hidden = Rect{{area.min.x + inset(kLeft), area.min.y + inset(kBottom)},
-                           {area.max.x - inset(kRight), area.max.y - inset(kTop)}}
-                          .Intersection({clip.min + rounded, clip.max - rounded});
-  return cover.joined ? hidden.Intersection(cover.drawn) : hidden;
-}
-
-void Canvas::Cull() {
-  const float scale = _display.Scale(), worth = kWorthHiding / (scale * scale);
-  struct Hole {
-    Rect area;
-    int drawing;
-  };
-  std::vector<Hole> holes;
-  std::vector<Rect> pieces;
-  std::vector<std::array<Vertex, 4>> kept;
-  // The quads of one drawing lie side by side, and each may count on the others to hide what lies along its sides.
-  const auto hides = [&](const Rect& area, int drawing) {
-    return [&area, drawing](const Hole& hole) {
-      return hole.drawing != drawing && hole.area.Contains(area.min) && hole.area.Contains(area.max);
-    };
-  };
-  // From the last drawn to the first: a quad is hidden only by what is drawn after it.
-  for (auto batch = _queued.rbegin(); batch != _queued.rend(); ++batch) {
-    kept.clear();
-    for (int at = static_cast<int>(batch->covers.size()) - 1; at >= 0; --at) {
-      const Vertex* quad = &batch->vertices[4 * at];
-      const Cover cover = batch->covers[at];
-      const bool upright = Upright(quad);
-      const Rect area = Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen});
-      const Rect shown = area.Intersection(batch->clip);
-      if (std::any_of(holes.begin(), holes.end(), hides(shown, cover.drawing))) continue;
-      if (upright) {
-        pieces = {area};
-        // A small quad is cut where a hole takes much of it; and what is left of it may lie in a hole that took too
-        // little of the whole.
-        const float enough = std::min(worth, Area(shown) / 2);
-        for (const Hole& hole : holes) {
-          if (hole.drawing != cover.drawing && Area(hole.area.Intersection(shown)) >= enough) {
-            CutOut(pieces, hole.area);
-          }
-        }
-        std::erase_if(pieces, [&](const Rect& piece) {
-          return std::any_of(holes.begin(), holes.end(), hides(piece, cover.drawing));
-        });
-        if (pieces.size() == 1 && pieces[0] == area) {
-          kept.push_back({quad[0], quad[1], quad[2], quad[3]});
-        } else {
-          for (const Rect& piece : pieces) kept.push_back(PieceOf(quad, piece));
-        }
-      } else {
-        kept.push_back({quad[0], quad[1], quad[2], quad[3]});
-      }
-
-      if (!cover.hides || !upright) continue;
-      const Hole hole{Hidden(area, batch->clip, cover), cover.drawing};
-      if (Area(hole.area) < worth) continue;
-      if (holes.size() < kMostHoles) {
-        holes.push_back(hole);
-      } else if (const auto smallest =
-                     std::min_element(holes.begin(), holes.end(),
-                                      [](const Hole& a, const Hole& b) { return Area(a.area) < Area(b.area); });
-                 Area(smallest->area) < Area(hole.area)) {
-        *smallest = hole;
-      }
-    }
-    batch->vertices.clear();
-    for (auto quad = kept.rbegin(); quad != kept.rend(); ++quad) {
-      batch->vertices.insert(batch->vertices.end(), quad->begin(), quad->end());
-    }
-  }
 }
 
 void Canvas::Flush() {

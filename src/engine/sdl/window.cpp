@@ -46,6 +46,7 @@ Window::Window(const std::string& title, const std::string& icon_picture) {
   _display = std::make_unique<SdlDisplay>(title, height * 9 / 16, height,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(_display->NativeWindow(), 180, 320);
+  // One call differs, which a file in each target's folder would hold alone.
 #ifdef __EMSCRIPTEN__
   // A page's icon is its own (web/index.html): reading the picture would only hold up the first frame.
   (void)icon_picture;
