@@ -2,7 +2,8 @@
 """Fails if an include in src/, tests/ or tools/ breaks the layers of ARCHITECTURE.md.
 
 An include points down the layers. In src/ a room includes no other room, and an activity no other activity: they
-meet through shell/ and the buses; and what lies in a folder of one target alone is included only there and in app/.
+meet through shell/ and the buses, and every room may include rooms/shelf and rooms/trays, which hold what rooms
+share rather than a room; and what lies in a folder of one target alone is included only there and in app/.
 Each library below is included only in its own folders, and an include is named from the top of its tree, never from
 its own folder. A folder that no layer holds is named, with what to do. The argument, if any, is the tree to check in
 place of this one.
