@@ -191,6 +191,8 @@ test('a second finger taps while the first holds, as on the desktop', async () =
 test('the address chooses the reminder, and no setting that names a host, a key or a salt', async () => {
   const stranger = `${backendServer.address_}stranger`;
   const settings = {backend_url: stranger, asset_server_url: stranger, hash_salt: 'x', online: true};
+  // And many that are no settings, each of which would otherwise take a line of the console.
+  for (let n = 0; n < 500; ++n) settings[`k${n}`] = n;
   const page = await freshPhone(DESKTOP_FOLDER);
   try {
     await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
@@ -206,6 +208,9 @@ test('the address chooses the reminder, and no setting that names a host, a key 
     for (const key of ['backend_url', 'asset_server_url', 'hash_salt']) {
       assert.ok(page.log.some((line) => line.includes(`The address may not set "${key}"`)), page.log.join('\n'));
     }
+    const told = page.log.filter((line) => line.includes('The address may not set'));
+    assert.strictEqual(told.length, 11, told.join('\n'));
+    assert.match(told[10], /may not set 493 more settings/);
 
     // Settings that are not JSON are refused, on the page, before anything is played or written.
     const bad = await phone.phone(page.context_);

@@ -8,7 +8,8 @@ page names every file of its build: its script, the program and its wasm, copied
 bytes, and the packs (BUILD/packs.json, from tools/web/pack.py), in the description that it holds as data (build.json,
 also written beside it for the playthroughs' page).
 
-    page.py OUT_DIR
+    page.py OUT_DIR [SETTINGS]    SETTINGS: the settings whose servers the page may connect to, by default those that
+                                  the build ships (assets/settings.json); the tests name servers of loopback
 
 `@@NAME@@` in the page is the file web/NAME, or the picture NAME as an SVG element, or, as `@@NAME.webp@@`, the
 picture baked to a WebP image for an image element's source: a browser counts an image element, and no SVG drawn in
@@ -72,24 +73,45 @@ def page_script(out):
 
 
 def origin(address):
+    """The origin of an address that the game sends requests to: only one that starts with http:// or https://, as
+    its requests do; none for another. Any name and password before the host are left out, which no policy takes."""
+    if not address.startswith(("http://", "https://")):
+        return None
     parts = urllib.parse.urlsplit(address)
-    return f"{parts.scheme}://{parts.netloc}" if parts.scheme in ("http", "https") and parts.netloc else None
+    if not parts.hostname:
+        return None
+    host = f"[{parts.hostname}]" if ":" in parts.hostname else parts.hostname
+    return f"{parts.scheme}://{host}" + (f":{parts.port}" if parts.port else "")
 
 
-def policy(styles):
+def servers(settings):
+    """The servers that the game connects to, as the settings name them: the backend and the asset server at their
+    addresses (the asset server's trimmed, as its downloader trims it), the pictures of friends at the social
+    network's host over https, and the reachability check's address, a dotted IPv4 one, at the port that
+    engine/net/ping.cpp knocks at, which a page reaches through a WebSocket. Nothing else in the settings is connected
+    to: the others are links that the person opens, and addresses handed to the share sheet."""
+    found = {origin(settings["backend_url"]), origin(settings["asset_server_url"].strip())}
+    if re.fullmatch(r"[a-z0-9]([a-z0-9.-]*[a-z0-9])?", host := settings["facebook_graph_host"].lower()):
+        found.add(f"https://{host}")
+    if re.fullmatch(r"(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)(\.(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)){3}",
+                    settings["ping_address"]):
+        found.add(f"ws://{settings['ping_address']}:443")
+    return sorted(found - {None})
+
+
+def policy(styles, settings):
     """The page's Content-Security-Policy: scripts only from its own address, and the wasm that it compiles; its own
     style elements, by their digests; pictures of its own or in data addresses, as its loading picture is; connections
     to its own address and to the servers that the build's settings name; nothing embedded, no address for its links
-    but its own, and no form sent anywhere."""
-    settings = json.loads((ROOT / "assets" / "settings.json").read_text())
-    servers = sorted({found for key in ("backend_url", "asset_server_url") if (found := origin(settings[key]))})
+    but its own, and no form sent anywhere. A server that a document from the backend names besides these is refused,
+    as is one in the page's address, which the game itself leaves out (app/web/browser_launch.cpp)."""
     digests = sorted({base64.b64encode(hashlib.sha256(style.encode()).digest()).decode() for style in styles})
     return "; ".join([
         "default-src 'self'",
         "script-src 'self' 'wasm-unsafe-eval'",
         " ".join(["style-src", *(f"'sha256-{digest}'" for digest in digests)]),
         "img-src 'self' data: blob:",
-        " ".join(["connect-src 'self'", *servers]),
+        " ".join(["connect-src 'self'", *servers(settings)]),
         "worker-src 'self'",
         "object-src 'none'",
         "base-uri 'none'",
@@ -129,7 +151,7 @@ def inline(match, library, build):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
@@ -139,7 +161,8 @@ def main():
     page = re.sub(r"@@([\w.]+)@@", lambda match: inline(match, library, build),
                   (ROOT / "web" / "index.html").read_text())
     # Its own and those of the pictures drawn in it.
-    page = page.replace("@@policy@@", policy(re.findall(r"<style>(.*?)</style>", page, re.S)))
+    settings = json.loads((Path(sys.argv[2]) if len(sys.argv) == 3 else ROOT / "assets" / "settings.json").read_text())
+    page = page.replace("@@policy@@", policy(re.findall(r"<style>(.*?)</style>", page, re.S), settings))
     (out / "index.html").write_text(page)
     # The browser tests load other programs with the same loader.
     (out / "loader.js").write_text((ROOT / "web" / "loader.js").read_text())

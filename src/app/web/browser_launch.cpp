@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/resources/deployment.h"
@@ -17,6 +19,9 @@ namespace {
 // Only what a parent could choose in the game itself. An address is anyone's to write and to send as a link: a setting
 // that names a host, a key, a salt or a path would hand the child's game to whoever wrote it.
 constexpr std::string_view kSetByTheAddress[] = {"online"};
+// A line for each key left out, up to so many: an address of thousands of keys would otherwise hold the page as long
+// as the console takes their lines.
+constexpr std::size_t kKeysTold = 10;
 
 }  // namespace
 
@@ -27,8 +32,13 @@ void LaunchInTheBrowser(LaunchOptions& options) {
   }
   if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
     try {
-      for (const std::string& key : engine::Deployment::OverlayOnly(settings, kSetByTheAddress)) {
-        engine::Log::Warning("The address may not set \"" + key + "\": the game keeps its own");
+      const auto left_out = engine::Deployment::OverlayOnly(settings, kSetByTheAddress);
+      for (std::size_t at = 0; at < std::min(left_out.size(), kKeysTold); ++at) {
+        engine::Log::Warning("The address may not set \"" + left_out[at] + "\": the game keeps its own");
+      }
+      if (left_out.size() > kKeysTold) {
+        engine::Log::Warning("The address may not set " + std::to_string(left_out.size() - kKeysTold) +
+                             " more settings: the game keeps its own");
       }
     } catch (const std::exception& error) {
       throw std::runtime_error(std::string("the settings in the address are refused: ") + error.what());

@@ -9,7 +9,7 @@ namespace tollimo {
 /// for settings that are refused.
 ///   ?notification=Kitchen||      as --notification
 ///   ?settings=<JSON>             laid over assets/settings.json, as --settings is, but only for "online": the others
-///                                are left out, each with a line in the log
+///                                are left out, the first ten each with a line in the log
 void LaunchInTheBrowser(LaunchOptions& options);
 
 }  // namespace tollimo
