@@ -386,10 +386,35 @@ void Canvas::Cull() {
   }
 }
 
+namespace {
+
+/// What the quads of a batch cover of the canvas, in screen points: an upright quad within its clip, a turned one
+/// whole.
+float Filled(const std::vector<Vertex>& vertices, const Rect& clip) {
+  float filled = 0;
+  for (std::size_t at = 0; at + 4 <= vertices.size(); at += 4) {
+    const Vertex* quad = &vertices[at];
+    if (Upright(quad)) {
+      filled += Area(Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}).Intersection(clip));
+      continue;
+    }
+    float twice = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vec2 a = quad[corner].screen, b = quad[(corner + 1) % 4].screen;
+      twice += a.x * b.y - b.x * a.y;
+    }
+    filled += std::abs(twice) / 2;
+  }
+  return filled;
+}
+
+}  // namespace
+
 void Canvas::Flush() {
   Cull();
   std::erase_if(_queued, [](const Batch& batch) { return batch.vertices.empty(); });
   for (Batch& batch : _queued) {
+    _filled += Filled(batch.vertices, batch.clip) / (kScreenSize.x * kScreenSize.y);
     // The display filters a texture as it said when the batch was queued.
     if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
     _display.DrawQuads(batch.texture, batch.vertices, batch.clip, batch.solid);

@@ -54,6 +54,8 @@ class Canvas {
   void Flush();
   /// How many batches have been sent.
   int Batches() const { return _batches; }
+  /// How many times the canvas's area the quads sent cover, counted once for each quad that covers a point.
+  float ScreensFilled() const { return _filled; }
 
  private:
   /// With no `stretch`, as detailed as the corners ask.
@@ -106,6 +108,7 @@ class Canvas {
   float _alpha = 1, _pixels_per_unit = 1;
   Rect _clip;
   int _batches = 0, _drawings = 0;
+  float _filled = 0;
   std::vector<Batch> _queued;
 };
 
