@@ -61,7 +61,7 @@ void Renderer::DrawFrame() {
     canvas.Place(*item.camera, item.world, item.alpha, item.clip);
     LifeCycle::Guarded(*item.drawable, [&] { item.drawable->Draw(canvas); });
   }
-  canvas.Flush();
+  canvas.Finish();
   last_batches = canvas.Batches();
   last_filled = canvas.ScreensFilled();
   Texture::ReleaseUnused();
