@@ -99,6 +99,53 @@ TEST_F(RenderTest, ALargeTextureIsReadOnFirstUseAndLetGoOutOfView) {
   EXPECT_EQ(reads, 2);
 }
 
+TEST_F(RenderTest, TheRoomUnderAStillVeilIsDrawnOnceAndLooksTheSameWhereItMoves) {
+  // Colours that change from pixel to pixel, so that a picture filtered or placed a little otherwise shows it.
+  Image stripes = Image::Blank(37, 23);
+  for (int y = 0; y < stripes.height; ++y) {
+    for (int x = 0; x < stripes.width; ++x) {
+      std::uint8_t* pixel = stripes.At(x, y);
+      pixel[0] = static_cast<std::uint8_t>(x * 7), pixel[1] = static_cast<std::uint8_t>(y * 11), pixel[3] = 255;
+      pixel[2] = static_cast<std::uint8_t>((x + y) % 2 ? 40 : 220);
+    }
+  }
+  const auto picture = [&](Object& parent, Vec2 at, Vec2 size) -> Object& {
+    Sprite& sprite = parent.AddChild("Picture", at).Add<Sprite>();
+    sprite.SetTexture(Texture::FromImage(stripes));
+    sprite.size = size;
+    return sprite.object();
+  };
+  picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
+  Object& mover = picture(Scene::Interface(), {-150, 250}, {90, 130});
+  Object& popup = Scene::Interface().AddChild("Popup");
+  popup.depth = 10;
+  Object& veil = Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
+  Object& panel = Box(popup, {0, -50}, {300, 300}, kGreen);
+  picture(popup, {20, -40}, {120, 80});
+
+  const Image first = Renderer::Screenshot();
+  const float drawn_whole = Renderer::ScreensFilled();
+  for (int frame = 0; frame < 6; ++frame) Renderer::DrawFrame();
+  const Image still = Renderer::Screenshot();
+  EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.7f);
+  EXPECT_EQ(still.rgba, first.rgba);
+
+  // What moves under the veil, and what the popup hides of the room as it moves, is drawn anew where it lies.
+  for (Vec3 step : {Vec3(7.3f, 3.1f, 0), Vec3(0, 0, 0), Vec3(0.4f, -60, 0)}) {
+    mover.position += step;
+    panel.position.x += 40;
+    const Image moved = Renderer::Screenshot();
+    EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.5f);
+    // Without a veil for a frame, nothing is kept, and the next frame draws the room whole.
+    veil.Hide();
+    Renderer::DrawFrame();
+    veil.Show();
+    EXPECT_EQ(moved.rgba, Renderer::Screenshot().rgba) << step.x << ", " << step.y;
+    EXPECT_FLOAT_EQ(Renderer::ScreensFilled(), drawn_whole);
+    for (int frame = 0; frame < 6; ++frame) Renderer::DrawFrame();
+  }
+}
+
 TEST_F(RenderTest, CamerasAgreeWithTheStageAndInvertTheirOwnProjection) {
   Object& toy = Scene::Stage().AddChild("Toy", {100, -200});
   EXPECT_LT(glm::distance(toy.ScreenPoint(), Vec2(388, 312)), 0.01f);

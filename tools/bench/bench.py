@@ -50,8 +50,9 @@ def tour(folder):
     timings = folder / "timings.csv"
     _, memory = run([BUILD / "tollimo-playtest", ROOT / "tests/playthroughs/tour.lua", "--timings", timings])
     rows = (line.split(",") for line in timings.read_text().splitlines())
-    frames = [(room, scene, float(logic), float(frame), int(batches[0]) if batches else 0)
-              for room, scene, logic, frame, *batches in rows]
+    frames = [(room, scene, float(logic), float(frame), int(drawn[0]) if drawn else 0,
+               float(drawn[1]) if len(drawn) > 1 else 0)
+              for room, scene, logic, frame, *drawn in rows]
     frames = [frame for frame in frames if frame[0] not in ("", "NoRoom")]
     figures = {f"Median frame, {room}": figure for room, figure in medians_by(0, frames).items()}
     scene, figure = max(medians_by(1, frames).items(), key=lambda entry: entry[1])
@@ -60,6 +61,7 @@ def tour(folder):
     figures["Logic per frame, mean"] = sum(frame[2] for frame in frames) / len(frames)
     figures["Peak memory"] = memory
     figures["Batches per frame, median"] = median(frame[4] for frame in frames)
+    figures["Screens filled per frame, median"] = median(frame[5] for frame in frames)
     return figures, scene
 
 
@@ -186,8 +188,9 @@ def main(folder):
     for name in tours[0]:
         if not all(name in figures for figures in tours):
             continue
-        if name.startswith("Batches"):
-            # What a browser pays for most: the floor sends one for each sprite.
+        if name.startswith(("Batches", "Screens")):
+            # What a browser pays for most: the floor sends one for each sprite. And what a display without a graphics
+            # card pays for most: the floor fills about two screens.
             row(name, median(figures[name] for figures in tours), "")
             continue
         unit, of = ("MB", "memory") if name == "Peak memory" else ("ms", "frame")

@@ -66,7 +66,8 @@ class Script {
 void DefinePlayFunctions(Script& script);
 void DefineStateFunctions(Script& script);
 void DefinePictureFunctions(Script& script);
-/// From now on every frame is drawn, and has a line in that file: room, cut-scene, milliseconds of logic and in all.
+/// From now on every frame is drawn, and has a line in that file: room, cut-scene, milliseconds of logic and in all,
+/// the batches sent and the screens filled.
 /// Screenshots are left out. With `every` above 1, only one frame in so many is drawn and timed, for a slow renderer;
 /// the others are played as they are without timings.
 void TimeFrames(Script& script, const std::filesystem::path& file, int every = 1);

@@ -39,7 +39,7 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
     const double frame = stopwatch.MillisecondsWhenDrawn();
     // Each row is written out at once: a page's program ends without closing its files, and would lose the last.
     out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << ',' << engine::Renderer::Batches()
-        << '\n'
+        << ',' << engine::Renderer::ScreensFilled() << '\n'
         << std::flush;
   };
 }

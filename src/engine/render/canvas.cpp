@@ -1,7 +1,11 @@
 #include "engine/render/canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas_internals.h"
@@ -26,13 +30,6 @@ constexpr bool kSolidIsCheaper = true;
 constexpr int kLookBack = 32;
 // A batch remembers so many areas of its quads one by one, and then their bounds as one.
 constexpr std::size_t kMostAreas = 16;
-
-Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
-/// Edges that touch count, and so does an area that the clip has left with no size.
-bool Overlap(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThanEqual(a.min, b.max) && glm::lessThanEqual(b.min, a.max));
-}
 
 }  // namespace
 
@@ -108,7 +105,11 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
   if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
     return AddPatches(*texture, uploaded, window, area, color, part, sharp);
   }
-  Add(uploaded, screen, color, window, part, !texture, {.hides = !texture, .drawing = _drawings});
+  // A see-through colour over the whole canvas is a popup's veil.
+  const Rect whole{Vec2(0), kScreenSize};
+  const bool veil =
+      !texture && color.a < 1 && _clip.Intersection(whole) == whole && bounds.Intersection(whole) == whole;
+  Add(uploaded, screen, color, window, part, !texture, {.hides = !texture, .drawing = _drawings}, veil);
 }
 
 void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color) {
@@ -148,11 +149,11 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
 }
 
 void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
-                 const Rect& part, bool solid, Cover cover) {
+                 const Rect& part, bool solid, Cover cover, bool veil) {
   cover.hides &= color.a >= 1;
   solid &= kSolidIsCheaper && color.a >= 1;
   const Rect area = Bounds(corners).Intersection(_clip);
-  Batch& batch = BatchFor(uploaded, solid, area);
+  Batch& batch = BatchFor(uploaded, solid, area, veil);
   if (batch.areas.size() == kMostAreas) {
     batch.areas = {std::accumulate(batch.areas.begin(), batch.areas.end(), batch.areas[0], Union)};
   }
@@ -165,12 +166,14 @@ void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Co
   }
 }
 
-Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& area) {
+Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& area, bool veil) {
   // A copy of a large picture is filtered or not as it is drawn now, which another drawing of it may change.
   const bool pixel_for_pixel = texture && texture->pixel_for_pixel;
+  // A veil has a batch of its own, where what it lies over ends.
+  if (veil) return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, true});
   const auto takes = [&](const Batch& batch) {
     return batch.texture == texture && batch.solid == solid && batch.clip == _clip &&
-           batch.pixel_for_pixel == pixel_for_pixel;
+           batch.pixel_for_pixel == pixel_for_pixel && !batch.veil;
   };
   const Vec2 margin(kMarginPixels / _display.Scale());
   const Rect reach{area.min - margin, area.max + margin};
@@ -184,16 +187,39 @@ Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& 
   return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}});
 }
 
+float canvas_internals::Filled(const std::vector<Vertex>& vertices, const Rect& clip) {
+  float filled = 0;
+  for (std::size_t at = 0; at + 4 <= vertices.size(); at += 4) {
+    const Vertex* quad = &vertices[at];
+    if (Upright(quad)) {
+      filled += Area(Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}).Intersection(clip));
+      continue;
+    }
+    float twice = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vec2 a = quad[corner].screen, b = quad[(corner + 1) % 4].screen;
+      twice += a.x * b.y - b.x * a.y;
+    }
+    filled += std::abs(twice) / 2;
+  }
+  return filled;
+}
+
+void Canvas::Send(Batch& batch, const Rect& within) {
+  const Rect clip = batch.clip.Intersection(within);
+  if (clip.Empty() || batch.vertices.empty()) return;
+  _filled += Filled(batch.vertices, clip) / Area({Vec2(0), kScreenSize});
+  // The display filters a texture as it said when the batch was queued.
+  if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
+  _display.DrawQuads(batch.texture, batch.vertices, clip, batch.solid);
+  if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
+  ++_batches;
+}
+
 void Canvas::Flush() {
   Cull();
   std::erase_if(_queued, [](const Batch& batch) { return batch.vertices.empty(); });
-  for (Batch& batch : _queued) {
-    // The display filters a texture as it said when the batch was queued.
-    if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
-    _display.DrawQuads(batch.texture, batch.vertices, batch.clip, batch.solid);
-    if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
-  }
-  _batches += static_cast<int>(_queued.size());
+  for (Batch& batch : _queued) Send(batch, batch.clip);
   _queued.clear();
 }
 

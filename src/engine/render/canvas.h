@@ -50,10 +50,16 @@ class Canvas {
 
   // For the renderer.
   void Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip);
-  /// Sends what is queued, before anything changes what it would draw: the end of the frame, or a texture's pixels.
+  /// Sends what is queued, before anything changes what it would draw, such as a texture's pixels.
   void Flush();
+  /// Sends the rest of the frame. What lies under a popup's veil over the whole canvas is read back once it has stayed
+  /// the same for a few frames, and from then on sent as those pixels, but for where it changes, until it is veiled
+  /// no more.
+  void Finish();
   /// How many batches have been sent.
   int Batches() const { return _batches; }
+  /// How many times the canvas's area the quads sent cover, counted once for each quad that covers a point.
+  float ScreensFilled() const { return _filled; }
 
  private:
   /// With no `stretch`, as detailed as the corners ask.
@@ -81,7 +87,7 @@ class Canvas {
   /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left. `solid` says that
   /// every pixel of the part is opaque.
   void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
-           const Rect& part, bool solid, Cover cover);
+           const Rect& part, bool solid, Cover cover, bool veil = false);
   /// Leaves out of the batches what opaque quads drawn after it cover, in whole quads or in upright pieces.
   void Cull();
 
@@ -95,10 +101,18 @@ class Canvas {
     std::vector<Vertex> vertices;
     /// For each quad.
     std::vector<Cover> covers;
+    /// A plain colour over the whole canvas, which nothing drawn after it joins.
+    bool veil = false;
   };
   /// The batch that a quad covering `area` goes to: the latest of the last few that take its texture, blending, clip
   /// and filtering, if nothing queued after it lies under the quad; or else a new one.
-  Batch& BatchFor(DeviceTexture* texture, bool solid, const Rect& area);
+  Batch& BatchFor(DeviceTexture* texture, bool solid, const Rect& area, bool veil);
+  /// Sends one batch, clipped to `within` too.
+  void Send(Batch& batch, const Rect& within);
+  /// An area of screen points grown out to the window's whole pixels, with a margin, within the canvas.
+  Rect OnWholePixels(const Rect& screen) const;
+  /// The window's pixels that the canvas covers whole, in screen points.
+  Rect WholeCanvas() const;
 
   Display& _display;
   const Camera* _camera = nullptr;
@@ -106,6 +120,7 @@ class Canvas {
   float _alpha = 1, _pixels_per_unit = 1;
   Rect _clip;
   int _batches = 0, _drawings = 0;
+  float _filled = 0;
   std::vector<Batch> _queued;
 };
 

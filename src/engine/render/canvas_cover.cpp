@@ -25,9 +25,10 @@ constexpr float kWorthHiding = 32 * 32;
 // The opaque areas remembered at once, the largest kept; and the pieces that a quad may be cut into.
 constexpr std::size_t kMostHoles = 32, kMostPieces = 9;
 
-float Area(const Rect& area) { return area.Empty() ? 0 : area.Size().x * area.Size().y; }
+}  // namespace
 
-/// Whether a quad's corners lie upright, in Corners' order or mirrored, with its texture laid straight along them.
+namespace canvas_internals {
+
 bool Upright(const Vertex* quad) {
   const auto same = [&](int a, int b, int axis) {
     return quad[a].screen[axis] == quad[b].screen[axis] && quad[a].uv[axis] == quad[b].uv[axis];
@@ -36,7 +37,6 @@ bool Upright(const Vertex* quad) {
          quad[0].screen.y != quad[3].screen.y;
 }
 
-/// Cuts a hole out of the pieces of an upright area, unless that would leave too many.
 void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
   std::vector<Rect> left;
   for (const Rect& piece : pieces) {
@@ -53,7 +53,6 @@ void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
   if (left.size() <= kMostPieces) pieces = std::move(left);
 }
 
-/// A piece of an upright quad, its texture laid on it as on the whole.
 std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
   const Vec2 low = quad[0].screen, span = quad[2].screen - low;
   const auto at = [&](Vec2 point) {
@@ -63,7 +62,7 @@ std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
   return {at(corners[0]), at(corners[1]), at(corners[2]), at(corners[3])};
 }
 
-}  // namespace
+}  // namespace canvas_internals
 
 Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover) const {
   const float rounded_edge = kRoundedEdge / _display.Scale();

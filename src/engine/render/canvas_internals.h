@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/math.h"
+#include "engine/render/display.h"
 
 /// What the files of engine::Canvas share, and nothing else includes.
 namespace engine::canvas_internals {
@@ -22,5 +24,24 @@ inline Rect Bounds(const std::array<Vec2, 4>& points) {
 inline std::array<Vec2, 4> Corners(const Rect& area) {
   return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
 }
+
+inline Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// Edges that touch count, and so does an area that the clip has left with no size.
+inline bool Overlap(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max) && glm::lessThanEqual(b.min, a.max));
+}
+
+inline float Area(const Rect& area) { return area.Empty() ? 0 : area.Size().x * area.Size().y; }
+
+/// Whether a quad's corners lie upright, in Corners' order or mirrored, with its texture laid straight along them.
+bool Upright(const Vertex* quad);
+/// Cuts a hole out of the pieces of an upright area, unless that would leave too many.
+void CutOut(std::vector<Rect>& pieces, const Rect& hole);
+/// A piece of an upright quad, its texture laid on it as on the whole.
+std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece);
+/// What the quads of a batch cover of the canvas, in screen points: an upright quad within its clip, a turned one
+/// whole.
+float Filled(const std::vector<Vertex>& vertices, const Rect& clip);
 
 }  // namespace engine::canvas_internals

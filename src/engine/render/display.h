@@ -17,6 +17,13 @@ class DeviceTexture {
   /// Set while it is drawn one to one, each of its pixels on the centre of one of the window's: then it needs no
   /// filtering, which costs a display without a graphics card a good part of each pixel, and looks the same.
   bool pixel_for_pixel = false;
+  /// Which pixels it holds: a number that no other texture has had, given anew whenever they change, so that a
+  /// picture made from it can tell that it is still the same where one texture has taken another's place in memory.
+  long pixels = Changed();
+  static long Changed() {
+    static long changes = 0;
+    return ++changes;
+  }
 };
 
 struct Vertex {
@@ -39,7 +46,7 @@ class Display {
   /// Pixels for one screen point.
   virtual float Scale() const = 0;
   virtual std::unique_ptr<DeviceTexture> Upload(const Image& image) = 0;
-  /// Replaces a rectangle of an uploaded texture, with its top left corner at that pixel.
+  /// Replaces a rectangle of an uploaded texture, with its top left corner at that pixel; its `pixels` change.
   virtual void Update(DeviceTexture* texture, const Image& image, int left, int top) = 0;
   virtual void BeginFrame() = 0;
   /// Four vertices to a quad. `solid` promises that every pixel of them is opaque.
@@ -53,6 +60,8 @@ class Display {
   virtual bool HasRoomAround() const { return false; }
   /// The canvas as drawn since BeginFrame.
   virtual Image ReadPixels() = 0;
+  /// A part of it, given in screen points on whole pixels of the window, as drawn so far.
+  virtual Image ReadArea(const Rect& screen) = 0;
   virtual void Present() = 0;
 };
 

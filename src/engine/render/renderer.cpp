@@ -40,10 +40,12 @@ void Gather(const Object& object, Item item, std::vector<Item>& items) {
 }
 
 int last_batches = 0;
+float last_filled = 0;
 
 }  // namespace
 
 int Renderer::Batches() { return last_batches; }
+float Renderer::ScreensFilled() { return last_filled; }
 
 void Renderer::DrawFrame() {
   std::vector<Item> items;
@@ -59,8 +61,9 @@ void Renderer::DrawFrame() {
     canvas.Place(*item.camera, item.world, item.alpha, item.clip);
     LifeCycle::Guarded(*item.drawable, [&] { item.drawable->Draw(canvas); });
   }
-  canvas.Flush();
+  canvas.Finish();
   last_batches = canvas.Batches();
+  last_filled = canvas.ScreensFilled();
   Texture::ReleaseUnused();
   LinePages::ReleaseUnused();
 }

@@ -95,6 +95,9 @@ class Texture {
   /// Pictures out of view for longer than they are kept are let go at once unless this says otherwise: they may then
   /// stay while they take at most so many bytes of the display's memory, the least lately drawn going first.
   static void KeepIdleWithin(std::size_t bytes);
+  /// What the display keeps besides the pictures, such as the room under a still popup's veil: the pictures kept idle
+  /// make room for it, within the same bytes.
+  static void SetAside(std::size_t bytes);
   /// What the uploaded pictures take of the display's memory.
   static std::size_t BytesUploaded();
   static void ReleaseAll();

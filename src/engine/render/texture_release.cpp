@@ -18,7 +18,7 @@ using namespace texture_internals;
 
 namespace {
 
-std::size_t kept_idle_bytes = 0;
+std::size_t kept_idle_bytes = 0, set_aside_bytes = 0;
 
 /// What was let go during a frame, which the canvas may still be about to draw with, kept until the frame ends.
 std::vector<std::unique_ptr<DeviceTexture>>& Retired() {
@@ -72,10 +72,11 @@ void Texture::ReleaseUnused() {
   }
   Retired().clear();
   ++frames_drawn;
-  if (bytes <= kept_idle_bytes) return;
+  const std::size_t kept = kept_idle_bytes - std::min(kept_idle_bytes, set_aside_bytes);
+  if (bytes <= kept) return;
   std::sort(unused.begin(), unused.end(), [](auto* a, auto* b) { return a->_last_drawn < b->_last_drawn; });
   for (Texture* texture : unused) {
-    if (bytes <= kept_idle_bytes) break;
+    if (bytes <= kept) break;
     bytes -= texture->UploadedBytes();
     texture->LetGo();
     Uploaded().erase(texture);
@@ -89,6 +90,7 @@ void Texture::ReleaseUnused() {
 }
 
 void Texture::KeepIdleWithin(std::size_t bytes) { kept_idle_bytes = bytes; }
+void Texture::SetAside(std::size_t bytes) { set_aside_bytes = bytes; }
 
 std::size_t Texture::BytesUploaded() {
   std::size_t bytes = 0;

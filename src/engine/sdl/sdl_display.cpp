@@ -269,6 +269,7 @@ void SdlDisplay::Update(DeviceTexture* texture, const Image& image, int left, in
   auto* picture = static_cast<SdlTexture*>(texture);
   const SDL_Rect area{left, top, image.width, image.height};
   if (picture && picture->texture) SDL_UpdateTexture(picture->texture, &area, image.rgba.data(), 4 * image.width);
+  if (picture) picture->pixels = DeviceTexture::Changed();
 }
 
 void SdlDisplay::BeginFrame() {
@@ -328,6 +329,15 @@ Image SdlDisplay::ReadPixels() {
   Image image = Image::Blank(canvas.w, canvas.h);
   SDL_RenderReadPixels(_renderer, &canvas, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), 4 * canvas.w);
   for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 255;
+  return image;
+}
+
+Image SdlDisplay::ReadArea(const Rect& screen) {
+  const SDL_Rect area = ToPixels(screen);
+  Image image = Image::Blank(std::max(area.w, 0), std::max(area.h, 0));
+  if (area.w > 0 && area.h > 0) {
+    SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), 4 * area.w);
+  }
   return image;
 }
 

@@ -35,6 +35,7 @@ class SdlDisplay final : public Display {
   void DrawAround(DeviceTexture* texture, const Rect& window, const Rect& screen, Color tint) override;
   bool HasRoomAround() const override { return _barred; }
   Image ReadPixels() override;
+  Image ReadArea(const Rect& screen) override;
   void Present() override;
 
  private:

@@ -1,0 +1,292 @@
+// A popup's veil over a room that keeps still: the room is read back from the display once, and then only what changes
+// under the veil is drawn anew.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_internals.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+using namespace canvas_internals;
+
+namespace {
+
+// Frames in a row that what lies under a veil must stay nearly the same for before it is read back: while a popup
+// opens, its veil darkens in each.
+constexpr int kStillFrames = 4;
+// What changes under a kept veil is drawn anew where it lies, while that is at most this share of the canvas.
+constexpr float kMostChanged = 0.75f;
+// The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
+// lie in it once more.
+constexpr std::size_t kMostChangedAreas = 4;
+
+/// What was queued of a batch before anything was left out of it, to tell whether another frame queues the same.
+struct Queued {
+  DeviceTexture* texture;
+  long pixels;
+  bool solid, pixel_for_pixel;
+  Rect clip;
+  std::vector<Vertex> vertices;
+};
+
+/// Under a veil, what the room queued, and where what the popup queues over it hides it.
+struct Veiled {
+  std::vector<Queued> under;
+  std::vector<Rect> hiding;
+};
+
+bool Same(const Vertex* a, const Vertex* b) {
+  for (int corner = 0; corner < 4; ++corner) {
+    if (a[corner].screen != b[corner].screen || a[corner].uv != b[corner].uv || !(a[corner].color == b[corner].color)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Rect QuadBounds(const Vertex* quad) { return Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}); }
+
+/// A few areas, which an area added to merges with.
+class Areas {
+ public:
+  void Add(const Rect& area) {
+    if (area.Empty()) return;
+    _areas.push_back(area);
+    // Those that overlap are one, and too many become fewer, merged where that adds the least.
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (std::size_t a = 0; a < _areas.size() && !merged; ++a) {
+        for (std::size_t b = a + 1; b < _areas.size() && !merged; ++b) {
+          if (!Overlap(_areas[a], _areas[b])) continue;
+          _areas[a] = Union(_areas[a], _areas[b]);
+          _areas.erase(_areas.begin() + static_cast<long>(b));
+          merged = true;
+        }
+      }
+      if (merged || _areas.size() <= kMostChangedAreas) continue;
+      std::size_t best_a = 0, best_b = 1;
+      float least = INFINITY;
+      for (std::size_t a = 0; a < _areas.size(); ++a) {
+        for (std::size_t b = a + 1; b < _areas.size(); ++b) {
+          const float added = Area(Union(_areas[a], _areas[b])) - Area(_areas[a]) - Area(_areas[b]);
+          if (added < least) std::tie(least, best_a, best_b) = std::tuple(added, a, b);
+        }
+      }
+      _areas[best_a] = Union(_areas[best_a], _areas[best_b]);
+      _areas.erase(_areas.begin() + static_cast<long>(best_b));
+      merged = true;
+    }
+  }
+  void Add(const Areas& other) {
+    for (const Rect& area : other._areas) Add(area);
+  }
+  float Total() const {
+    float total = 0;
+    for (const Rect& area : _areas) total += Area(area);
+    return total;
+  }
+  const std::vector<Rect>& All() const { return _areas; }
+
+ private:
+  std::vector<Rect> _areas;
+};
+
+/// Where what is queued now under a veil would draw otherwise than what was then; nothing where the room's batches are
+/// not the same ones.
+std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
+  if (then.under.size() != now.under.size()) return std::nullopt;
+  Areas changed;
+  const auto add = [&](const Vertex* quad, const Rect& clip) { changed.Add(QuadBounds(quad).Intersection(clip)); };
+  for (std::size_t at = 0; at < now.under.size(); ++at) {
+    const Queued &was = then.under[at], &is = now.under[at];
+    if (was.texture != is.texture || was.pixels != is.pixels || was.solid != is.solid ||
+        was.pixel_for_pixel != is.pixel_for_pixel || was.clip != is.clip) {
+      return std::nullopt;
+    }
+    if (was.vertices.size() == is.vertices.size()) {
+      for (std::size_t quad = 0; quad < is.vertices.size(); quad += 4) {
+        if (Same(&was.vertices[quad], &is.vertices[quad])) continue;
+        add(&was.vertices[quad], was.clip);
+        add(&is.vertices[quad], is.clip);
+      }
+      continue;
+    }
+    for (std::size_t quad = 0; quad + 4 <= was.vertices.size(); quad += 4) add(&was.vertices[quad], was.clip);
+    for (std::size_t quad = 0; quad + 4 <= is.vertices.size(); quad += 4) add(&is.vertices[quad], is.clip);
+  }
+  // Where the popup hides the room, its pixels were not drawn: what hides otherwise than it did uncovers some.
+  if (then.hiding.size() == now.hiding.size()) {
+    for (std::size_t at = 0; at < now.hiding.size(); ++at) {
+      if (then.hiding[at] == now.hiding[at]) continue;
+      changed.Add(then.hiding[at]);
+      changed.Add(now.hiding[at]);
+    }
+  } else {
+    for (const Rect& area : then.hiding) changed.Add(area);
+    for (const Rect& area : now.hiding) changed.Add(area);
+  }
+  return changed;
+}
+
+/// What lay under the last frames' veil, and its pixels once it had stayed nearly the same for a few frames.
+struct UnderVeil {
+  Veiled last;
+  /// The frames in a row, and where they changed in all.
+  int still = 0;
+  Areas moved;
+  /// What was queued when the pixels were read; and those pixels, in the upright pieces of the canvas that the popup
+  /// did not hide.
+  Veiled read;
+  struct Piece {
+    std::unique_ptr<DeviceTexture> texture;
+    Rect screen;
+  };
+  std::vector<Piece> pieces;
+
+  void LetGo() {
+    pieces.clear();
+    read = {};
+    Texture::SetAside(0);
+  }
+  void Forget() {
+    LetGo();
+    last = {};
+    still = 0;
+    moved = {};
+  }
+};
+
+UnderVeil& KeptUnderVeil() {
+  static auto& veiled = *new UnderVeil;
+  // Its pixels go with the display that holds them.
+  static const bool hooked = (Display::Closing().emplace_back([] { veiled.Forget(); }), true);
+  (void)hooked;
+  return veiled;
+}
+
+}  // namespace
+
+Rect Canvas::OnWholePixels(const Rect& screen) const {
+  // Out to the window's pixels that it touches, and a margin more for the rounding of what is drawn there.
+  const Rect pixels = WindowPixels(screen);
+  const Vec2 low = glm::floor(pixels.min) - kMarginPixels, high = glm::ceil(pixels.max) + kMarginPixels;
+  const float scale = _display.Scale();
+  return Rect{{low.x / scale, kScreenSize.y - high.y / scale}, {high.x / scale, kScreenSize.y - low.y / scale}}
+      .Intersection(WholeCanvas());
+}
+
+Rect Canvas::WholeCanvas() const {
+  // The whole pixels of the window that the canvas covers.
+  const float scale = _display.Scale();
+  const Vec2 pixels = glm::floor(kScreenSize * scale + 1e-3f);
+  return {{0, kScreenSize.y - pixels.y / scale}, {pixels.x / scale, kScreenSize.y}};
+}
+
+void Canvas::Finish() {
+  UnderVeil& kept = KeptUnderVeil();
+  const auto veil = std::find_if(_queued.rbegin(), _queued.rend(), [](const Batch& batch) { return batch.veil; });
+  // The batches up to the last veil, and the veil: none where there is no veil. A frame whose pixels changed on the
+  // way has sent a part of what lies under the veil already.
+  const auto under = static_cast<std::size_t>(_queued.rend() - veil);
+  if (under == 0 || _batches > 0) {
+    kept.Forget();
+    return Flush();
+  }
+  Veiled now;
+  for (std::size_t at = 0; at < _queued.size(); ++at) {
+    const Batch& batch = _queued[at];
+    if (at < under) {
+      now.under.push_back({batch.texture, batch.texture ? batch.texture->pixels : 0, batch.solid, batch.pixel_for_pixel,
+                           batch.clip, batch.vertices});
+      continue;
+    }
+    for (std::size_t quad = 0; quad < batch.covers.size(); ++quad) {
+      if (batch.covers[quad].hides) now.hiding.push_back(QuadBounds(&batch.vertices[4 * quad]));
+    }
+  }
+  Cull();
+  // A veil that the popup hides whole, as a stage over all the room, leaves nothing to keep.
+  if (_queued[under - 1].vertices.empty()) {
+    kept.Forget();
+    for (Batch& batch : _queued) Send(batch, batch.clip);
+    _queued.clear();
+    return;
+  }
+
+  const float most = kMostChanged * Area({Vec2(0), kScreenSize});
+  if (const std::optional<Areas> since_last = Changed(kept.last, now)) {
+    kept.moved.Add(*since_last);
+    ++kept.still;
+  } else {
+    kept.moved = {};
+    kept.still = 0;
+  }
+  if (kept.moved.Total() > most) {
+    kept.moved = {};
+    kept.still = 0;
+  }
+  std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now);
+  if (since_read && since_read->Total() > most) since_read.reset();
+  if (!since_read) kept.LetGo();
+
+  const Rect whole{Vec2(0), kScreenSize};
+  if (since_read) {
+    // The pixels read before, but where something under the veil has changed since, which is drawn anew there alone.
+    std::vector<Rect> redrawn;
+    for (const Rect& area : since_read->All()) redrawn.push_back(OnWholePixels(area));
+    for (const UnderVeil::Piece& piece : kept.pieces) {
+      const std::array<Vec2, 4> corners = Corners(piece.screen);
+      const std::array<Vertex, 4> quad{Vertex{corners[0], {0, 1}, {}}, Vertex{corners[1], {1, 1}, {}},
+                                       Vertex{corners[2], {1, 0}, {}}, Vertex{corners[3], {0, 0}, {}}};
+      std::vector<Rect> parts{piece.screen};
+      // Four areas cut out of one piece leave at most nine parts, which CutOut allows.
+      for (const Rect& area : redrawn) CutOut(parts, area);
+      std::vector<Vertex> vertices;
+      for (const Rect& part : parts) {
+        const std::array<Vertex, 4> cut = PieceOf(quad.data(), part);
+        vertices.insert(vertices.end(), cut.begin(), cut.end());
+      }
+      if (vertices.empty()) continue;
+      _filled += Filled(vertices, whole) / Area(whole);
+      _display.DrawQuads(piece.texture.get(), vertices, whole, true);
+      ++_batches;
+    }
+    for (const Rect& area : redrawn) {
+      for (std::size_t at = 0; at < under; ++at) {
+        const Batch& batch = _queued[at];
+        const auto meets = [&](const Rect& drawn) { return Overlap(drawn, area); };
+        if (std::any_of(batch.areas.begin(), batch.areas.end(), meets)) Send(_queued[at], area);
+      }
+    }
+  } else {
+    for (std::size_t at = 0; at < under; ++at) Send(_queued[at], _queued[at].clip);
+    if (kept.still >= kStillFrames) {
+      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far.
+      std::size_t bytes = 0;
+      const std::vector<Vertex>& veiled = _queued[under - 1].vertices;
+      for (std::size_t quad = 0; quad < veiled.size(); quad += 4) {
+        const Rect screen = OnWholePixels(QuadBounds(&veiled[quad]));
+        if (screen.Empty()) continue;
+        std::unique_ptr<DeviceTexture> texture = _display.Upload(_display.ReadArea(screen));
+        if (!texture) continue;
+        texture->pixel_for_pixel = true;
+        const Vec2 pixels = glm::round(screen.Size() * _display.Scale());
+        bytes += static_cast<std::size_t>(pixels.x * pixels.y) * 4;
+        kept.pieces.push_back({std::move(texture), screen});
+      }
+      kept.read = now;
+      Texture::SetAside(bytes);
+    }
+  }
+  for (std::size_t at = under; at < _queued.size(); ++at) Send(_queued[at], _queued[at].clip);
+  kept.last = std::move(now);
+  _queued.clear();
+}
+
+}  // namespace engine
