@@ -198,7 +198,7 @@ class MainController final : public engine::Component {
   /// The dance at danceIndex, paid for. Null, with the dancing stopped, when there is none or too little energy.
   std::shared_ptr<DailyItem> TakeNextDance(bool freeInPlaylist);
   void PlayDanceSong(const DailyItem& dance);
-  engine::Routine TriggerDance();
+  engine::Routine TriggerDance(int index);
   void StorePlaylistIndex() const;
   void Wear(const WardRobeOutfit& outfit);
   void HideHandProps();

@@ -51,10 +51,7 @@ void MainController::Dance(int animIndex) {
   if (!BeginDancing(true)) return;
   PopupManager::Instance->HideThoughtBubble();
   danceIndex = std::max(animIndex, 0);
-  if (const auto dance = TakeNextDance(false)) {
-    PlayDanceSong(*dance);
-    animator->SetTrigger("Dance");
-  }
+  if (const auto dance = TakeNextDance(false)) PlayDanceSong(*dance);
 }
 
 void MainController::HandleAction(SongStoreType type, int index) {
@@ -117,14 +114,28 @@ std::shared_ptr<DailyItem> MainController::TakeNextDance(bool freeInPlaylist) {
 void MainController::PlayDanceSong(const DailyItem& dance) {
   animator->SetInteger("DanceAnim", dance.SortId());
   StopRoutine("TriggerDance");
-  StartRoutine("TriggerDance", TriggerDance());
-  SoundManager::PlayAudio("Dance", dance.SortId());
+  StartRoutine("TriggerDance", TriggerDance(dance.SortId()));
 }
 
-engine::Routine MainController::TriggerDance() {
+engine::Routine MainController::TriggerDance(int index) {
   // The animator first has to see that the dance before this one has ended.
   co_await engine::NextFrame();
+  // The moves are timed to the song: while it is on its way (a page's songs come in the background) he waits as he
+  // stands, and both start together once it is here.
+  using State = engine::Arrivals::State;
+  const std::string song = SoundManager::DanceSongName(index);
+  State state = SoundManager::instance->StateOf(song);
+  while (state == State::kComing) {
+    co_await engine::Seconds(0.25f);
+    state = SoundManager::instance->StateOf(song);
+  }
+  if (state == State::kUnreachable) {
+    GameSceneManager::Instance->ShowUnreachable();
+    StopDance();
+    co_return;
+  }
   animator->SetTrigger("Dance");
+  SoundManager::PlayAudio("Dance", index);
 }
 
 void MainController::StopDance() {
