@@ -24,7 +24,18 @@ void SoundManager::OnCreate() {
     object().persistent = true;
   }
   ShouldCache = !Util::IsLowEndDevice();
-  if (ShouldCache) LoadAllClips();
+  if (ShouldCache && LoadsClipsInTurn) StartRoutine("LoadClips", LoadClipsOneAFrame());
+  if (ShouldCache && !LoadsClipsInTurn) LoadAllClips();
+}
+
+engine::Routine SoundManager::LoadClipsOneAFrame() {
+  const auto coming = engine::Arrivals::Coming("sounds", ".ogg");
+  for (std::size_t next = 0; next < AudioClipList.size(); ++next) {
+    AudioClipSet& entry = AudioClipList[next];
+    if (entry.audioClip || std::find(coming.begin(), coming.end(), entry.FileName) != coming.end()) continue;
+    entry.audioClip = AudioClip::Load(entry.FileName);
+    co_await engine::NextFrame();
+  }
 }
 
 void SoundManager::LoadAllClips() {

@@ -42,6 +42,8 @@ class SoundManager final : public engine::Component {
   std::string CurrentClipName, CurrentSongName;
   /// Whether a clip stays in memory once it has been loaded.
   bool ShouldCache = true;
+  /// Whether those that stay are loaded one in each frame from its creation on, rather than all as it is created.
+  static inline bool LoadsClipsInTurn = false;
   bool m_bIsMenuMusicPlaying = false, m_ShouldPlayBGMusic = true;
 
   /// An effect.
@@ -83,6 +85,7 @@ class SoundManager final : public engine::Component {
   /// Whether the clip can be played now; if not, it is awaited, or, when it cannot come, a song's child is told so.
   bool Arrived(Kind kind, const std::string& clipname, bool loop = false);
   engine::Routine WaitForSounds();
+  engine::Routine LoadClipsOneAFrame();
   std::array<std::optional<Awaited>, 4> _awaited;
   bool _waitingForSounds = false;
 
