@@ -51,7 +51,7 @@ void MainController::Dance(int animIndex) {
   if (!BeginDancing(true)) return;
   PopupManager::Instance->HideThoughtBubble();
   danceIndex = std::max(animIndex, 0);
-  if (const auto dance = TakeNextDance(false)) PlayDanceSong(*dance);
+  if (const auto dance = TakeNextDance(false); dance && PlayDanceSong(*dance)) animator->SetTrigger("Dance");
 }
 
 void MainController::HandleAction(SongStoreType type, int index) {
@@ -111,20 +111,24 @@ std::shared_ptr<DailyItem> MainController::TakeNextDance(bool freeInPlaylist) {
   return dance;
 }
 
-void MainController::PlayDanceSong(const DailyItem& dance) {
+bool MainController::PlayDanceSong(const DailyItem& dance) {
   animator->SetInteger("DanceAnim", dance.SortId());
   StopRoutine("TriggerDance");
-  StartRoutine("TriggerDance", TriggerDance(dance.SortId()));
+  // The moves are timed to the song: one that is still on its way (a page's songs come in the background) is waited
+  // for as he stands, and the two start together once it is here.
+  const bool here =
+      SoundManager::instance->StateOf(SoundManager::DanceSongName(dance.SortId())) == engine::Arrivals::State::kHere;
+  StartRoutine("TriggerDance", TriggerDance(dance.SortId(), !here));
+  if (here) SoundManager::PlayAudio("Dance", dance.SortId());
+  return here;
 }
 
-engine::Routine MainController::TriggerDance(int index) {
+engine::Routine MainController::TriggerDance(int index, bool withTheSong) {
   // The animator first has to see that the dance before this one has ended.
   co_await engine::NextFrame();
-  // The moves are timed to the song: while it is on its way (a page's songs come in the background) he waits as he
-  // stands, and both start together once it is here.
   using State = engine::Arrivals::State;
   const std::string song = SoundManager::DanceSongName(index);
-  State state = SoundManager::instance->StateOf(song);
+  State state = withTheSong ? SoundManager::instance->StateOf(song) : State::kHere;
   while (state == State::kComing) {
     co_await engine::Seconds(0.25f);
     state = SoundManager::instance->StateOf(song);
@@ -135,7 +139,7 @@ engine::Routine MainController::TriggerDance(int index) {
     co_return;
   }
   animator->SetTrigger("Dance");
-  SoundManager::PlayAudio("Dance", index);
+  if (withTheSong) SoundManager::PlayAudio("Dance", index);
 }
 
 void MainController::StopDance() {
