@@ -158,6 +158,8 @@
         firstPacks.then(function (buffers) {
           buffers.forEach(function (bytes, i) { shelf.install(first[i], bytes); });
           shelf.begin();
+          // The house's packs are on their way while main() builds the splash, which has the network to spare.
+          shelf.fetchTheRest();
           removeRunDependency('packs');
         }).catch(fail);
       }].concat(window.tollimoPreRun ? [window.tollimoPreRun] : []),
@@ -169,7 +171,6 @@
         page.state = window.tollimoEnds ? 'ended' : 'running';
         page.startedAt = performance.now();
         loading.classList.add('gone');
-        shelf.fetchTheRest();
       }],
     };
     // The program's script runs once the loading picture is on the screen: run at once, it would hold up that paint.

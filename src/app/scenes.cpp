@@ -76,17 +76,9 @@ void RegisterMainScene() {
   readEach(engine::Resources::Names("effects", ".json"), engine::EffectRecipe::Named);
   if (!Util::IsLowEndDevice()) {
 #ifdef __EMSCRIPTEN__
-    // A page has a single thread: the sounds are decoded among the other preparations, a few in each frame. Which of
-    // them have come is known once the house's own have, after the first preparation.
-    preparations.push_back([held, names = std::optional<std::vector<std::string>>(),
-                            next = std::size_t{0}](engine::Preparation::Until until) mutable {
-      if (!names) names = NamedSoundsHere();
-      while (next < names->size()) {
-        held->push_back(engine::AudioClip::Load((*names)[next++]));
-        if (std::chrono::steady_clock::now() >= until) break;
-      }
-      return next == names->size();
-    });
+    // A page has a single thread, and the house does not wait for its sounds: they are decoded one in each frame once
+    // it is up, and one that is played before its turn is decoded as it is played.
+    SoundManager::LoadsClipsInTurn = true;
 #else
     // Decoding takes longer than all the rest, and has another processor to itself.
     const auto sounds =

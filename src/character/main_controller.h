@@ -197,8 +197,9 @@ class MainController final : public engine::Component {
   bool BeginDancing(bool endsTutorialStep);
   /// The dance at danceIndex, paid for. Null, with the dancing stopped, when there is none or too little energy.
   std::shared_ptr<DailyItem> TakeNextDance(bool freeInPlaylist);
-  void PlayDanceSong(const DailyItem& dance);
-  engine::Routine TriggerDance();
+  /// Whether the song started at once: one on its way starts later, with the moves.
+  bool PlayDanceSong(const DailyItem& dance);
+  engine::Routine TriggerDance(int index, bool withTheSong);
   void StorePlaylistIndex() const;
   void Wear(const WardRobeOutfit& outfit);
   void HideHandProps();

@@ -51,10 +51,7 @@ void MainController::Dance(int animIndex) {
   if (!BeginDancing(true)) return;
   PopupManager::Instance->HideThoughtBubble();
   danceIndex = std::max(animIndex, 0);
-  if (const auto dance = TakeNextDance(false)) {
-    PlayDanceSong(*dance);
-    animator->SetTrigger("Dance");
-  }
+  if (const auto dance = TakeNextDance(false); dance && PlayDanceSong(*dance)) animator->SetTrigger("Dance");
 }
 
 void MainController::HandleAction(SongStoreType type, int index) {
@@ -114,17 +111,35 @@ std::shared_ptr<DailyItem> MainController::TakeNextDance(bool freeInPlaylist) {
   return dance;
 }
 
-void MainController::PlayDanceSong(const DailyItem& dance) {
+bool MainController::PlayDanceSong(const DailyItem& dance) {
   animator->SetInteger("DanceAnim", dance.SortId());
   StopRoutine("TriggerDance");
-  StartRoutine("TriggerDance", TriggerDance());
-  SoundManager::PlayAudio("Dance", dance.SortId());
+  // The moves are timed to the song: one that is still on its way (a page's songs come in the background) is waited
+  // for as he stands, and the two start together once it is here.
+  const bool here =
+      SoundManager::instance->StateOf(SoundManager::DanceSongName(dance.SortId())) == engine::Arrivals::State::kHere;
+  StartRoutine("TriggerDance", TriggerDance(dance.SortId(), !here));
+  if (here) SoundManager::PlayAudio("Dance", dance.SortId());
+  return here;
 }
 
-engine::Routine MainController::TriggerDance() {
+engine::Routine MainController::TriggerDance(int index, bool withTheSong) {
   // The animator first has to see that the dance before this one has ended.
   co_await engine::NextFrame();
+  using State = engine::Arrivals::State;
+  const std::string song = SoundManager::DanceSongName(index);
+  State state = withTheSong ? SoundManager::instance->StateOf(song) : State::kHere;
+  while (state == State::kComing) {
+    co_await engine::Seconds(0.25f);
+    state = SoundManager::instance->StateOf(song);
+  }
+  if (state == State::kUnreachable) {
+    GameSceneManager::Instance->ShowUnreachable();
+    StopDance();
+    co_return;
+  }
   animator->SetTrigger("Dance");
+  if (withTheSong) SoundManager::PlayAudio("Dance", index);
 }
 
 void MainController::StopDance() {

@@ -1,7 +1,7 @@
 // What a returning player fetches when a new build changes one picture: the build is copied with a square of one
 // background changed and packed again as the build packs it, a first visit keeps the old build, and then the same
-// address serves the new one and the player opens the game again. `./check bench` prints it as a row; alone it
-// prints JSON:
+// address serves the new one and the player closes the game and opens it again, twice. `./check bench` prints it as a
+// row; alone it prints JSON:
 //   node update.js [PICTURE]      a picture of the art's index, the kitchen's background unless said
 'use strict';
 const fs = require('node:fs');
@@ -109,10 +109,22 @@ function keptOnly(page, wanted, gone) {
   }, wanted, gone).catch(() => false);
 }
 
+/** Opens the game in a new tab, as a returning player does, counting what it fetches into `counts`. */
+async function reopen(browser, address, counts) {
+  const page = await phone.phone(browser);
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  counts.push(network.countBytes(session));
+  await page.goto(address, {waitUntil: 'domcontentloaded'});
+  return page;
+}
+
 /**
- * A first visit that keeps the build; then the changed build served at the same address, and the game opened twice
- * more: once while the new build's worker fetches what changed and takes over, and once on the new build. Gives the
- * bytes that the page and its workers fetched over those two openings, as served (compressed), and by file.
+ * A first visit that keeps the build; then the changed build served at the same address, and the game closed and
+ * opened again twice, as a returning player does: once while the new build's worker fetches what changed and waits,
+ * and once as it takes over, before the page has fetched anything. A reloaded page would not do: the page it replaces
+ * is still open while the new one starts, and the new worker does not take over from under it. Gives the bytes that
+ * the pages and their workers fetched over those two openings, as served (compressed), and by file.
  */
 async function returningPlayer(picture = 'Bg_Kitchen') {
   const old = fs.mkdtempSync(path.join(os.tmpdir(), 'tollimo-build-'));
@@ -125,13 +137,15 @@ async function returningPlayer(picture = 'Bg_Kitchen') {
   try {
     const counters = network.countWorkers(browser);
     // Bytes, not seconds, are what this counts: the network is not throttled.
-    const {page, counted} = await network.firstVisit(browser, host.address, null);
+    const visit = await network.firstVisit(browser, host.address, null);
+    let page = visit.page;
+    const counts = [visit.counted];
     await phone.eventually(async () => (await page.evaluate(() => window.tollimoPage && window.tollimoPage.kept &&
         Boolean(navigator.serviceWorker.controller)).catch(() => false)) && keptOnly(page, oldKeys, []),
     'the first build kept', 300);
     const all = () => {
       const files = {};
-      for (const c of [counted, ...counters]) {
+      for (const c of [...counts, ...counters]) {
         for (const [name, bytes] of Object.entries(c.files)) files[name] = (files[name] || 0) + bytes;
       }
       return files;
@@ -139,10 +153,14 @@ async function returningPlayer(picture = 'Bg_Kitchen') {
     const before = all();
     await host.stop();
     host = await firstVisits.staticHost(changed, port);
-    await page.reload({waitUntil: 'domcontentloaded'});
+    await page.close();
+    page = await reopen(browser, host.address, counts);
+    // The new build's worker has kept what changed, beside the old build, which this page still runs on.
+    await phone.eventually(() => keptOnly(page, newKeys, []), 'the new build kept beside the old', 300);
+    await page.close();
+    page = await reopen(browser, host.address, counts);
     const gone = oldKeys.filter((key) => !newKeys.includes(key));
     await phone.eventually(() => keptOnly(page, newKeys, gone), 'the new build kept in the place of the old', 300);
-    await page.reload({waitUntil: 'domcontentloaded'});
     await phone.eventually(() => page.evaluate(() => window.tollimoPage && window.tollimoPage.state === 'running')
                                      .catch(() => false), 'the new build running', 120);
     await phone.sleep(2);

@@ -5,12 +5,14 @@ the order of GROUPS, and a room that is opened before its group has arrived wait
 - "start": what the first frame needs: every document, the fonts, the art's index and the splash.
 - "home": Tollimo, the interface, the living room and the sounds that the game keeps at hand. The house is built
   once these are there.
-- then the rooms of the bottom bar, and the rest.
+- "first_dance": the song of the dance that the first run begins with, which the house need not wait for.
+- then the rooms of the bottom bar; the other dances' songs and the menu music, which nothing plays in the first
+  minutes; and the rest.
 """
 import re
 
-GROUPS = ["start", "home", "kitchen", "washroom", "bedroom", "nursery", "music", "wardrobe", "travel", "playground",
-          "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi", "more"]
+GROUPS = ["start", "home", "first_dance", "kitchen", "washroom", "bedroom", "nursery", "music", "dances", "wardrobe",
+          "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi", "more"]
 
 # A picture's group by the sheet it was drawn on (relative to assets/art), the first pattern that matches.
 SHEETS = [
@@ -42,9 +44,13 @@ PICTURES = [
     (r"Bg_LivingRoom.*|LightGlow", "home"),
     (r"Bg_Wardrobe.*|Portrait_.*", "wardrobe"),
 ]
-# A sound's group by its name. The sounds that are not a cut-scene's, the dances' too, are read as the house is
-# built (NamedSounds), and come with it.
+# A sound's group by its name. The sounds that are not a cut-scene's are read as the house is built (NamedSounds) if
+# they have come by then, and come with it unless a room or a song that waits for them plays them alone. The songs
+# are most of their bytes: a dance waits for its song, and starts with it.
 SOUNDS = [
+    (r"Dance_0", "first_dance"),
+    (r"Dance_.*|MenuMusic", "dances"),
+    (r"JingleBell", "christmas"),
     (r"Scene_(Milk|Biscuit|Cake|Chocobar|ChocolateBar|Donut|IcecreamCone|Sandwich)", "kitchen"),
     (r"Scene_(Bath|Shampoo|ToothPaste|Bubble)", "washroom"),
     (r"Scene_(Nursery.*|IEP-.*|Counting.*)", "nursery"),

@@ -51,6 +51,7 @@ inline constexpr char ToppingAdded[] = "ToppingAdded";
 inline constexpr char DecoAdded[] = "DecoAdded";
 inline constexpr char FireworkLoop[] = "FireworkLoop";
 inline constexpr char JingleBell[] = "JingleBell";
+inline constexpr char MenuMusic[] = "MenuMusic";
 inline constexpr char DecoBall[] = "DecoBall";
 inline constexpr char DecoBell[] = "DecoBell";
 inline constexpr char DecoGift[] = "DecoGift";

@@ -23,9 +23,19 @@ void SoundManager::OnCreate() {
     instance = this;
     object().persistent = true;
   }
-  _menuMusic = audiosource->clip;
   ShouldCache = !Util::IsLowEndDevice();
-  if (ShouldCache) LoadAllClips();
+  if (ShouldCache && LoadsClipsInTurn) StartRoutine("LoadClips", LoadClipsOneAFrame());
+  if (ShouldCache && !LoadsClipsInTurn) LoadAllClips();
+}
+
+engine::Routine SoundManager::LoadClipsOneAFrame() {
+  const auto coming = engine::Arrivals::Coming("sounds", ".ogg");
+  for (std::size_t next = 0; next < AudioClipList.size(); ++next) {
+    AudioClipSet& entry = AudioClipList[next];
+    if (entry.audioClip || std::find(coming.begin(), coming.end(), entry.FileName) != coming.end()) continue;
+    entry.audioClip = AudioClip::Load(entry.FileName);
+    co_await engine::NextFrame();
+  }
 }
 
 void SoundManager::LoadAllClips() {
@@ -54,6 +64,13 @@ void SoundManager::UpdateClipForFileName(const std::string& fileName, Clip clip)
   if (entry != AudioClipList.end()) entry->audioClip = std::move(clip);
 }
 
+engine::Arrivals::State SoundManager::StateOf(const std::string& clipname) const {
+  const auto entry = std::find_if(AudioClipList.begin(), AudioClipList.end(),
+                                  [&](const AudioClipSet& audioClipSet) { return audioClipSet.audioName == clipname; });
+  if (entry == AudioClipList.end() || entry->audioClip) return engine::Arrivals::State::kHere;
+  return engine::Arrivals::Of({"assets/sounds/" + entry->FileName + ".ogg"});
+}
+
 bool SoundManager::Arrived(Kind kind, const std::string& clipname, bool loop) {
   auto& awaited = _awaited[static_cast<int>(kind)];
   awaited.reset();
@@ -77,7 +94,7 @@ bool SoundManager::Arrived(Kind kind, const std::string& clipname, bool loop) {
 engine::Routine SoundManager::WaitForSounds() {
   while (std::any_of(_awaited.begin(), _awaited.end(), [](const auto& awaited) { return awaited.has_value(); })) {
     co_await engine::Seconds(0.25f);
-    for (const Kind kind : {Kind::kEffect, Kind::kSong, Kind::kLoop}) {
+    for (const Kind kind : {Kind::kEffect, Kind::kSong, Kind::kLoop, Kind::kMusic}) {
       auto& awaited = _awaited[static_cast<int>(kind)];
       if (!awaited) continue;
       const auto entry = std::find_if(AudioClipList.begin(), AudioClipList.end(),
@@ -91,6 +108,7 @@ engine::Routine SoundManager::WaitForSounds() {
       if (kind == Kind::kEffect) PlaySound(taken.name);
       if (kind == Kind::kSong) PlaySound(taken.name, taken.loop);
       if (kind == Kind::kLoop) PlayBGSound(taken.name, taken.loop);
+      if (kind == Kind::kMusic) StartMenuMusic();
     }
   }
   _waitingForSounds = false;
@@ -131,9 +149,13 @@ void SoundManager::RaiseSongFinished() {
   OnSongFinished(std::string(CurrentSongName));
 }
 
-void SoundManager::PlayDanceSong(int index) {
+std::string SoundManager::DanceSongName(int index) {
   constexpr int kDanceSongs = 8;
-  const std::string name = Util::Format("Dance_{0}", index < kDanceSongs ? index : 0);
+  return Util::Format("Dance_{0}", index >= 0 && index < kDanceSongs ? index : 0);
+}
+
+void SoundManager::PlayDanceSong(int index) {
+  const std::string name = DanceSongName(index);
   OnSongStarted(name);
   PlaySound(name, false);
 }
@@ -189,8 +211,10 @@ void SoundManager::ForgetMusic() {
 }
 
 void SoundManager::StartMenuMusic() {
-  if (m_bIsMenuMusicPlaying) return;
-  if (m_ShouldPlayBGMusic && Settings::IsBackgroundMusicOn()) PlayMusic(_menuMusic, 0.25f);
+  if (m_bIsMenuMusicPlaying || !m_ShouldPlayBGMusic || !Settings::IsBackgroundMusicOn()) return;
+  // Nothing before the first minutes plays it, so it comes in the background (a page's sounds do), and may be late.
+  if (!Arrived(Kind::kMusic, SoundClips::MenuMusic)) return;
+  PlayMusic(GetAudioClipName(SoundClips::MenuMusic), 0.25f);
 }
 
 void SoundManager::StartMusic(const std::string& fileName, float volume) {
@@ -198,6 +222,7 @@ void SoundManager::StartMusic(const std::string& fileName, float volume) {
 }
 
 void SoundManager::StopMenuMusic() {
+  _awaited[static_cast<int>(Kind::kMusic)].reset();
   audiosource->Stop();
   ForgetMusic();
 }
@@ -258,7 +283,6 @@ SoundManager& BuildSoundManager(engine::Object& parent) {
   engine::Object& object = parent.AddChild("SoundManager");
   auto& manager = object.Add<SoundManager>();
   manager.audiosource = object.Add<AudioSource>();
-  manager.audiosource->clip = AudioClip::Load("MenuMusic");
   manager.BackgroundMusicSource = object.Add<AudioSource>();
   for (const std::string& name : NamedSounds()) manager.AudioClipList.push_back({nullptr, name, name});
   return manager;

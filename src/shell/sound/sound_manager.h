@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/arrivals.h"
 #include "engine/scene/component.h"
 #include "shell/sound/sound_clips.h"
 
@@ -33,7 +34,6 @@ class SoundManager final : public engine::Component {
   static inline engine::Handle<SoundManager> instance;
 
   std::vector<AudioClipSet> AudioClipList;
-  /// Its clip at creation is the menu music.
   engine::Handle<engine::AudioSource> audiosource;
   engine::Handle<engine::AudioSource> BackgroundMusicSource;
   /// Of effects that overlap, only the last reports its end.
@@ -42,6 +42,8 @@ class SoundManager final : public engine::Component {
   std::string CurrentClipName, CurrentSongName;
   /// Whether a clip stays in memory once it has been loaded.
   bool ShouldCache = true;
+  /// Whether those that stay are loaded one in each frame from its creation on, rather than all as it is created.
+  static inline bool LoadsClipsInTurn = false;
   bool m_bIsMenuMusicPlaying = false, m_ShouldPlayBGMusic = true;
 
   /// An effect.
@@ -49,6 +51,11 @@ class SoundManager final : public engine::Component {
   /// A song. One that loops still reports its end after one pass.
   void PlaySound(const std::string& clipname, bool shouldLoop);
   void PlayDanceSong(int index);
+  /// The song of a dance, by the dance's place in the list.
+  static std::string DanceSongName(int index);
+  /// Whether a named sound can be played at once (engine::Arrivals): what must start with it, as a dance's moves do
+  /// with its song, waits while it is coming rather than start without it.
+  engine::Arrivals::State StateOf(const std::string& clipname) const;
   /// The sound that goes with one of Tollimo's touch or dance triggers.
   static void PlayAudio(const std::string& clipName, int index);
   void PlayBGSound(const std::string& clipname, bool shouldLoop);
@@ -70,7 +77,7 @@ class SoundManager final : public engine::Component {
 
  private:
   /// A sound asked for while its file is on its way (a page's) plays once it has come: the last of each kind.
-  enum class Kind { kEffect, kSong, kLoop };
+  enum class Kind { kEffect, kSong, kLoop, kMusic };
   struct Awaited {
     std::string name;
     bool loop = false;
@@ -78,7 +85,8 @@ class SoundManager final : public engine::Component {
   /// Whether the clip can be played now; if not, it is awaited, or, when it cannot come, a song's child is told so.
   bool Arrived(Kind kind, const std::string& clipname, bool loop = false);
   engine::Routine WaitForSounds();
-  std::array<std::optional<Awaited>, 3> _awaited;
+  engine::Routine LoadClipsOneAFrame();
+  std::array<std::optional<Awaited>, 4> _awaited;
   bool _waitingForSounds = false;
 
   void OnCreate() override;
@@ -88,8 +96,6 @@ class SoundManager final : public engine::Component {
   void PlayMusic(Clip clip, float volume);
   void ForgetMusic();
   engine::Routine FadeAudio(float timer, Fade fadeType);
-
-  Clip _menuMusic;
 };
 
 /// The files of the sounds that the game asks for by name.

@@ -29,8 +29,8 @@ assert(room() == "Kitchen" and not visible("DownloadPopup") and not visible("Loa
 tap("LivingroomButton")
 festival.expect_home()
 
--- Holi is the living room in its colours: its toys' scenes and their song have not come, its dances came with the
--- house.
+-- Holi is the living room in its colours: its toys' scenes and their song have not come, nor the songs of the dances,
+-- which come in the background: the speaker says so, and he does not dance to silence.
 cut_network()
 festival.enter("IEP-113", "Holi")
 assert(not visible("DownloadPopup"))
@@ -40,13 +40,18 @@ shot("scene_unreachable")
 tap("DownloadPopup/PositiveButton")
 assert(visible("HoliRoom/Pichkari"))
 tap("HoliRoom/MusicSpeaker")
+told_unreachable()
+tap("DownloadPopup/PositiveButton")
+wait(1)
+assert(room() == "Holi" and not visible("HoliRoom/MusicNoteFX"))
+
+-- Back on the network, the same tap dances, once the song has come; and the toy plays its scene.
+mend_network()
+tap("HoliRoom/MusicSpeaker")
 wait(1)
 assert(room() == "Holi" and not visible("DownloadPopup") and visible("HoliRoom/MusicNoteFX"))
 tap("HoliRoom/MusicSpeaker")
 wait(1)
-
--- Back on the network, the toy plays its scene.
-mend_network()
 tap("HoliRoom/Pichkari")
 wait(0.5)
 assert(not visible("DownloadPopup") and not visible("HoliRoom/Pichkari"))
