@@ -1,7 +1,8 @@
 // The browser's rows of ./check bench, measured in one run of Chromium as on a phone: the bytes of every file that the
 // page loads, the time to its first picture and to its first accepted tap, Lighthouse's score for it; and, as in the
 // desktop's table, the frames, logic, memory and batches of the tour beside the floor, a page on which SDL alone draws
-// a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio.
+// a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio; and the
+// two again with the processor slowed as a phone's is.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -20,6 +21,11 @@ const RUNS = 3;
 // untimed playthroughs do: drawing all of them in software takes a browser here longer than CI has. A picture that
 // a frame is the first to draw costs the next timed frame, which is one of fewer, so this errs on the slow side.
 const TOUR_TIMED_EVERY = 6;
+// A room's first frames, which draw what it shows for the first time: half a second of timed ones.
+const FIRST_FRAMES = Math.round(30 / TOUR_TIMED_EVERY);
+// How many times DevTools slows the page's processor, as a phone's is against this machine's. It slows the page's own
+// thread, and not the process that draws what the page asks for.
+const SLOWED = 4;
 
 /** A row of a figure beside the floor's: so many times the floor's, against a goal of so many times. */
 function row(name, figure, unit, ratio, goal) {
@@ -41,9 +47,16 @@ function absolute(name, figure, unit, goal) {
  * measure of what a room may hold.
  */
 function goalOf(name) {
+  // A room's first frames are shown with no goal of their own: what the frames of the whole tour may be holds them.
+  if (name.includes('first')) return undefined;
   if (name.startsWith('Median frame')) return 2;
   if (name.startsWith('99th')) return 6;
   return {'Logic per frame, mean': 0.15}[name];
+}
+
+/** Slowed, a room's median frame may be twice the floor's slowed alike; the other figures are shown beside it. */
+function slowedGoalOf(name) {
+  return name.startsWith('Median frame, ') && !name.includes('cut-scene') ? 2 : undefined;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -179,10 +192,11 @@ function offlineFiles() {
  * `context_` closes it. `prepare` runs in the page before its scripts. Each run has a browser context of its own, whose
  * storage starts empty, as the data folder of the desktop's playtest does: one run's save would be the next one's.
  */
-async function playtest(browser, server, words, seconds, prepare = () => {}) {
+async function playtest(browser, server, words, seconds, prepare = () => {}, slowed = 1) {
   const context = await browser.createBrowserContext();
   const page = await phone.phone(context);
   page.context_ = context;
+  await slow(page, slowed);
   await page.evaluateOnNewDocument(prepare);
   await page.goto(`${server.address_}playtest.html?args=${encodeURIComponent(JSON.stringify(words))}`);
   // The playtest plays its whole script in one task of the page, which answers nothing until it has ended.
@@ -283,10 +297,29 @@ async function firstAcceptedTap(browser, server, kitchen, tells) {
   }
 }
 
-/** The floor's median frame, its canvas and its memory. */
-async function floorRun(browser, server) {
+/** From now on the page's processor is so many times slower, as DevTools slows it. */
+async function slow(page, times) {
+  if (times === 1) return;
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', {rate: times});
+}
+
+/** The frames that draw a room for the first time each time that it is entered: the first few of each visit. */
+function firstFramesOfRooms(frames) {
+  const first = [];
+  let left = 0;
+  frames.forEach((f, i) => {
+    if (i === 0 || frames[i - 1].room !== f.room) left = FIRST_FRAMES;
+    if (left-- > 0) first.push(f.frame);
+  });
+  return first;
+}
+
+/** The floor's median frame, its canvas and its memory, with the processor slowed so many times. */
+async function floorRun(browser, server, slowed = 1) {
   const page = await phone.phone(browser);
   try {
+    await slow(page, slowed);
     await page.evaluateOnNewDocument(watchTextures);
     await page.goto(`${server.address_}floor.html`);
     await page.waitForFunction(() => window.floor.done, {timeout: 300000, polling: 250});
@@ -299,9 +332,9 @@ async function floorRun(browser, server) {
 }
 
 /** Each figure of one tour of the house, by its name in the table, and its busiest cut-scene. */
-async function tourRun(browser, server) {
+async function tourRun(browser, server, slowed = 1) {
   const words = ['/scripts/tour.lua', '--out=/shots', '--timings=/timings.csv', `--timings-every=${TOUR_TIMED_EVERY}`];
-  const page = await playtest(browser, server, words, 3600, watchTextures);
+  const page = await playtest(browser, server, words, 3600 * slowed, watchTextures, slowed);
   try {
     const text = await page.evaluate(() => FS.readFile('/timings.csv', {encoding: 'utf8'}));
     const frames = text.trim().split('\n').map((line) => line.split(',')).filter(([room]) => room && room !== 'NoRoom')
@@ -318,6 +351,10 @@ async function tourRun(browser, server) {
     figures['Median frame, the busiest cut-scene'] = busiest;
     figures['Median frame of the tour'] = median(frames.map((f) => f.frame));
     figures[`99th percentile of the tour's frames`] = percentile99(frames.map((f) => f.frame));
+    // Where a room's pictures are decoded and uploaded, if that was not done before it was shown.
+    const first = firstFramesOfRooms(frames);
+    figures[`Longest of a room's first ${FIRST_FRAMES} frames`] = Math.max(...first);
+    figures[`99th percentile of a room's first ${FIRST_FRAMES} frames`] = percentile99(first);
     figures['Logic per frame, mean'] = frames.reduce((sum, f) => sum + f.logic, 0) / frames.length;
     const memory = await memoryOf(page);
     figures['Peak memory: wasm heap and textures'] = memory.heap + memory.textures;
@@ -428,12 +465,16 @@ async function lighthouseOnAPhone(browser, server) {
       console.log(`${updateRow.padEnd(60)}${'never'.padStart(9)}  ${String(error.message || error).slice(0, 60)}`);
     }
 
-    // The frames and the memory, of the floor and of the game, in turn.
-    const floors = [], tours = [];
-    for (let run = 0; run < RUNS; ++run) {
-      floors.push(await floorRun(browser, server));
-      tours.push(await tourRun(browser, server));
-    }
+    // The frames and the memory, of the floor and of the game, in turn; and then again as slowly as on a phone.
+    const runs = async (slowed) => {
+      const floors = [], tours = [];
+      for (let run = 0; run < RUNS; ++run) {
+        floors.push(await floorRun(browser, server, slowed));
+        tours.push(await tourRun(browser, server, slowed));
+      }
+      return {floors, tours};
+    };
+    const {floors, tours} = await runs(1);
     // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not; the floor's canvas
     // is the same size.
     console.log(`The tour at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed ` +
@@ -441,20 +482,34 @@ async function lighthouseOnAPhone(browser, server) {
     row(`The floor: a background and 80 sprites, SDL alone, ${floors[0].canvas.join(' x ')}`,
         median(floors.map((f) => f.frame)), 'ms');
     row(`The floor's peak memory: wasm heap and textures`, median(floors.map((f) => f.heap + f.textures)), 'MB');
-    for (const name of Object.keys(tours[0].figures)) {
-      if (!tours.every((t) => name in t.figures)) continue;
-      const figure = median(tours.map((t) => t.figures[name]));
-      if (name.startsWith('Batches') || name.startsWith('  ')) {
-        // What the peak is made of; and what a browser pays for most, where the floor sends one for each sprite.
-        row(name, figure, name.startsWith('Batches') ? '' : 'MB');
-        continue;
+    const tourRows = (floors, tours, goals, prefix = '', shown = () => true) => {
+      for (const name of Object.keys(tours[0].figures)) {
+        if (!tours.every((t) => name in t.figures) || !shown(name)) continue;
+        const figure = median(tours.map((t) => t.figures[name]));
+        if (name.startsWith('Batches') || name.startsWith('  ')) {
+          // What the peak is made of; and what a browser pays for most, where the floor sends one for each sprite.
+          row(prefix + name, figure, name.startsWith('Batches') ? '' : 'MB');
+          continue;
+        }
+        const memory = name.startsWith('Peak memory');
+        const floorOf = (f) => (memory ? f.heap + f.textures : f.frame);
+        const ratio = median(tours.map((t, i) => t.figures[name] / floorOf(floors[i])));
+        row(prefix + name, figure, memory ? 'MB' : 'ms', ratio, goals(name));
       }
-      const memory = name.startsWith('Peak memory');
-      const floorOf = (f) => (memory ? f.heap + f.textures : f.frame);
-      const ratio = median(tours.map((t, i) => t.figures[name] / floorOf(floors[i])));
-      row(name, figure, memory ? 'MB' : 'ms', ratio, goalOf(name));
-    }
-    console.log(`The busiest cut-scene: ${[...new Set(tours.map((t) => t.scene))].sort().join(', ')}`);
+      console.log(`${prefix}The busiest cut-scene: ${[...new Set(tours.map((t) => t.scene))].sort().join(', ')}`);
+    };
+    tourRows(floors, tours, goalOf);
+
+    const slowed = await runs(SLOWED);
+    // Chromium draws in a process of its own, which DevTools does not slow: the floor, which does little but draw,
+    // slows much less than the processor does, and a room is measured against the floor slowed alike.
+    const floorSlowed = median(slowed.floors.map((f) => f.frame));
+    console.log(`With the page's processor ${SLOWED} x slower (DevTools), the median of ${RUNS} runs; the drawing, ` +
+                `in another process, is not slowed`);
+    row(`Slowed: the floor, ${(floorSlowed / median(floors.map((f) => f.frame))).toFixed(2)} x its unslowed frame`,
+        floorSlowed, 'ms');
+    // What a slower processor leaves as it was, the memory and the batches, is not shown again.
+    tourRows(slowed.floors, slowed.tours, slowedGoalOf, 'Slowed: ', (name) => !/^(Peak|Batches| )/.test(name));
   } finally {
     await browser.close();
     server.close();

@@ -25,6 +25,8 @@ DRAWING = {"SDL_RENDER_DRIVER": "opengl", "LP_NUM_THREADS": str(min(4, os.cpu_co
 FLOOR_WIDTH, FLOOR_HEIGHT = 720, 1280
 # A window that opens black looks broken to a child.
 FIRST_PICTURE_WITHIN = 0.3
+# A room's first frames, which draw what it shows for the first time: half a second of them.
+FIRST_FRAMES = 30
 
 
 def run(command, **options):
@@ -58,11 +60,27 @@ def tour(folder):
     scene, figure = max(medians_by(1, frames).items(), key=lambda entry: entry[1])
     figures["Median frame, the busiest cut-scene"] = figure
     figures[f"99th percentile of the tour's frames"] = quantiles([frame[3] for frame in frames], n=100)[-1]
+    # Where a room's pictures are decoded and uploaded, if that was not done before it was shown.
+    first = first_frames_of_rooms(frames)
+    figures[f"Longest of a room's first {FIRST_FRAMES} frames"] = max(first)
+    figures[f"99th percentile of a room's first {FIRST_FRAMES} frames"] = quantiles(first, n=100)[-1]
     figures["Logic per frame, mean"] = sum(frame[2] for frame in frames) / len(frames)
     figures["Peak memory"] = memory
     figures["Batches per frame, median"] = median(frame[4] for frame in frames)
     figures["Screens filled per frame, median"] = median(frame[5] for frame in frames)
     return figures, scene
+
+
+def first_frames_of_rooms(frames):
+    """The times of the frames that draw a room for the first time each time that it is entered."""
+    first, left = [], 0
+    for before, frame in zip([None, *frames], frames):
+        if before is None or before[0] != frame[0]:
+            left = FIRST_FRAMES
+        if left > 0:
+            first.append(frame[3])
+            left -= 1
+    return first
 
 
 def longest_frame_with_many_places(folder, places=20_000):
@@ -167,7 +185,10 @@ def absolute(name, figure, unit, goal):
 
 
 def goal_of(name):
-    """How many times the floor's figure it may be: the frame's, or for the memory the floor program's."""
+    """How many times the floor's figure it may be: the frame's, or for the memory the floor program's. A room's first
+    frames are shown beside the floor's with no goal of their own: what the frames of the whole tour may be holds them."""
+    if "first" in name:
+        return None
     if name.startswith("Median frame"):
         return 1.5
     return {"Logic per frame, mean": 0.15, "Peak memory": 2}.get(name, 4)
