@@ -26,10 +26,13 @@ endforeach()
 # from here to the linker.
 file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext", "$dynCall"]]=])
 # What the page needs of the runtime: the file system for the save's storage, and fetch for HTTP. No code is made from
-# text (DYNAMIC_EXECUTION=0), which the page's policy refuses.
+# text (DYNAMIC_EXECUTION=0), which the page's policy refuses. WebGL's extensions are left off: the runtime would
+# otherwise turn on every one the browser has as the context is made, which costs a slow phone a tenth of a second or
+# more before the first frame, and neither SDL's GLES2 renderer nor the display asks for any (they draw with what
+# every WebGL 1 context has, and ask only for extensions that no browser offers).
 set(TOLLIMO_WEB_LINK_OPTIONS
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
-  -sDYNAMIC_EXECUTION=0
+  -sDYNAMIC_EXECUTION=0 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/cmake/web_library.js")
