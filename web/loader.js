@@ -200,11 +200,11 @@
     // Two at a time: one arrives while the next is asked for.
     var AT_ONCE = 2, RETRY_SECONDS = 10;
 
+    // Given to the game as soon as its bytes are here: on a slow processor, writing it into the cache takes a while,
+    // which the house need not wait for, nor the next pack. Only `kept` waits for that (checkKept).
     function fetchPack(pack) {
       pack.state = 'coming';
-      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).then(function (buffer) {
-        return keeping[pack.file].then(function () { return buffer; });
-      }).catch(function (error) {
+      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).catch(function (error) {
         pack.state = 'failed';
         throw error;
       });
@@ -230,8 +230,11 @@
 
     function checkKept() {
       if (page.kept || !packs.every(function (pack) { return pack.state === 'here'; })) return;
-      page.kept = true;
-      page.keptAt = performance.now();
+      Promise.all(packs.map(function (pack) { return keeping[pack.file]; })).then(function () {
+        if (page.kept) return;
+        page.kept = true;
+        page.keptAt = performance.now();
+      });
     }
 
     function next() {
