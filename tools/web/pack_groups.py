@@ -8,14 +8,16 @@ the order of GROUPS, and a room that is opened before its group has arrived wait
   these are there.
 - "first_dance": the song of the dance that the first run begins with, which the house need not wait for.
 - "heard": the other sounds that the game keeps at hand. A sound of the list that is played before they have come
-  waits for them and plays then, so the house does not wait for their 1.7 MB on a phone's network.
+  waits for them and plays then, and a cut-scene waits for the sounds of its cues: the house need not wait for
+  their 1.2 MB on a phone's network.
 - then the rooms of the bottom bar; the other dances' songs and the menu music, which nothing plays in the first
   minutes; and the rest.
 """
 import re
 
-GROUPS = ["start", "home", "first_dance", "heard", "kitchen", "washroom", "bedroom", "nursery", "music", "dances", "wardrobe",
-          "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi", "more"]
+GROUPS = ["start", "home", "first_dance", "heard", "kitchen", "washroom", "bedroom", "nursery", "music", "dances",
+          "wardrobe", "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi",
+          "more"]
 
 # A picture's group by the sheet it was drawn on (relative to assets/art), the first pattern that matches.
 SHEETS = [
