@@ -127,6 +127,9 @@
     var firstPacks = Promise.all(first.map(shelf.fetch));
     wasm.catch(fail);
     firstPacks.catch(fail);
+    // Once the program and the start have come, the network is idle while the processor starts the program: the packs
+    // that the house waits for are asked for then, and given to it once it can take them.
+    Promise.all([wasm, firstPacks]).then(function () { shelf.ask('home'); }).catch(function () {});
 
     window.Module = {
       canvas: canvas,
@@ -240,9 +243,11 @@
     function next() {
       while (busy < AT_ONCE && queue.length) {
         var pack = queue.shift();
-        if (pack.state !== 'waiting') continue;
+        if (pack.state !== 'waiting' && !pack.asked) continue;
         busy += 1;
-        fetchPack(pack).then(function (buffer) {
+        var coming = pack.asked || fetchPack(pack);
+        pack.asked = null;
+        coming.then(function (buffer) {
           install(this, buffer);
         }.bind(pack)).catch(function () {}).then(function () {
           busy -= 1;
@@ -265,6 +270,14 @@
     return {
       fetch: fetchPack,
       install: install,
+      // Fetches the packs of a group before the program can take them; fetchTheRest gives it them.
+      ask: function (group) {
+        packs.forEach(function (pack) {
+          if (pack.group !== group || pack.state !== 'waiting') return;
+          pack.asked = fetchPack(pack);
+          pack.asked.catch(function () {});
+        });
+      },
       // Once the start is in the file system: which pack holds each later file.
       begin: function () {
         var listing = JSON.parse(Module.FS.readFile(folder + '/packs.json', {encoding: 'utf8'}));
@@ -277,7 +290,7 @@
         });
       },
       fetchTheRest: function () {
-        packs.forEach(function (pack) { if (pack.state === 'waiting') queue.push(pack); });
+        packs.forEach(function (pack) { if (pack.state === 'waiting' || pack.asked) queue.push(pack); });
         addEventListener('online', retry);
         setInterval(retry, RETRY_SECONDS * 1000);
         checkKept();
