@@ -127,6 +127,9 @@
     var firstPacks = Promise.all(first.map(shelf.fetch));
     wasm.catch(fail);
     firstPacks.catch(fail);
+    // Once the program and the start have come, the network is idle while the processor starts the program: the packs
+    // that the house waits for are asked for then, and given to it once it can take them.
+    Promise.all([wasm, firstPacks]).then(function () { shelf.ask('home'); }).catch(function () {});
 
     window.Module = {
       canvas: canvas,
@@ -200,11 +203,11 @@
     // Two at a time: one arrives while the next is asked for.
     var AT_ONCE = 2, RETRY_SECONDS = 10;
 
+    // Given to the game as soon as its bytes are here: on a slow processor, writing it into the cache takes a while,
+    // which the house need not wait for, nor the next pack. Only `kept` waits for that (checkKept).
     function fetchPack(pack) {
       pack.state = 'coming';
-      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).then(function (buffer) {
-        return keeping[pack.file].then(function () { return buffer; });
-      }).catch(function (error) {
+      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).catch(function (error) {
         pack.state = 'failed';
         throw error;
       });
@@ -230,16 +233,21 @@
 
     function checkKept() {
       if (page.kept || !packs.every(function (pack) { return pack.state === 'here'; })) return;
-      page.kept = true;
-      page.keptAt = performance.now();
+      Promise.all(packs.map(function (pack) { return keeping[pack.file]; })).then(function () {
+        if (page.kept) return;
+        page.kept = true;
+        page.keptAt = performance.now();
+      });
     }
 
     function next() {
       while (busy < AT_ONCE && queue.length) {
         var pack = queue.shift();
-        if (pack.state !== 'waiting') continue;
+        if (pack.state !== 'waiting' && !pack.asked) continue;
         busy += 1;
-        fetchPack(pack).then(function (buffer) {
+        var coming = pack.asked || fetchPack(pack);
+        pack.asked = null;
+        coming.then(function (buffer) {
           install(this, buffer);
         }.bind(pack)).catch(function () {}).then(function () {
           busy -= 1;
@@ -262,6 +270,14 @@
     return {
       fetch: fetchPack,
       install: install,
+      // Fetches the packs of a group before the program can take them; fetchTheRest gives it them.
+      ask: function (group) {
+        packs.forEach(function (pack) {
+          if (pack.group !== group || pack.state !== 'waiting') return;
+          pack.asked = fetchPack(pack);
+          pack.asked.catch(function () {});
+        });
+      },
       // Once the start is in the file system: which pack holds each later file.
       begin: function () {
         var listing = JSON.parse(Module.FS.readFile(folder + '/packs.json', {encoding: 'utf8'}));
@@ -274,7 +290,7 @@
         });
       },
       fetchTheRest: function () {
-        packs.forEach(function (pack) { if (pack.state === 'waiting') queue.push(pack); });
+        packs.forEach(function (pack) { if (pack.state === 'waiting' || pack.asked) queue.push(pack); });
         addEventListener('online', retry);
         setInterval(retry, RETRY_SECONDS * 1000);
         checkKept();

@@ -3,16 +3,21 @@ which a child is likely to need them. A group is a room, an activity or a festiv
 the order of GROUPS, and a room that is opened before its group has arrived waits for the whole group.
 
 - "start": what the first frame needs: every document, the fonts, the art's index and the splash.
-- "home": Tollimo, the interface, the living room and the sounds that the game keeps at hand. The house is built
-  once these are there.
+- "home": Tollimo, the interface, the living room, and the few sounds that are read straight from their files rather
+  than through the game's list of sounds (a tap, a cue of his moves, an instrument's note). The house is built once
+  these are there.
 - "first_dance": the song of the dance that the first run begins with, which the house need not wait for.
+- "heard": the other sounds that the game keeps at hand. A sound of the list that is played before they have come
+  waits for them and plays then, and a cut-scene waits for the sounds of its cues: the house need not wait for
+  their 1.2 MB on a phone's network.
 - then the rooms of the bottom bar; the other dances' songs and the menu music, which nothing plays in the first
   minutes; and the rest.
 """
 import re
 
-GROUPS = ["start", "home", "first_dance", "kitchen", "washroom", "bedroom", "nursery", "music", "dances", "wardrobe",
-          "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi", "more"]
+GROUPS = ["start", "home", "first_dance", "heard", "kitchen", "washroom", "bedroom", "nursery", "music", "dances",
+          "wardrobe", "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi",
+          "more"]
 
 # A picture's group by the sheet it was drawn on (relative to assets/art), the first pattern that matches.
 SHEETS = [
@@ -44,9 +49,10 @@ PICTURES = [
     (r"Bg_LivingRoom.*|LightGlow", "home"),
     (r"Bg_Wardrobe.*|Portrait_.*", "wardrobe"),
 ]
-# A sound's group by its name. The sounds that are not a cut-scene's are read as the house is built (NamedSounds) if
-# they have come by then, and come with it unless a room or a song that waits for them plays them alone. The songs
-# are most of their bytes: a dance waits for its song, and starts with it.
+# A sound's group by its name. The sounds that are not a cut-scene's are decoded once the house is up if they have come
+# by then, and come after it unless a room or a song that waits for them plays them alone. The songs are most of their
+# bytes: a dance waits for its song, and starts with it. What is read straight from its file, and not asked for through
+# the list (which waits for what is still coming), must be here with the house.
 SOUNDS = [
     (r"Dance_0", "first_dance"),
     (r"Dance_.*|MenuMusic", "dances"),
@@ -63,7 +69,8 @@ SOUNDS = [
     (r"JaiHind", "republic"),
     (r"RainRain|RainLoop|Umbrella", "rain"),
     (r"Scene_.*", "more"),
-    (r".*", "home"),
+    (r"ButtonTap|Gulp|Tasty|FireworkLoop|.*Note", "home"),
+    (r".*", "heard"),
 ]
 
 
