@@ -33,25 +33,35 @@ test('the program and the page script make no code from text, which the policy w
   }
 });
 
+/** The build's server, which answers its address with the page that `page` gives in place of its own. */
+function servingPage(page) {
+  return phone.serve((request, response) => {
+    if (new URL(request.url, 'http://x').pathname !== '/') return false;
+    response.writeHead(200, {'Content-Type': 'text/html', 'Cache-Control': 'no-store'}).end(page());
+    return true;
+  });
+}
+
+/** Keeps in the page, as window.refused, each thing that its policy refuses. */
+function keepRefusals(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.refused.push(`${event.effectiveDirective} ${event.blockedURI}`);
+    });
+  });
+}
+
 test('a script that the host writes into the page does not run, and the game starts all the same', async () => {
   const index = fs.readFileSync(path.join(phone.BUILD, 'index.html'), 'utf8');
   const written = index.replace('</body>', '<script>window.written = true;</script>' +
                                 '<img src="data:," onerror="window.handler = true"></body>');
   assert.notStrictEqual(written, index);
-  const server = await phone.serve((request, response) => {
-    if (new URL(request.url, 'http://x').pathname !== '/') return false;
-    response.writeHead(200, {'Content-Type': 'text/html', 'Cache-Control': 'no-store'}).end(written);
-    return true;
-  });
+  const server = await servingPage(() => written);
   const context = await held.browser.createBrowserContext();
   const page = await phone.phone(context);
   try {
-    await page.evaluateOnNewDocument(() => {
-      window.refused = [];
-      document.addEventListener('securitypolicyviolation', (event) => {
-        window.refused.push(`${event.effectiveDirective} ${event.blockedURI}`);
-      });
-    });
+    await keepRefusals(page);
     await page.goto(server.address_);
     await phone.open(page, null);
     assert.deepStrictEqual(await page.evaluate(() => [typeof window.written, typeof window.handler]),
@@ -89,21 +99,11 @@ test('the page connects to the servers that its settings name and to no other, w
     fs.symlinkSync(path.join(phone.BUILD, name), path.join(folder, name));
   }
   execFileSync(path.join(phone.ROOT, 'tools', 'web', 'page.py'), [folder, path.join(folder, 'settings.json')]);
-  const server = await phone.serve((request, response) => {
-    if (new URL(request.url, 'http://x').pathname !== '/') return false;
-    response.writeHead(200, {'Content-Type': 'text/html', 'Cache-Control': 'no-store'})
-        .end(fs.readFileSync(path.join(folder, 'index.html')));
-    return true;
-  });
+  const server = await servingPage(() => fs.readFileSync(path.join(folder, 'index.html')));
   const context = await held.browser.createBrowserContext();
   const page = await phone.phone(context);
   try {
-    await page.evaluateOnNewDocument(() => {
-      window.refused = [];
-      document.addEventListener('securitypolicyviolation', (event) => {
-        window.refused.push(`${event.effectiveDirective} ${event.blockedURI}`);
-      });
-    });
+    await keepRefusals(page);
     // A link that names the stranger for everything that the settings name, as someone who sent it would.
     const link = {backend_url: `${elsewhere.address_}backend`, asset_server_url: elsewhere.address_, online: true};
     await phone.open(page, `${server.address_}?settings=${encodeURIComponent(JSON.stringify(link))}`);
