@@ -235,6 +235,7 @@ test('settings in the address longer than a parent could choose are refused whol
     await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
       encodeURIComponent(JSON.stringify(settings))}`);
     await phone.sleep(8);
+    await phone.shot(page, 'long_address');
     const save = await hide(page);
     assert.strictEqual(save.current_room, 'Kitchen');
     assert.strictEqual(save.full_name, 'Desk');
