@@ -4,8 +4,11 @@
 // a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio; and the
 // two again with the processor slowed as a phone's is.
 'use strict';
+const {spawn} = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
+const puppeteer = require('puppeteer-core');
 const phone = require('./phone');
 const firstVisits = require('./first_visit');
 const updates = require('./update');
@@ -26,6 +29,8 @@ const FIRST_FRAMES = Math.round(30 / TOUR_TIMED_EVERY);
 // How many times DevTools slows the page's processor, as a phone's is against this machine's. It slows the page's own
 // thread, and not the process that draws what the page asks for.
 const SLOWED = 4;
+// A link of so many settings, none of which the address may set: 1.8 MB of address.
+const MANY_SETTINGS = 80000;
 
 /** A row of a figure beside the floor's: so many times the floor's, against a goal of so many times. */
 function row(name, figure, unit, ratio, goal) {
@@ -368,6 +373,88 @@ async function tourRun(browser, server, slowed = 1) {
 }
 
 /**
+ * Opens a page as a link in another page does, in a Chromium of its own that no DevTools looks into until the page has
+ * done what is timed: DevTools is sent the page's address again with each of its requests, which with megabytes of
+ * address costs the browser seconds more than the page itself does. Gives the seconds from the page's request to the
+ * game's start, for the game's page, and to the browser's request for the page's icon, which it makes once it has
+ * handled the page's loading, for one with no script.
+ */
+async function openedByALink(server, log, address, game) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tollimo-link-'));
+  server.target = address;
+  const asked = (name) => log.find((request) => request.name === name && request.at >= asked.from);
+  asked.from = Date.now();
+  const browser = spawn(process.env.CHROMIUM || '/usr/bin/chromium', [
+    '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio', '--no-first-run',
+    `--user-data-dir=${profile}`, '--remote-debugging-port=0', ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
+    `${server.address_}link.html`], {stdio: 'ignore'});
+  try {
+    const page = address.slice(server.address_.length - 1).split('?')[0];
+    await phone.eventually(() => asked(page) && asked(game ? '/sw.js' : '/icon-192.png'), 'the page loaded', 120);
+    if (!game) return (asked('/icon-192.png').at - asked(page).at) / 1000;
+    // The game's page registers its worker once it has started, within half a second, and keeps when it did.
+    const port = fs.readFileSync(path.join(profile, 'DevToolsActivePort'), 'utf8').split('\n')[0];
+    const looking = await puppeteer.connect({browserURL: `http://127.0.0.1:${port}`});
+    try {
+      const opened = (await looking.pages()).find((tab) => tab.url().startsWith(address.split('?')[0]));
+      const started = await opened.evaluate(() => performance.timeOrigin + window.tollimoPage.startedAt);
+      return (started - asked(page).at) / 1000;
+    } finally {
+      await looking.disconnect();
+    }
+  } finally {
+    browser.kill();
+    await new Promise((resolve) => browser.once('exit', resolve));
+    // Its other processes end a moment after it, writing into the profile until then.
+    await phone.eventually(() => {
+      try {
+        fs.rmSync(profile, {recursive: true, force: true});
+        return true;
+      } catch {
+        return false;
+      }
+    }, 'the profile removed', 30);
+  }
+}
+
+/**
+ * The seconds that a link of many settings adds to the game's start, and to the loading of a page of the game with no
+ * script at all, which is what the browser itself takes for such an address; each beside the same page without them,
+ * in turn, the median of so many runs.
+ */
+async function aLinkOfManySettings() {
+  const log = [];
+  const index = fs.readFileSync(path.join(phone.BUILD, 'index.html'), 'utf8');
+  const server = await phone.serve((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname;
+    log.push({name, at: Date.now()});
+    const html = {'/link.html': '<!doctype html><script src="link.js"></script>',
+                  '/link.js': `fetch('link').then((r) => r.text()).then((address) => { location.href = address; });`,
+                  '/link': server.target, '/unscripted.html': index.replace(/<script[^>]*>[^<]*<\/script>/g, '')}[name];
+    if (html === undefined) return false;
+    response.writeHead(200, {'Content-Type': name.endsWith('.html') ? 'text/html' : 'text/plain',
+                             'Cache-Control': 'no-store'}).end(html);
+    return true;
+  });
+  try {
+    const settings = {};
+    for (let n = 0; n < MANY_SETTINGS; ++n) settings[`k${n}`] = n;
+    const query = `?settings=${encodeURIComponent(JSON.stringify(settings))}`;
+    const game = [], unscripted = [];
+    for (let run = 0; run < RUNS; ++run) {
+      game.push(await openedByALink(server, log, server.address_ + query, true) -
+                await openedByALink(server, log, server.address_, true));
+      const page = `${server.address_}unscripted.html`;
+      unscripted.push(await openedByALink(server, log, page + query, false) -
+                      await openedByALink(server, log, page, false));
+    }
+    return {game: median(game), unscripted: median(unscripted), bytes: query.length};
+  } finally {
+    server.close();
+  }
+}
+
+/**
  * What Lighthouse makes of the page on a phone, in a tab of its own in the same Chromium, over the slow network and
  * processor that it simulates: its performance score from 0 to 100, and the seconds to the largest picture painted.
  */
@@ -456,6 +543,10 @@ async function lighthouseOnAPhone(browser, server) {
     } finally {
       host.stop();
     }
+    const link = await aLinkOfManySettings();
+    const megabytes = (link.bytes / 1e6).toFixed(1);
+    row(`A link of ${MANY_SETTINGS.toLocaleString('en')} settings (${megabytes} MB): seconds added to start`, link.game, 's');
+    row("  of them, the browser's alone (a page of no script)", link.unscripted, 's');
     const updateRow = 'An update of one picture: megabytes fetched again';
     try {
       const update = await updates.returningPlayer();

@@ -22,7 +22,8 @@ const TYPES = {
  * `extraScripts()` may give playthroughs made by the test, {name: Lua text}, beside those of the folders.
  */
 async function serve(handle, folder = BUILD, extraScripts = () => ({})) {
-  const server = http.createServer((request, response) => {
+  // An address as long as a browser takes (2 MB), as a link of megabytes of settings: Node.js refuses more than 16 kB.
+  const server = http.createServer({maxHeaderSize: 4 << 20}, (request, response) => {
     if (handle && handle(request, response)) return;
     if (scripts(request, response, extraScripts())) return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);

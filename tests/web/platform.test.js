@@ -224,6 +224,32 @@ test('the address chooses the reminder, and no setting that names a host, a key 
   }
 });
 
+test('settings in the address longer than a parent could choose are refused whole, and its reminder still opens',
+     async () => {
+  // 80,000 keys, 1.8 MB of address, with a stranger's host and salt among them.
+  const stranger = `${backendServer.address_}stranger`;
+  const settings = {backend_url: stranger, hash_salt: 'x', online: true};
+  for (let n = 0; n < 80000; ++n) settings[`k${n}`] = n;
+  const page = await freshPhone(DESKTOP_FOLDER);
+  try {
+    await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${
+      encodeURIComponent(JSON.stringify(settings))}`);
+    await phone.sleep(8);
+    await phone.shot(page, 'long_address');
+    const save = await hide(page);
+    assert.strictEqual(save.current_room, 'Kitchen');
+    assert.strictEqual(save.full_name, 'Desk');
+    assert.strictEqual(await phone.stored(page, `${phone.SAVE_FILE}.replaced`), null);
+    assert.deepStrictEqual(backendRequests.filter((r) => r.url.startsWith('/stranger/')), []);
+    // One line for them all, none for each key: they were never read.
+    const told = page.log.filter((line) => line.includes('The address may not set'));
+    assert.strictEqual(told.length, 1, told.join('\n'));
+    assert.match(told[0], /may not set \d+ characters of settings/);
+  } finally {
+    await page.context_.close();
+  }
+});
+
 test('the backend that the settings name is reached through the browser', async () => {
   const context = await browser.createBrowserContext();
   try {

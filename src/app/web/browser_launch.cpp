@@ -22,6 +22,9 @@ constexpr std::string_view kSetByTheAddress[] = {"online"};
 // A line for each key left out, up to so many: an address of thousands of keys would otherwise hold the page as long
 // as the console takes their lines.
 constexpr std::size_t kKeysTold = 10;
+// A thousand times as long as the settings that a parent could choose ({"online":false} is 16 characters). Longer ones
+// are refused whole, unread: reading megabytes of them, only to leave each out, held the page's start half a second.
+constexpr std::size_t kLongestSettings = 16 * 1024;
 
 }  // namespace
 
@@ -30,7 +33,10 @@ void LaunchInTheBrowser(LaunchOptions& options) {
   if (auto notification = platform::web::AddressParameter("notification"); !notification.empty()) {
     options.notification = std::move(notification);
   }
-  if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
+  if (const auto length = platform::web::AddressParameterLength("settings"); length > kLongestSettings) {
+    engine::Log::Warning("The address may not set " + std::to_string(length) +
+                         " characters of settings, more than a parent could choose: the game keeps its own");
+  } else if (const auto settings = platform::web::AddressParameter("settings"); !settings.empty()) {
     try {
       const auto left_out = engine::Deployment::OverlayOnly(settings, kSetByTheAddress);
       for (std::size_t at = 0; at < std::min(left_out.size(), kKeysTold); ++at) {

@@ -9,7 +9,8 @@ namespace tollimo {
 /// for settings that are refused.
 ///   ?notification=Kitchen||      as --notification
 ///   ?settings=<JSON>             laid over assets/settings.json, as --settings is, but only for "online": the others
-///                                are left out, the first ten each with a line in the log
+///                                are left out, the first ten each with a line in the log; longer than a parent's
+///                                choice could be, they are left out whole, unread, with one line
 void LaunchInTheBrowser(LaunchOptions& options);
 
 }  // namespace tollimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,8 @@ void ShareThroughTheBrowser();
 
 /// A parameter of the page's address, such as "settings" in "?settings=%7B%7D", decoded; empty when it is absent.
 std::string AddressParameter(const std::string& name);
+/// How many characters that parameter has, decoded, without copying it into the program: an address may hold
+/// megabytes, which are better refused unread.
+std::size_t AddressParameterLength(const std::string& name);
 
 }  // namespace platform::web
