@@ -24,8 +24,8 @@ namespace {
 // Frames in a row that what lies under a veil must stay nearly the same for before it is read back: while a popup
 // opens, its veil darkens in each.
 constexpr int kStillFrames = 4;
-// A room with no veil is read back once it has stayed nearly the same for a quarter of a second: each reading costs a
-// frame about as much as drawing it again, and a room stays still for seconds at a time, while he moves as he walks.
+// A room with no veil is read back once it has stayed nearly the same for a quarter of a second: a reading costs its
+// frame more, which one that changes all over, as a cut-scene's does, would pay again and again for nothing.
 constexpr int kStillRoomFrames = 15;
 #ifdef __EMSCRIPTEN__
 // A browser has a graphics card, which fills pixels for little and pays for each call: the room's own drawing in
