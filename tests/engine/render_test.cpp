@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
@@ -26,6 +27,24 @@ class RenderTest : public EngineTest {
   ~RenderTest() override { Scene::Clear(); }
   static Object& Box(Object& parent, Vec2 at, Vec2 size, Color color) {
     return parent.AddChild("Box", at).Add<Fill>(size, color).object();
+  }
+  /// Colours that change from pixel to pixel, so that a picture filtered or placed a little otherwise shows it.
+  static std::shared_ptr<Texture> Stripes(std::uint8_t alpha = 255) {
+    Image stripes = Image::Blank(37, 23);
+    for (int y = 0; y < stripes.height; ++y) {
+      for (int x = 0; x < stripes.width; ++x) {
+        std::uint8_t* pixel = stripes.At(x, y);
+        pixel[0] = static_cast<std::uint8_t>(x * 7), pixel[1] = static_cast<std::uint8_t>(y * 11), pixel[3] = alpha;
+        pixel[2] = static_cast<std::uint8_t>((x + y) % 2 ? 40 : 220);
+      }
+    }
+    return Texture::FromImage(stripes);
+  }
+  static Object& Picture(Object& parent, Vec2 at, Vec2 size, std::shared_ptr<Texture> texture = Stripes()) {
+    Sprite& sprite = parent.AddChild("Picture", at).Add<Sprite>();
+    sprite.SetTexture(std::move(texture));
+    sprite.size = size;
+    return sprite.object();
   }
   /// The colour at a canvas point, as 0xRRGGBB.
   static int At(const Image& shot, int x, int y) {
@@ -100,28 +119,13 @@ TEST_F(RenderTest, ALargeTextureIsReadOnFirstUseAndLetGoOutOfView) {
 }
 
 TEST_F(RenderTest, TheRoomUnderAStillVeilIsDrawnOnceAndLooksTheSameWhereItMoves) {
-  // Colours that change from pixel to pixel, so that a picture filtered or placed a little otherwise shows it.
-  Image stripes = Image::Blank(37, 23);
-  for (int y = 0; y < stripes.height; ++y) {
-    for (int x = 0; x < stripes.width; ++x) {
-      std::uint8_t* pixel = stripes.At(x, y);
-      pixel[0] = static_cast<std::uint8_t>(x * 7), pixel[1] = static_cast<std::uint8_t>(y * 11), pixel[3] = 255;
-      pixel[2] = static_cast<std::uint8_t>((x + y) % 2 ? 40 : 220);
-    }
-  }
-  const auto picture = [&](Object& parent, Vec2 at, Vec2 size) -> Object& {
-    Sprite& sprite = parent.AddChild("Picture", at).Add<Sprite>();
-    sprite.SetTexture(Texture::FromImage(stripes));
-    sprite.size = size;
-    return sprite.object();
-  };
-  picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
-  Object& mover = picture(Scene::Interface(), {-150, 250}, {90, 130});
+  Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
+  Object& mover = Picture(Scene::Interface(), {-150, 250}, {90, 130});
   Object& popup = Scene::Interface().AddChild("Popup");
   popup.depth = 10;
   Object& veil = Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
   Object& panel = Box(popup, {0, -50}, {300, 300}, kGreen);
-  picture(popup, {20, -40}, {120, 80});
+  Picture(popup, {20, -40}, {120, 80});
 
   const Image first = Renderer::Screenshot();
   const float drawn_whole = Renderer::ScreensFilled();
@@ -143,6 +147,41 @@ TEST_F(RenderTest, TheRoomUnderAStillVeilIsDrawnOnceAndLooksTheSameWhereItMoves)
     EXPECT_EQ(moved.rgba, Renderer::Screenshot().rgba) << step.x << ", " << step.y;
     EXPECT_FLOAT_EQ(Renderer::ScreensFilled(), drawn_whole);
     for (int frame = 0; frame < 6; ++frame) Renderer::DrawFrame();
+  }
+}
+
+TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) {
+  Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
+  // See-through scenery over the background, which is what a kept room spares.
+  Picture(Scene::Interface(), {0, 100}, {500, 700}, Stripes(140)).depth = -40;
+  Object& mover = Picture(Scene::Interface(), {-150, 250}, {90, 130});
+  // Two of one picture, which go to one batch: when one goes, the quads of the room are fewer.
+  const auto sparks = Stripes(200);
+  Object& spark = Picture(Scene::Interface(), {200, -400}, {40, 40}, sparks);
+  Picture(Scene::Interface(), {-200, -400}, {40, 40}, sparks);
+
+  const Image first = Renderer::Screenshot();
+  const float drawn_whole = Renderer::ScreensFilled();
+  for (int frame = 0; frame < 20; ++frame) Renderer::DrawFrame();
+  const Image still = Renderer::Screenshot();
+  EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.3f);
+  EXPECT_EQ(still.rgba, first.rgba);
+
+  // What changes, as the mover moves and then shows another picture, and a spark that goes out, is drawn anew where it
+  // lay and where it lies: drawn whole on a new display, which keeps nothing, the room looks the same.
+  const auto changes = std::to_array<std::function<void()>>({
+      [&] { mover.position += Vec3(7.3f, 3.1f, 0); },
+      [&] { mover.Get<Sprite>()->SetTexture(Stripes(90)); },
+      [&] { spark.SetActive(false); },
+  });
+  for (std::size_t change = 0; change < changes.size(); ++change) {
+    changes[change]();
+    const Image changed = Renderer::Screenshot();
+    EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.3f) << change;
+    Display::UseOffscreen(576);
+    EXPECT_EQ(changed.rgba, Renderer::Screenshot().rgba) << change;
+    EXPECT_NEAR(Renderer::ScreensFilled(), drawn_whole, 0.01f) << change;
+    for (int frame = 0; frame < 20; ++frame) Renderer::DrawFrame();
   }
 }
 

@@ -151,6 +151,7 @@ void Canvas::AddPatches(const Texture& texture, DeviceTexture* uploaded, const R
 void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
                  const Rect& part, bool solid, Cover cover, bool veil) {
   cover.hides &= color.a >= 1;
+  cover.queued = _quads++;
   solid &= kSolidIsCheaper && color.a >= 1;
   const Rect area = Bounds(corners).Intersection(_clip);
   Batch& batch = BatchFor(uploaded, solid, area, veil);

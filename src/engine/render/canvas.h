@@ -81,6 +81,8 @@ class Canvas {
     /// The quads of one picture's drawing have one number, and where they are joined, the screen area of all.
     int drawing = 0;
     Rect drawn{};
+    /// The order in which the quads were queued, whatever batch each went to.
+    int queued = 0;
   };
   /// The screen area where the quad of `area` hides what lies under it.
   Rect Hidden(const Rect& area, const Rect& clip, Cover cover) const;
@@ -119,7 +121,7 @@ class Canvas {
   Matrix _world{1};
   float _alpha = 1, _pixels_per_unit = 1;
   Rect _clip;
-  int _batches = 0, _drawings = 0;
+  int _batches = 0, _drawings = 0, _quads = 0;
   float _filled = 0;
   std::vector<Batch> _queued;
 };

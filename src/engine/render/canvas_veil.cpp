@@ -1,11 +1,15 @@
-// A popup's veil over a room that keeps still: the room is read back from the display once, and then only what changes
-// under the veil is drawn anew.
+// A popup's veil over a room that keeps still, or on a display without a graphics card a room that keeps still with no
+// veil: the room is read back from the display once, and then only what changes under the veil, or in the room, is
+// drawn anew.
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -20,22 +24,36 @@ namespace {
 // Frames in a row that what lies under a veil must stay nearly the same for before it is read back: while a popup
 // opens, its veil darkens in each.
 constexpr int kStillFrames = 4;
+// A room with no veil is read back once it has stayed nearly the same for a quarter of a second: a reading costs its
+// frame more, which one that changes all over, as a cut-scene's does, would pay again and again for nothing.
+constexpr int kStillRoomFrames = 15;
+#ifdef __EMSCRIPTEN__
+// A browser has a graphics card, which fills pixels for little and pays for each call: the room's own drawing in
+// pieces would cost more calls than the pixels that it saves.
+constexpr bool kKeepStillRoom = false;
+#else
+// Without a graphics card the see-through pictures of a room that keeps still, its scenery, its glows and the buttons
+// over it, are most of a frame's cost; read back, they are one opaque picture drawn pixel for pixel.
+constexpr bool kKeepStillRoom = true;
+#endif
 // What changes under a kept veil is drawn anew where it lies, while that is at most this share of the canvas.
 constexpr float kMostChanged = 0.75f;
 // The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
 // lie in it once more.
 constexpr std::size_t kMostChangedAreas = 4;
 
-/// What was queued of a batch before anything was left out of it, to tell whether another frame queues the same.
+/// A quad as it was queued, before anything was left out of it, to tell whether another frame queues the same.
 struct Queued {
   DeviceTexture* texture;
   long pixels;
   bool solid, pixel_for_pixel;
   Rect clip;
-  std::vector<Vertex> vertices;
+  std::array<Vertex, 4> quad;
 };
 
-/// Under a veil, what the room queued, and where what the popup queues over it hides it.
+/// Under a veil, what the room queued, in the order that it queued it, and where what the popup queues over it hides
+/// it. The quads are compared in that order, not in their batches: a quad that moves may keep another from joining an
+/// earlier batch in one frame and not in the next, which draws the same.
 struct Veiled {
   std::vector<Queued> under;
   std::vector<Rect> hiding;
@@ -97,29 +115,8 @@ class Areas {
   std::vector<Rect> _areas;
 };
 
-/// Where what is queued now under a veil would draw otherwise than what was then; nothing where the room's batches are
-/// not the same ones.
-std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
-  if (then.under.size() != now.under.size()) return std::nullopt;
-  Areas changed;
-  const auto add = [&](const Vertex* quad, const Rect& clip) { changed.Add(QuadBounds(quad).Intersection(clip)); };
-  for (std::size_t at = 0; at < now.under.size(); ++at) {
-    const Queued &was = then.under[at], &is = now.under[at];
-    if (was.texture != is.texture || was.pixels != is.pixels || was.solid != is.solid ||
-        was.pixel_for_pixel != is.pixel_for_pixel || was.clip != is.clip) {
-      return std::nullopt;
-    }
-    if (was.vertices.size() == is.vertices.size()) {
-      for (std::size_t quad = 0; quad < is.vertices.size(); quad += 4) {
-        if (Same(&was.vertices[quad], &is.vertices[quad])) continue;
-        add(&was.vertices[quad], was.clip);
-        add(&is.vertices[quad], is.clip);
-      }
-      continue;
-    }
-    for (std::size_t quad = 0; quad + 4 <= was.vertices.size(); quad += 4) add(&was.vertices[quad], was.clip);
-    for (std::size_t quad = 0; quad + 4 <= is.vertices.size(); quad += 4) add(&is.vertices[quad], is.clip);
-  }
+/// What has changed in the room, and also where the popup hides it otherwise than it did.
+Areas ChangedUnderPopup(const Veiled& then, const Veiled& now, Areas changed) {
   // Where the popup hides the room, its pixels were not drawn: what hides otherwise than it did uncovers some.
   if (then.hiding.size() == now.hiding.size()) {
     for (std::size_t at = 0; at < now.hiding.size(); ++at) {
@@ -132,6 +129,60 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
     for (const Rect& area : now.hiding) changed.Add(area);
   }
   return changed;
+}
+
+bool Alike(const Queued& a, const Queued& b) {
+  return a.texture == b.texture && a.pixels == b.pixels && a.solid == b.solid &&
+         a.pixel_for_pixel == b.pixel_for_pixel && a.clip == b.clip;
+}
+
+/// Where the quads queued one after the other are alike, as a run: from, and to.
+std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<Queued>& quads) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t at = 0; at < quads.size(); ++at) {
+    if (runs.empty() || !Alike(quads[runs.back().first], quads[at])) runs.emplace_back(at, at);
+    runs.back().second = at + 1;
+  }
+  return runs;
+}
+
+/// Where what is queued now under a veil would draw otherwise than what was then; nothing where the room does not
+/// draw the same pictures in the same order.
+std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
+  Areas changed;
+  const auto add = [&](const Queued& queued) { changed.Add(QuadBounds(queued.quad.data()).Intersection(queued.clip)); };
+  if (then.under.size() == now.under.size()) {
+    // Each quad is compared with the one queued where it is: one that shows another picture, such as his mouth as he
+    // speaks, has changed where either lay.
+    for (std::size_t at = 0; at < now.under.size(); ++at) {
+      const Queued &was = then.under[at], &is = now.under[at];
+      if (Alike(was, is) && Same(was.quad.data(), is.quad.data())) continue;
+      add(was);
+      add(is);
+    }
+    return ChangedUnderPopup(then, now, std::move(changed));
+  }
+  const auto was_runs = Runs(then.under), is_runs = Runs(now.under);
+  if (was_runs.size() != is_runs.size()) return std::nullopt;
+  for (std::size_t run = 0; run < is_runs.size(); ++run) {
+    const auto [was_from, was_to] = was_runs[run];
+    const auto [is_from, is_to] = is_runs[run];
+    // Of more quads or fewer, the runs of one picture must be the same ones, and one that is not as long as it was,
+    // such as sparks, has changed where either lay.
+    if (!Alike(then.under[was_from], now.under[is_from])) return std::nullopt;
+    if (was_to - was_from == is_to - is_from) {
+      for (std::size_t at = 0; at < is_to - is_from; ++at) {
+        const Queued &was = then.under[was_from + at], &is = now.under[is_from + at];
+        if (Same(was.quad.data(), is.quad.data())) continue;
+        add(was);
+        add(is);
+      }
+      continue;
+    }
+    for (std::size_t at = was_from; at < was_to; ++at) add(then.under[at]);
+    for (std::size_t at = is_from; at < is_to; ++at) add(now.under[at]);
+  }
+  return ChangedUnderPopup(then, now, std::move(changed));
 }
 
 /// What lay under the last frames' veil, and its pixels once it had stayed nearly the same for a few frames.
@@ -148,6 +199,8 @@ struct UnderVeil {
     Rect screen;
   };
   std::vector<Piece> pieces;
+  /// The display's pixels for a screen point when they were read.
+  float scale = 0;
 
   void LetGo() {
     pieces.clear();
@@ -191,28 +244,48 @@ Rect Canvas::WholeCanvas() const {
 void Canvas::Finish() {
   UnderVeil& kept = KeptUnderVeil();
   const auto veil = std::find_if(_queued.rbegin(), _queued.rend(), [](const Batch& batch) { return batch.veil; });
-  // The batches up to the last veil, and the veil: none where there is no veil. A frame whose pixels changed on the
-  // way has sent a part of what lies under the veil already.
-  const auto under = static_cast<std::size_t>(_queued.rend() - veil);
+  // The batches up to the last veil, and the veil; where there is no veil, all of them as a room that may be kept, or
+  // none. A frame whose pixels changed on the way has sent a part of what lies under the veil already.
+  const bool veiled = veil != _queued.rend();
+  const auto under = veiled ? static_cast<std::size_t>(_queued.rend() - veil) : kKeepStillRoom ? _queued.size() : 0;
   if (under == 0 || _batches > 0) {
     kept.Forget();
     return Flush();
   }
   Veiled now;
+  std::vector<int> order;
   for (std::size_t at = 0; at < _queued.size(); ++at) {
     const Batch& batch = _queued[at];
     if (at < under) {
-      now.under.push_back({batch.texture, batch.texture ? batch.texture->pixels : 0, batch.solid, batch.pixel_for_pixel,
-                           batch.clip, batch.vertices});
+      for (std::size_t quad = 0; quad < batch.covers.size(); ++quad) {
+        const Vertex* corners = &batch.vertices[4 * quad];
+        now.under.push_back({batch.texture,
+                             batch.texture ? batch.texture->pixels : 0,
+                             batch.solid,
+                             batch.pixel_for_pixel,
+                             batch.clip,
+                             {corners[0], corners[1], corners[2], corners[3]}});
+        order.push_back(batch.covers[quad].queued);
+      }
       continue;
     }
     for (std::size_t quad = 0; quad < batch.covers.size(); ++quad) {
       if (batch.covers[quad].hides) now.hiding.push_back(QuadBounds(&batch.vertices[4 * quad]));
     }
   }
+  {
+    // In the order queued.
+    std::vector<std::size_t> by(order.size());
+    std::iota(by.begin(), by.end(), 0);
+    std::sort(by.begin(), by.end(), [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
+    std::vector<Queued> queued;
+    queued.reserve(by.size());
+    for (const std::size_t at : by) queued.push_back(now.under[at]);
+    now.under = std::move(queued);
+  }
   Cull();
   // A veil that the popup hides whole, as a stage over all the room, leaves nothing to keep.
-  if (_queued[under - 1].vertices.empty()) {
+  if (veiled && _queued[under - 1].vertices.empty()) {
     kept.Forget();
     for (Batch& batch : _queued) Send(batch, batch.clip);
     _queued.clear();
@@ -220,6 +293,8 @@ void Canvas::Finish() {
   }
 
   const float most = kMostChanged * Area({Vec2(0), kScreenSize});
+  // What was read at another size of the window's pixels would be stretched.
+  if (!kept.pieces.empty() && kept.scale != _display.Scale()) kept.LetGo();
   if (const std::optional<Areas> since_last = Changed(kept.last, now)) {
     kept.moved.Add(*since_last);
     ++kept.still;
@@ -233,7 +308,15 @@ void Canvas::Finish() {
   }
   std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now);
   if (since_read && since_read->Total() > most) since_read.reset();
-  if (!since_read) kept.LetGo();
+  if (!since_read && !kept.pieces.empty()) {
+    kept.LetGo();
+    // A room that has moved on from what was read is read again only once it has kept still again, and not in each
+    // frame while he walks across it.
+    if (!veiled) {
+      kept.moved = {};
+      kept.still = 0;
+    }
+  }
 
   const Rect whole{Vec2(0), kScreenSize};
   if (since_read) {
@@ -266,12 +349,17 @@ void Canvas::Finish() {
     }
   } else {
     for (std::size_t at = 0; at < under; ++at) Send(_queued[at], _queued[at].clip);
-    if (kept.still >= kStillFrames) {
-      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far.
+    if (kept.still >= (veiled ? kStillFrames : kStillRoomFrames)) {
+      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far; or all of it.
       std::size_t bytes = 0;
-      const std::vector<Vertex>& veiled = _queued[under - 1].vertices;
-      for (std::size_t quad = 0; quad < veiled.size(); quad += 4) {
-        const Rect screen = OnWholePixels(QuadBounds(&veiled[quad]));
+      const std::vector<Rect> areas = veiled ? [&] {
+        std::vector<Rect> pieces;
+        const std::vector<Vertex>& quads = _queued[under - 1].vertices;
+        for (std::size_t quad = 0; quad < quads.size(); quad += 4) pieces.push_back(QuadBounds(&quads[quad]));
+        return pieces;
+      }() : std::vector<Rect>{WholeCanvas()};
+      for (const Rect& area : areas) {
+        const Rect screen = OnWholePixels(area);
         if (screen.Empty()) continue;
         std::unique_ptr<DeviceTexture> texture = _display.Upload(_display.ReadArea(screen));
         if (!texture) continue;
@@ -281,6 +369,7 @@ void Canvas::Finish() {
         kept.pieces.push_back({std::move(texture), screen});
       }
       kept.read = now;
+      kept.scale = _display.Scale();
       Texture::SetAside(bytes);
     }
   }
