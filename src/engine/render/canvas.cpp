@@ -18,14 +18,9 @@ namespace {
 
 /// Below this many square points a picture costs less in one piece.
 constexpr float kWorthSplitting = 110 * 110;
-// A constant that the loop over quads folds away, where a function in each target's folder would be a call per quad.
-#ifdef __EMSCRIPTEN__
-// WebGL pays for every draw call far more than for blending pixels that are opaque anyway, so the solid parts of a
-// picture join the see-through ones in one batch. The clear parts are still left out.
-constexpr bool kSolidIsCheaper = false;
-#else
-constexpr bool kSolidIsCheaper = true;
-#endif
+// WebGL pays for every draw call far more than for blending pixels that are opaque anyway, so there the solid parts of
+// a picture join the see-through ones in one batch. The clear parts are still left out.
+constexpr bool kSolidIsCheaper = kPixelsCostMore;
 // How many batches back a quad may go, which keeps a frame's cost in proportion to its quads.
 constexpr int kLookBack = 32;
 // A batch remembers so many areas of its quads one by one, and then their bounds as one.

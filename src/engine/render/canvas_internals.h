@@ -14,6 +14,15 @@ constexpr float kMarginPixels = 2;
 // A solid patch is opaque for a few of its picture's pixels beyond its sides, as far as filtering reaches from inside
 // it in a level halved at most so often, or in a copy of the window's pixels made from one.
 constexpr int kMostHalvedHiding = 1;
+// Whether the pixels cost more than the calls, as where no graphics card fills them: a constant that the loops over
+// quads fold away, where a function in each target's folder would be a call per quad. A browser has a graphics card,
+// which fills pixels for little and pays for each call; the desktop may have none, and Mesa's software drawing then
+// spends most of a frame blending see-through pixels.
+#ifdef __EMSCRIPTEN__
+constexpr bool kPixelsCostMore = false;
+#else
+constexpr bool kPixelsCostMore = true;
+#endif
 
 inline Rect Bounds(const std::array<Vec2, 4>& points) {
   Rect bounds{points[0], points[0]};

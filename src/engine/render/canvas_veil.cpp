@@ -1,4 +1,4 @@
-// A popup's veil over a room that keeps still, or on a display without a graphics card a room that keeps still with no
+// A popup's veil over a room that keeps still, or, where pixels cost more than calls, a room that keeps still with no
 // veil: the room is read back from the display once, and then only what changes under the veil, or in the room, is
 // drawn anew.
 
@@ -27,15 +27,10 @@ constexpr int kStillFrames = 4;
 // A room with no veil is read back once it has stayed nearly the same for a quarter of a second: a reading costs its
 // frame more, which one that changes all over, as a cut-scene's does, would pay again and again for nothing.
 constexpr int kStillRoomFrames = 15;
-#ifdef __EMSCRIPTEN__
-// A browser has a graphics card, which fills pixels for little and pays for each call: the room's own drawing in
-// pieces would cost more calls than the pixels that it saves.
-constexpr bool kKeepStillRoom = false;
-#else
-// Without a graphics card the see-through pictures of a room that keeps still, its scenery, its glows and the buttons
-// over it, are most of a frame's cost; read back, they are one opaque picture drawn pixel for pixel.
-constexpr bool kKeepStillRoom = true;
-#endif
+// Where pixels cost more than calls, the see-through pictures of a room that keeps still, its scenery, its glows and
+// the buttons over it, are most of a frame's cost: read back, they are one opaque picture drawn pixel for pixel.
+// Elsewhere the room's drawing in pieces would cost more calls than the pixels that it saves.
+constexpr bool kKeepStillRoom = kPixelsCostMore;
 // What changes under a kept veil is drawn anew where it lies, while that is at most this share of the canvas.
 constexpr float kMostChanged = 0.75f;
 // The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
