@@ -66,8 +66,6 @@ void RegisterMainScene() {
       DailyItemManager::LoadInSlices(),
       GameThemeManager::LoadInSlices(),
       TravelLocationManager::LoadInSlices(),
-      // The splash's own object reads the documents that a sync may replace, which the house reads as it opens.
-      [](engine::Preparation::Until) { return GameInitializer::AreSyncedDocumentsRead(); },
   };
   const auto readEach = [&](const std::vector<std::string>& names, auto read) {
     for (const std::string& name : names) preparations.push_back([=] { held->push_back(read(name)); });
@@ -88,6 +86,10 @@ void RegisterMainScene() {
     });
 #endif
   }
+
+  // The splash's own object reads the documents that a sync may replace, which the house reads as it opens, over a few
+  // frames: what comes before is read beside them, rather than after.
+  preparations.push_back([](engine::Preparation::Until) { return GameInitializer::AreSyncedDocumentsRead(); });
 
   const auto build = [held] {
     BuildMainScene();

@@ -113,13 +113,20 @@ std::vector<std::function<bool(JsonReader::Until)>> InSlices(bool again) {
 
 }  // namespace
 
-// Each document is read a slice in each frame, in the order given, and the next begins in the frame after.
+// The documents are read a slice in each frame, in the order given. One that ends before the slice does leaves the
+// rest of it to the next: most are a few kilobytes, and the house waits for them all behind the splash, which a frame
+// for each would hold up by a fifth of a second.
 engine::Routine ReadInSlices(std::vector<std::function<bool(JsonReader::Until)>> reads) {
   constexpr auto kSlice = std::chrono::milliseconds(8);
+  auto until = std::chrono::steady_clock::now() + kSlice;
   for (const auto& read : reads) {
-    while (!read(std::chrono::steady_clock::now() + kSlice)) co_await engine::RealSeconds(0);
-    co_await engine::RealSeconds(0);
+    while (std::chrono::steady_clock::now() >= until || !read(until)) {
+      co_await engine::RealSeconds(0);
+      until = std::chrono::steady_clock::now() + kSlice;
+    }
   }
+  // What follows, the analytics and the ads, starts in a frame of its own once the slice is over.
+  if (std::chrono::steady_clock::now() >= until) co_await engine::RealSeconds(0);
 }
 
 namespace {

@@ -47,7 +47,7 @@ class GameInitializer final : public engine::Component {
 /// of it in each call, until it says that it is done. Its copy in the data folder may be megabytes long: it is read as
 /// the splash shows (GameInitializer), or `again` once a sync has replaced it, so that no later frame reads it whole.
 std::vector<std::function<bool(JsonReader::Until)>> SyncedDocumentsInSlices(bool again);
-/// Runs each reading to its end, a slice of it in each frame, in the order given.
+/// Runs each reading to its end, in the order given, in a slice of each frame that they share.
 engine::Routine ReadInSlices(std::vector<std::function<bool(JsonReader::Until)>> reads);
 /// Reads again the documents that a sync with the backend may have replaced, over the next frames.
 void RefreshSyncedDocuments();
