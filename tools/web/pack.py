@@ -163,11 +163,11 @@ def group_of_each(staging, files=None):
     on_page = {}
     for name, entry in index.items():
         if "page" in entry:
-            on_page.setdefault(entry["page"]["file"], []).append(sheet_of.get(name, ""))
+            on_page.setdefault(entry["page"]["file"], []).append((name, sheet_of.get(name, "")))
         else:
             groups["art/" + entry["file"]] = pack_groups.of_picture(name, sheet_of.get(name))
-    for page, sheets in on_page.items():
-        groups["art/" + page] = pack_groups.of_page(sheets)
+    for page, sprites in on_page.items():
+        groups["art/" + page] = pack_groups.of_page(sprites)
     for path in sorted(files if files is not None else staging.rglob("*")):
         relative = path.relative_to(staging).as_posix()
         if not path.is_file() or relative in groups:
