@@ -17,14 +17,17 @@ if(EMSCRIPTEN)
   find_program(TOLLIMO_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
   target_link_options(tollimo-pack-art PRIVATE -fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
   set(pack_art ${TOLLIMO_NODE} --no-experimental-fetch $<TARGET_FILE:tollimo-pack-art>)
+  # Its pages come in packs, and hold the sprites of one pack each.
+  set(bake_options --by-pack)
+  set(bake_depends tools/web/pack_groups.py)
 else()
   set(pack_art tollimo-pack-art)
 endif()
 
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/art/*.svg)
 add_custom_command(OUTPUT art/index.json
-  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/bake_art.py bake art
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/bake_art.py bake art ${bake_options}
   COMMAND ${pack_art} art
-  DEPENDS ${sheets} tools/bake_art.py tollimo-pack-art
+  DEPENDS ${sheets} tools/bake_art.py ${bake_depends} tollimo-pack-art
   COMMENT "Baking the art")
 add_custom_target(assets ALL DEPENDS art/index.json)

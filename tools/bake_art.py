@@ -15,9 +15,11 @@ The sheets in page/ hold pictures that only the web page shows, inline in it (to
 
 Sprites that are drawn together share an atlas (ATLASES says which, by sheet, and TAKEN_FROM for those that the game
 takes from a named atlas), and tools/pack_art.cpp puts each atlas onto pages, so that the display draws many of them
-at once. Backgrounds and other large pictures stay alone.
+at once. Backgrounds and other large pictures stay alone. The browser's build gives each sprite the place of its pack
+in the order that the page fetches them (tools/web/pack_groups.py), and the pages hold the sprites of one pack only:
+a page that the house draws would otherwise bring a festival's sprites with it, or wait for them.
 
-    bake_art.py bake OUT_DIR                   what the build runs
+    bake_art.py bake OUT_DIR [--by-pack]       what the build runs; the browser's with --by-pack
     bake_art.py preview OUT.png SHEET|NAME...  a contact sheet, to look at while drawing
 """
 import hashlib
@@ -152,8 +154,11 @@ def atlas_of(name, sheet):
     return taken or next(atlas for folder, atlas in ATLASES if sheet.startswith(folder))
 
 
-def bake(out):
+def bake(out, by_pack=False):
     library = Library()
+    if by_pack:
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "web"))
+        import pack_groups
     out.mkdir(parents=True, exist_ok=True)
     index = {}
     names = [name for name, (sheet, _) in library.sprites.items() if not sheet.path.relative_to(ART).match("page/*")]
@@ -167,6 +172,8 @@ def bake(out):
         sheet = library.sprites[name][0].path.relative_to(ART).as_posix()
         index[name]["atlas"] = atlas_of(name, sheet)
         index[name]["sheet"] = sheet
+        if by_pack:
+            index[name]["pack"] = pack_groups.GROUPS.index(pack_groups.of_picture(name, sheet))
     for stale in {path.name for path in out.glob("*.png")} - {entry["file"] for entry in index.values()}:
         (out / stale).unlink()
     (out / "index.json").write_text(json.dumps(index, indent=0))
@@ -201,8 +208,8 @@ def preview(out, wanted):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "bake":
-        bake(Path(sys.argv[2]))
+    if len(sys.argv) in (3, 4) and sys.argv[1] == "bake" and sys.argv[3:] in ([], ["--by-pack"]):
+        bake(Path(sys.argv[2]), by_pack=len(sys.argv) == 4)
     elif len(sys.argv) > 3 and sys.argv[1] == "preview":
         preview(Path(sys.argv[2]), sys.argv[3:])
     else:

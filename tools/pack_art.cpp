@@ -5,7 +5,9 @@
 //
 // The display then draws a room's sprites from a few textures rather than from a hundred, which is what costs on a
 // phone's browser. Sprites of one sheet are drawn together, so they are kept together. A page is in memory while any
-// of its sprites is shown, so pages are small: on larger ones a room kept several times the pixels that it drew.
+// of its sprites is shown, so pages are small: on larger ones a room kept several times the pixels that it drew. The
+// browser's build fetches the pages in packs, and gives each sprite the place of its pack in the index: sprites of two
+// packs never share a page, which would come with the earlier pack.
 // A sprite too large for a page stays alone. Each lies on a multiple of 8 pixels with 8 pixels of its
 // own edge around it: halved three times for a small drawing, it still bleeds into no neighbour, and filtering at
 // its rim finds its own colour.
@@ -32,7 +34,7 @@ constexpr int kPageSide = 512, kBorder = 8, kLongestPacked = kPageSide - 2 * kBo
 struct Piece {
   std::string name, sheet;
   Image image;
-  int x = 0, y = 0, page = 0;
+  int pack = 0, x = 0, y = 0, page = 0;
 };
 
 int RoundUp(int pixels) { return (pixels + kBorder - 1) / kBorder * kBorder; }
@@ -54,14 +56,15 @@ void Write(const fs::path& file, const std::string& bytes) {
 /// Shelves, top to bottom, each as high as its first and tallest piece. Returns the pages' sizes.
 std::vector<std::pair<int, int>> Lay(std::vector<Piece>& pieces) {
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
-    return std::tie(a.sheet, b.image.height, a.name) < std::tie(b.sheet, a.image.height, b.name);
+    return std::tie(a.pack, a.sheet, b.image.height, a.name) < std::tie(b.pack, b.sheet, a.image.height, b.name);
   });
   std::vector<std::pair<int, int>> pages{{0, 0}};
-  int x = 0, y = 0, shelf = 0;
+  int x = 0, y = 0, shelf = 0, pack = pieces.empty() ? 0 : pieces.front().pack;
   for (Piece& piece : pieces) {
     const int width = RoundUp(piece.image.width) + 2 * kBorder, height = RoundUp(piece.image.height) + 2 * kBorder;
     if (x + width > kPageSide) x = 0, y += shelf, shelf = 0;
-    if (y + height > kPageSide) x = 0, y = 0, shelf = 0, pages.emplace_back(0, 0);
+    if (piece.pack != pack || y + height > kPageSide) x = 0, y = 0, shelf = 0, pages.emplace_back(0, 0);
+    pack = piece.pack;
     piece.page = static_cast<int>(pages.size()) - 1;
     piece.x = x + kBorder;
     piece.y = y + kBorder;
@@ -97,11 +100,12 @@ void Pack(const fs::path& folder) {
     if (std::max(image->width, image->height) > kLongestPacked) {
       entry.erase("atlas");
       entry.erase("sheet");
+      entry.erase("pack");
       continue;
     }
     // What filtering finds beside a clear pixel must be the colour of its neighbours, not black.
     if (!image->IsOpaque()) image->BleedEdges();
-    atlases[entry["atlas"]].push_back({name, entry["sheet"], std::move(*image)});
+    atlases[entry["atlas"]].push_back({name, entry["sheet"], std::move(*image), entry.value("pack", 0)});
   }
 
   const fs::path pages_folder = folder / "pages";
@@ -124,6 +128,7 @@ void Pack(const fs::path& folder) {
         entry["page"] = {{"file", file}, {"size", {page.width, page.height}}};
         entry["rect"] = {piece.x, piece.y, piece.image.width, piece.image.height};
         entry.erase("sheet");
+        entry.erase("pack");
       }
     }
     std::cout << atlas << ": " << pieces.size() << " sprites on " << sizes.size() << " pages\n";

@@ -57,12 +57,6 @@ Clips LoadClips(const std::vector<std::string>& names) {
 void RegisterMainScene() {
   const auto held = std::make_shared<std::vector<std::shared_ptr<const void>>>();
   std::vector<engine::Preparation> preparations = {
-      // The house opens in the living room, which comes with Tollimo, the interface and the sounds kept at hand: while
-      // they are on their way (a page's are), the splash waits for them.
-      [](engine::Preparation::Until) {
-        return engine::Arrivals::Of(engine::Texture::FilesOf({engine::Texture::Named("Bg_LivingRoom")})) ==
-               engine::Arrivals::State::kHere;
-      },
       DailyItemManager::LoadInSlices(),
       GameThemeManager::LoadInSlices(),
       TravelLocationManager::LoadInSlices(),
@@ -90,6 +84,14 @@ void RegisterMainScene() {
   // The splash's own object reads the documents that a sync may replace, which the house reads as it opens, over a few
   // frames: what comes before is read beside them, rather than after.
   preparations.push_back([](engine::Preparation::Until) { return GameInitializer::AreSyncedDocumentsRead(); });
+
+  // The house opens in the living room, which comes with Tollimo, the interface and the sounds kept at hand: while
+  // they are on their way (a page's are), the splash waits for them, last, so that the documents above are read while
+  // they come.
+  preparations.push_back([](engine::Preparation::Until) {
+    return engine::Arrivals::Of(engine::Texture::FilesOf({engine::Texture::Named("Bg_LivingRoom")})) ==
+           engine::Arrivals::State::kHere;
+  });
 
   const auto build = [held] {
     BuildMainScene();

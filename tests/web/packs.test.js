@@ -1,5 +1,6 @@
 // The game plays before all of its packs have arrived: a room opened before its pack waits behind Tollimo's loading
-// picture and then opens with nothing missing; with the network cut instead, it says so and the game goes on.
+// picture and then opens with nothing missing, and so does a living room that wears a theme which has not come; with
+// the network cut instead, it says so and the game goes on.
 // (Playthrough.packs.* play every room, scene and sound so on the desktop, as a page is given its files.)
 'use strict';
 const {test} = require('node:test');
@@ -9,9 +10,12 @@ const path = require('node:path');
 const phone = require('./phone');
 
 const held = phone.forTheseTests();
-// The data folder of a player past the tutorial, whose game opens in the living room.
-const PLAYER = Object.fromEntries(['08b0666c-2dd4-4d47-84d6-4d61af34e9e9', 'permissions', 'device_id'].map(
-    (name) => [name, fs.readFileSync(path.join(__dirname, 'fixtures', name))]));
+// The data folder of a player past the tutorial, whose game opens in the living room; and of one whose living room
+// wears the royal theme.
+const dataFolder = (folder) => Object.fromEntries(['08b0666c-2dd4-4d47-84d6-4d61af34e9e9', 'permissions', 'device_id']
+    .map((name) => [name, fs.readFileSync(path.join(folder, name))]));
+const PLAYER = dataFolder(path.join(__dirname, 'fixtures'));
+const ROYAL_PLAYER = dataFolder(path.join(__dirname, 'fixtures', 'royal'));
 
 /** Where the kitchen's button is, from 0 to 1 from the bottom left, as the same build's playtest finds it. */
 async function kitchenButton() {
@@ -26,15 +30,15 @@ async function kitchenButton() {
 }
 
 /**
- * Serves the build, holding back the kitchen's packs until `release(answer)`: true answers them from then on, false
+ * Serves the build, holding back the packs of a group until `release(answer)`: true answers them from then on, false
  * drops them as a network that is gone does, until it is released with true. The page's worker fetches through the
  * same server.
  */
-async function withTheKitchenHeld() {
+async function withThePacksHeld(group) {
   const waiting = [];
   let answer = null;
   const server = await phone.serve((request, response) => {
-    if (answer === true || !/^\/packs\/kitchen\./.test(request.url)) return false;
+    if (answer === true || !request.url.startsWith(`/packs/${group}.`)) return false;
     if (answer === false) response.destroy();
     else waiting.push({request, response});
     return true;
@@ -49,14 +53,20 @@ async function withTheKitchenHeld() {
   return server;
 }
 
-async function openAsAPlayer(server) {
+/** Starts the game on that player's data folder; resolves once it runs, with the house perhaps not built yet. */
+async function startAsAPlayer(server, player = PLAYER) {
   const context = await held.browser.createBrowserContext();
   const page = await phone.phone(context);
   page.context_ = context;
   await page.goto(`${server.address_}blank.html`);
-  await phone.placeFiles(page, PLAYER);
+  await phone.placeFiles(page, player);
   await page.goto(server.address_);
   await phone.open(page, null);
+  return page;
+}
+
+async function openAsAPlayer(server) {
+  const page = await startAsAPlayer(server);
   // The living room, with the loading screen of the start gone.
   await phone.gameSleep(page, 10);
   return page;
@@ -80,7 +90,7 @@ test('a room opened before its pack has come waits for it, then opens whole', as
   const kitchen = await kitchenButton();
 
   // The pack comes late.
-  const server = await withTheKitchenHeld();
+  const server = await withThePacksHeld('kitchen');
   const page = await openAsAPlayer(server);
   try {
     await tapUntil(page, kitchen, async () => (await packs(page)).waiting.includes('kitchen'), 'the kitchen waited for');
@@ -104,7 +114,7 @@ const OK = {x: 0.5, y: 0.328};
 test('with the network cut, a room whose pack has not come says so, and the game goes on', async () => {
   const kitchen = await kitchenButton();
 
-  const server = await withTheKitchenHeld();
+  const server = await withThePacksHeld('kitchen');
   server.release(false);
   const page = await openAsAPlayer(server);
   try {
@@ -125,6 +135,29 @@ test('with the network cut, a room whose pack has not come says so, and the game
     }, 'the kitchen come');
     await phone.gameSleep(page, 3);
     await phone.shot(page, 'packs_kitchen_after_cut');
+    assert.deepStrictEqual(unreadable(page), []);
+  } finally {
+    await page.context_.close();
+    server.close();
+  }
+});
+
+test('a living room that wears a theme whose pack has not come waits for it behind the loading picture', async () => {
+  const server = await withThePacksHeld('themes');
+  const page = await startAsAPlayer(server, ROYAL_PLAYER);
+  try {
+    // The house is built, and the start waits for the theme that the save wears, with the loading picture over it:
+    // neither the bare room nor the new save's theme is shown in its place.
+    await phone.eventually(async () => (await packs(page)).waiting.includes('themes'), 'the theme waited for', 120);
+    await phone.gameSleep(page, 3);
+    assert.notStrictEqual(await page.evaluate(() => Module.gameInARoom), true);
+    assert.ok((await packs(page)).waiting.includes('themes'));
+    await phone.shot(page, 'packs_theme_waiting');
+    server.release(true);
+    await phone.inARoom(page, 60);
+    assert.deepStrictEqual((await packs(page)).waiting, []);
+    await phone.gameSleep(page, 3);
+    await phone.shot(page, 'packs_theme');
     assert.deepStrictEqual(unreadable(page), []);
   } finally {
     await page.context_.close();

@@ -163,11 +163,15 @@ def group_of_each(staging, files=None):
     on_page = {}
     for name, entry in index.items():
         if "page" in entry:
-            on_page.setdefault(entry["page"]["file"], []).append(sheet_of.get(name, ""))
+            on_page.setdefault(entry["page"]["file"], []).append((name, sheet_of.get(name, "")))
         else:
             groups["art/" + entry["file"]] = pack_groups.of_picture(name, sheet_of.get(name))
-    for page, sheets in on_page.items():
-        groups["art/" + page] = pack_groups.of_page(sheets)
+    for page, sprites in on_page.items():
+        groups["art/" + page] = pack_groups.of_page(sprites)
+        # The page's own build keeps the sprites of each pack on pages of their own (bake_art.py --by-pack): a page
+        # that held two would bring the later pack's sprites early, or keep the earlier pack waiting for them.
+        if files is None and len({pack_groups.of_picture(name, sheet) for name, sheet in sprites}) > 1:
+            sys.exit(f"pack.py: {page} holds the sprites of more than one pack")
     for path in sorted(files if files is not None else staging.rglob("*")):
         relative = path.relative_to(staging).as_posix()
         if not path.is_file() or relative in groups:

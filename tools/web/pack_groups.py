@@ -3,21 +3,26 @@ which a child is likely to need them. A group is a room, an activity or a festiv
 the order of GROUPS, and a room that is opened before its group has arrived waits for the whole group.
 
 - "start": what the first frame needs: every document, the fonts, the art's index and the splash.
-- "home": Tollimo, the interface, the living room, and the few sounds that are read straight from their files rather
-  than through the game's list of sounds (a tap, a cue of his moves, an instrument's note). The house is built once
-  these are there.
+- "home": Tollimo, the interface, the living room as a new save has it, and the few sounds that are read straight from
+  their files rather than through the game's list of sounds (a tap, a cue of his moves, an instrument's note). The
+  house is built once these are there.
 - "first_dance": the song of the dance that the first run begins with, which the house need not wait for.
 - "heard": the other sounds that the game keeps at hand. A sound of the list that is played before they have come
   waits for them and plays then, and a cut-scene waits for the sounds of its cues: the house need not wait for
   their 1.2 MB on a phone's network.
 - then the rooms of the bottom bar; the other dances' songs and the menu music, which nothing plays in the first
-  minutes; and the rest.
+  minutes; the other themes that the living room may wear, which are chosen in the wardrobe, and which a save that
+  wears one waits for as a room does; and the rest.
+
+A sprite on an atlas's page has its group by the same rules as a picture that stands alone, and the browser's build
+keeps the sprites of each group on pages of their own (bake_art.py), so that a page comes with the group that draws
+it, and no earlier.
 """
 import re
 
 GROUPS = ["start", "home", "first_dance", "heard", "kitchen", "washroom", "bedroom", "nursery", "music", "dances",
-          "wardrobe", "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year", "republic", "holi",
-          "more"]
+          "wardrobe", "themes", "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year",
+          "republic", "holi", "more"]
 
 # A picture's group by the sheet it was drawn on (relative to assets/art), the first pattern that matches.
 SHEETS = [
@@ -45,7 +50,10 @@ SHEETS = [
 # A picture whose name says where it is shown, wherever it was drawn: the first pattern that the whole name matches.
 PICTURES = [
     (r"Bg_Splash|Splash_.*", "start"),
-    # With each theme that the living room may wear when the game opens, and the light that every room may show.
+    # The other themes that the living room may wear come after the wardrobe; Holi's is also the room of its festival,
+    # which the festival opens in its colours with the house. Then a new save's living room, and the light that every
+    # room may show.
+    (r"Bg_LivingRoom_(?!Wide$|Holi(_Wide)?$).+", "themes"),
     (r"Bg_LivingRoom.*|LightGlow", "home"),
     (r"Bg_Wardrobe.*|Portrait_.*", "wardrobe"),
 ]
@@ -83,10 +91,10 @@ def of_picture(name, sheet):
     return first(PICTURES, name) or first(SHEETS, sheet or "", "more")
 
 
-def of_page(sheets):
-    """A page of an atlas goes with the first group in the page's order that one of its sprites needs."""
-    groups = [first(SHEETS, sheet, "more") for sheet in sheets]
-    return min(groups, key=GROUPS.index)
+def of_page(sprites):
+    """A page of an atlas, by the names and sheets of its SPRITES, goes with the first group in GROUPS that one of them
+    needs."""
+    return min((of_picture(name, sheet) for name, sheet in sprites), key=GROUPS.index)
 
 
 def of_sound(name):
