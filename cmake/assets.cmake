@@ -15,7 +15,7 @@ if(EMSCRIPTEN)
   # through Emscripten's emulator: it passes a flag that Node.js 20 rejects, and this Node.js loads the runtime of
   # this Emscripten only without its own fetch.
   find_program(TOLLIMO_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-  target_link_options(tollimo-pack-art PRIVATE -fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+  target_link_options(tollimo-pack-art PRIVATE ${TOLLIMO_WEB_EXCEPTIONS} -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
   set(pack_art ${TOLLIMO_NODE} --no-experimental-fetch $<TARGET_FILE:tollimo-pack-art>)
   # Its pages come in packs, and hold the sprites of one pack each.
   set(bake_options --by-pack)

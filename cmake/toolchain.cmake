@@ -11,8 +11,11 @@ endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(EMSCRIPTEN)
+  # Exceptions and setjmp/longjmp are WebAssembly's own, as in every library the program links (tools/web/deps.sh),
+  # rather than the runtime's emulation in JavaScript, which wraps every call that may throw.
+  set(TOLLIMO_WEB_EXCEPTIONS -fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
   # clang 14 finds coroutines only in std::experimental, and says so at every use.
-  add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+  add_compile_options(${TOLLIMO_WEB_EXCEPTIONS} -Wno-deprecated-experimental-coroutine)
 else()
   # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized falsely inside std::string and std::optional.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)

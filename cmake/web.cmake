@@ -5,6 +5,17 @@ set(TOLLIMO_WEB_PREFIX "$ENV{TOLLIMO_WEB_PREFIX}" CACHE PATH "The libraries buil
 if(NOT IS_DIRECTORY "${TOLLIMO_WEB_PREFIX}/lib/pkgconfig")
   message(FATAL_ERROR "The browser build needs TOLLIMO_WEB_PREFIX: the folder that `tools/web/deps.sh` prints")
 endif()
+# A program and its libraries throw and longjmp with one model, or a catch misses what a library throws. A prefix
+# that does not say was built with the runtime's emulation.
+set(prefix_exceptions -fexceptions)
+if(EXISTS "${TOLLIMO_WEB_PREFIX}/exceptions.txt")
+  file(STRINGS "${TOLLIMO_WEB_PREFIX}/exceptions.txt" prefix_exceptions LIMIT_COUNT 1)
+endif()
+list(JOIN TOLLIMO_WEB_EXCEPTIONS " " program_exceptions)
+if(NOT prefix_exceptions STREQUAL program_exceptions)
+  message(FATAL_ERROR "The libraries in ${TOLLIMO_WEB_PREFIX} were built with \"${prefix_exceptions}\", not "
+                      "\"${program_exceptions}\": use the folder that `tools/web/deps.sh` prints now")
+endif()
 list(APPEND CMAKE_FIND_ROOT_PATH "${TOLLIMO_WEB_PREFIX}")
 list(APPEND CMAKE_PREFIX_PATH "${TOLLIMO_WEB_PREFIX}")
 # In place of the system's libraries: emcmake points pkg-config at Emscripten's own.
@@ -31,7 +42,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/sdl_functions.json [=[["$autoResumeAudioContext",
 # more before the first frame, and neither SDL's GLES2 renderer nor the display asks for any (they draw with what
 # every WebGL 1 context has, and ask only for extensions that no browser offers).
 set(TOLLIMO_WEB_LINK_OPTIONS
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
+  ${TOLLIMO_WEB_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sFETCH=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
   -sDYNAMIC_EXECUTION=0 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_functions.json

@@ -33,8 +33,11 @@ build_web() {
   prefix=$("$root/tools/web/deps.sh") || return 1
   # Debian's emcc runs its optimiser with whatever Node.js is first on the path, which must find Debian's modules.
   export NODE_PATH=/usr/share/nodejs
-  [[ -f $root/build/web/build.ninja ]] ||
-    TOLLIMO_WEB_PREFIX=$prefix emcmake cmake -S "$root" --preset web --log-level=WARNING
+  # Configured afresh when the prefix has changed, as it does with what the libraries are built from or how: CMake
+  # keeps what it found in the old one otherwise.
+  [[ -f $root/build/web/build.ninja ]] &&
+    grep -qsxF "TOLLIMO_WEB_PREFIX:PATH=$prefix" "$root/build/web/CMakeCache.txt" ||
+    emcmake cmake -S "$root" --preset web --fresh --log-level=WARNING -DTOLLIMO_WEB_PREFIX="$prefix"
   ninja -C "$root/build/web" -j "${JOBS:-$(nproc)}" "$@"
   "$root/tools/web/page.py" "$root/build/web"
   [[ ! -f $root/build/web/tollimo.js ]] || "$root/tools/web/home.py" "$root/build/web"

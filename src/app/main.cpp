@@ -29,8 +29,15 @@ int main(int argc, char** argv) {
     tollimo::LaunchInTheBrowser(options);
 #endif
     tollimo::Configure(options);
+#ifdef __EMSCRIPTEN__
+    // A page's frames come after main has given its thread back to the browser, by unwinding its stack, which runs
+    // the destructors of what the stack holds: the window and the sound live as long as the page does.
+    static engine::Window window("Tollimo", "AppIcon");
+    static engine::SoundDevice sound;
+#else
     engine::Window window("Tollimo", "AppIcon");
     engine::SoundDevice sound;
+#endif
     tollimo::StartGame();
     window.Run();
   } catch (const CLI::ParseError& error) {

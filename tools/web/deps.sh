@@ -144,9 +144,12 @@ _web_unpack() {
 }
 
 # What every library is compiled with. No threads: the page runs without them, so needs no cross-origin isolation.
-# The C++ libraries throw through the game's code, so they keep exceptions.
-web_deps_cflags="-O2"
-web_deps_cxxflags="-O2 -fexceptions"
+# Exceptions and setjmp/longjmp are WebAssembly's own, as the game's are (cmake/toolchain.cmake): the runtime's
+# emulation in JavaScript wraps every call that may throw, and the two kinds do not mix in one program, since a
+# library's catch or longjmp of one kind never sees a throw of the other. The prefix says which it was built with.
+web_deps_exceptions="-fwasm-exceptions -sSUPPORT_LONGJMP=wasm"
+web_deps_cflags="-O2 $web_deps_exceptions"
+web_deps_cxxflags="-O2 $web_deps_exceptions"
 
 # _web_cmake SOURCE_DIR [OPTION...]: configures, builds and installs a CMake project into the prefix. The checks that
 # run a test program (type sizes, for one) run it in Node.js, and each would silently take a wrong answer from the
@@ -310,8 +313,8 @@ _web_copy_headers() {
 _web_smoke() {
   local modules=(sdl2 SDL2_image SDL2_ttf vorbisfile lua5.2-c++ fmt libzip libcrypto zlib libwebp)
   mkdir -p "$1/smoke"
-  em++ -std=c++20 -O1 -w -fexceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
-    $(pkg-config --libs "${modules[@]}") -fexceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
+  em++ -std=c++20 -O1 -w $web_deps_exceptions $(pkg-config --cflags "${modules[@]}") "$2/tools/web/smoke.cpp" \
+    $(pkg-config --libs "${modules[@]}") $web_deps_exceptions -sALLOW_MEMORY_GROWTH -sNODERAWFS -o "$1/smoke/smoke.js"
   node --no-experimental-fetch "$1/smoke/smoke.js" /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$2/assets/sounds/Sparkle.ogg"
 }
 
@@ -409,6 +412,7 @@ web_deps_build() {
     fi
     printf '%s\n' "${web_deps_versions[@]}" >"$web_deps_prefix/versions.txt"
     dpkg-query -W -f '${Package}=${Version}\n' "${web_deps_headers[@]}" >>"$web_deps_prefix/versions.txt"
+    echo "$web_deps_exceptions" >"$web_deps_prefix/exceptions.txt"
     touch "$web_deps_prefix/.complete"
   ) || { exec {web_deps_lock}>&-; return 1; }
   exec {web_deps_lock}>&-

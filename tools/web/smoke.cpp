@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <glm/glm.hpp>
@@ -77,11 +78,33 @@ void check_images() {
   for (SDL_Surface* surface : {drawn, read, same, decoded, lossless}) SDL_FreeSurface(surface);
 }
 
+// The share of a rendered text's pixels that are more than half covered.
+double inked(SDL_Surface* text) {
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_RGBA32, 0);
+  long count = 0;
+  for (int y = 0; y < pixels->h; ++y) {
+    const Uint8* row = static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch;
+    for (int x = 0; x < pixels->w; ++x) count += row[x * 4 + 3] > 127;
+  }
+  const double share = static_cast<double>(count) / (pixels->w * pixels->h);
+  SDL_FreeSurface(pixels);
+  return share;
+}
+
 void check_font(const char* path) {
   TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(path, 32) : nullptr;
   SDL_Surface* text = font ? TTF_RenderUTF8_Blended(font, "Tollimo", SDL_Color{90, 60, 40, 255}) : nullptr;
   check("ttf", text && text->w > 60 && text->h >= 32, text ? fmt::format("{}x{}", text->w, text->h) : TTF_GetError());
-  SDL_FreeSurface(text);
+  // A glyph this large has more edge than freetype's rasteriser keeps cells for: it leaves each band by longjmp and
+  // draws it again in halves, and the letter comes out as the small one does.
+  TTF_Font* large = TTF_OpenFont(path, 960);
+  SDL_Surface* small_o = font ? TTF_RenderUTF8_Blended(font, "O", SDL_Color{0, 0, 0, 255}) : nullptr;
+  SDL_Surface* large_o = large ? TTF_RenderUTF8_Blended(large, "O", SDL_Color{0, 0, 0, 255}) : nullptr;
+  const double small_share = small_o ? inked(small_o) : 0, large_share = large_o ? inked(large_o) : 0;
+  check("freetype", small_share > 0.1 && std::abs(large_share - small_share) < 0.05,
+        fmt::format("{:.3f} of a small O inked, {:.3f} of a large one", small_share, large_share));
+  for (SDL_Surface* surface : {text, small_o, large_o}) SDL_FreeSurface(surface);
+  if (large) TTF_CloseFont(large);
   if (font) TTF_CloseFont(font);
 }
 

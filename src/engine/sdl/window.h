@@ -17,8 +17,9 @@ class Window {
 
   /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the game asks to quit; then quits the scene.
   /// While the window is minimised the game is paused and the process sleeps. In a browser the browser calls for each
-  /// frame instead, and Run never returns: it leaves main by unwinding, without destroying what main holds. Each
-  /// target's loop lies in its own folder, native/ or web/.
+  /// frame instead, and Run never returns: it leaves main by unwinding, which runs the destructors of what main holds
+  /// on its stack, so the window and what the frames use must live elsewhere there. Each target's loop lies in its own
+  /// folder, native/ or web/.
   void Run();
 
  private:

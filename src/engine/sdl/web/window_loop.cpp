@@ -56,8 +56,8 @@ struct BrowserLoop {
 }  // namespace
 
 void Window::Run() {
-  // The loop outlives Run: it returns to the browser by unwinding out of main, which leaves main's window, sound and
-  // game as they are.
+  // The loop outlives Run: it returns to the browser by unwinding out of main, as a C++ exception would, so what its
+  // frames use outlives main's stack.
   static BrowserLoop loop{*_display, EventPump(*_display)};
   emscripten_set_main_loop_arg(&BrowserLoop::Frame, &loop, 0, true);
 }
