@@ -1,5 +1,6 @@
 #include "engine/render/texture_index.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/resources/data_node.h"
@@ -71,6 +72,21 @@ TEST(TextureIndexTest, TakesAnyJsonAndStepsOverWhatASpriteDoesNotNeed) {
   EXPECT_EQ(sprites[1].rect.min, Vec2(8, 16));
   EXPECT_EQ(sprites[1].rect.max, Vec2(108, 66));
   EXPECT_TRUE(Read("{}").empty());
+}
+
+// Each number is the double nearest to its decimal, as the general reader gives it, however it is written.
+TEST(TextureIndexTest, ReadsNumbersAsADocumentOfThemReads) {
+  for (const char* number :
+       {"0", "-0", "-0.0", "7", "160.0", "0.3448275862068966", "-0.1", "1e3", "2.5E-2",
+        "123456789012345678901234567890", "9007199254740993", "0.1000000000000000055511151231257827",
+        "1.7976931348623157e308", "4.9e-324", "0.0000000000000000000000123"}) {
+    const std::string text =
+        std::string(R"({"A": {"file": "a", "size": )") + number + R"(, "origin": [0, 0], "slice": [0, 0, 0, 0]}})";
+    const Vec2 read = Read(text).at(0).size;
+    const Vec2 general = DataNode::Parse(text, "art/index.json")["A"]["size"].Pair();
+    EXPECT_EQ(read.x, general.x) << number;
+    EXPECT_EQ(std::signbit(read.x), std::signbit(general.x)) << number;
+  }
 }
 
 TEST(TextureIndexTest, ABrokenIndexSaysWhereAndWhy) {

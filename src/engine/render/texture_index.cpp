@@ -11,6 +11,18 @@
 namespace engine {
 namespace {
 
+/// The key of a value, as a DataNode names it: "Abc_A.rect[2]". Only what fails is named, so it is kept as its parts.
+struct Where {
+  std::string_view name, key;
+  int item = -1;
+
+  Where Item(int index) const { return {name, key, index}; }
+  std::string Text() const {
+    std::string text = std::string(name) + "." + std::string(key);
+    return item < 0 ? text : text + "[" + std::to_string(item) + "]";
+  }
+};
+
 class IndexText {
  public:
   IndexText(std::string_view text, std::string_view file_name) : _text(text), _file_name(file_name) {}
@@ -19,6 +31,7 @@ class IndexText {
   [[noreturn]] void Fail(const std::string& where, std::string_view why) const {
     throw DataError(std::string(_file_name) + ": " + where + ": " + std::string(why));
   }
+  [[noreturn]] void Fail(const Where& where, std::string_view why) const { Fail(where.Text(), why); }
 
   /// Where the text is not JSON: "art/index.json: line 3, column 7: expected ':'".
   [[noreturn]] void FailHere(std::string_view why) const {
@@ -127,27 +140,46 @@ class IndexText {
   }
 
   /// A number, whose key is `where`.
-  double Number(const std::string& where) {
+  double Number(const Where& where) {
     if (!AtNumber()) Fail(where, "expected a number");
     // JSON's own grammar, which is narrower than the C library's: no sign but a minus, no hexadecimal, no infinity.
     const std::size_t start = _at;
-    const auto digits = [&] {
+    // The digits as one whole number, and how many of them follow the point.
+    std::uint64_t digits = 0;
+    int count = 0, after_point = 0;
+    const auto read_digits = [&](bool fraction) {
       const std::size_t first = _at;
-      while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
+      for (; _at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9'; ++_at, ++count) {
+        if (count < 19) digits = 10 * digits + static_cast<std::uint64_t>(_text[_at] - '0');
+        if (fraction) ++after_point;
+      }
       return _at > first;
     };
-    if (_text[_at] == '-') ++_at;
-    bool whole = digits();
-    if (whole && _at < _text.size() && _text[_at] == '.') {
+    const bool negative = _text[_at] == '-';
+    if (negative) ++_at;
+    bool whole = read_digits(false);
+    const bool point = whole && _at < _text.size() && _text[_at] == '.';
+    if (point) {
       ++_at;
-      whole = digits();
+      whole = read_digits(true);
     }
+    bool exponent = false;
     if (whole && _at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
+      exponent = true;
       ++_at;
       if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
-      whole = digits();
+      whole = read_digits(false);
     }
     if (!whole) FailHere("a number is cut short");
+    // Digits that a double holds exactly, over a power of ten that it holds exactly, divide to the double nearest to
+    // the decimal, as the C library's reading gives it, without its copy of the text: nearly every number of the index.
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!exponent && count <= 19 && digits <= (std::uint64_t{1} << 53) && after_point <= 22) {
+      const double number = static_cast<double>(digits) / kTens[after_point];
+      // A whole number of zero has no sign, as a DataNode reads it.
+      return negative && (digits != 0 || point) ? -number : number;
+    }
     double number = 0;
     const char* first = _text.data() + start;
     const char* last = _text.data() + _at;
@@ -157,12 +189,12 @@ class IndexText {
   }
 
   /// [x, y], or one number for both.
-  Vec2 Pair(const std::string& where) {
+  Vec2 Pair(const Where& where) {
     if (AtNumber()) return Vec2(static_cast<float>(Number(where)));
     if (!AtList()) Fail(where, "expected a number or a pair of numbers");
     Vec2 pair(0);
     const int count = Items([&](int i) {
-      const float number = static_cast<float>(Number(where + "[" + std::to_string(i) + "]"));
+      const float number = static_cast<float>(Number(where.Item(i)));
       if (i < 2) pair[i] = number;
     });
     if (count != 2) Fail(where, "expected a number or a pair of numbers");
@@ -170,18 +202,18 @@ class IndexText {
   }
 
   /// Four numbers.
-  glm::vec4 Four(const std::string& where) {
+  glm::vec4 Four(const Where& where) {
     if (!AtList()) Fail(where, "expected four numbers");
     glm::vec4 four(0);
     const int count = Items([&](int i) {
-      const float number = static_cast<float>(Number(where + "[" + std::to_string(i) + "]"));
+      const float number = static_cast<float>(Number(where.Item(i)));
       if (i < 4) four[i] = number;
     });
     if (count != 4) Fail(where, "expected four numbers");
     return four;
   }
 
-  std::string_view Text(const std::string& where) {
+  std::string_view Text(const Where& where) {
     if (!AtText()) Fail(where, "expected a text");
     return Text();
   }
@@ -192,7 +224,7 @@ class IndexText {
     if (next == '{') return Members([&](std::string_view) { Skip(); });
     if (next == '[') return static_cast<void>(Items([&](int) { Skip(); }));
     if (next == '"') return static_cast<void>(Text());
-    if (AtNumber()) return static_cast<void>(Number("a number"));
+    if (AtNumber()) return static_cast<void>(Number({"", "a number"}));
     for (const std::string_view word : {"true", "false", "null"}) {
       if (_text.substr(_at, word.size()) == word) {
         _at += word.size();
@@ -267,7 +299,7 @@ void ReadIndexedSprites(std::string_view text, std::string_view file_name,
     sprite.packed = false;
     // A key given twice keeps its last value, as a DataNode's does.
     index.Members([&](std::string_view key) {
-      const auto at = [&](std::string_view step) { return sprite.name + "." + std::string(step); };
+      const auto at = [&](std::string_view step) { return Where{sprite.name, step}; };
       if (key == "size") {
         sprite.size = index.Pair(at("size"));
         size = true;
