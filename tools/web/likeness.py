@@ -22,6 +22,24 @@ def opaque(pixels):
     return bool((pixels[:, :, 3] == 255).all())
 
 
+def drawn(pixels, width, height):
+    """The pixels as a display draws them stretched to WIDTH x HEIGHT: each pixel is taken at its centre, between the
+    four nearest of the picture, and the picture's edge goes on past it."""
+    def axis(wanted, had):
+        at = (numpy.arange(wanted) + 0.5) * had / wanted - 0.5
+        low = numpy.floor(at)
+        part = at - low
+        low = low.astype(int)
+        return numpy.clip(low, 0, had - 1), numpy.clip(low + 1, 0, had - 1), part
+    values = pixels.astype(numpy.float64)
+    top, bottom, down = axis(height, pixels.shape[0])
+    left, right, across = axis(width, pixels.shape[1])
+    across = across[None, :, None]
+    rows = values[top] * (1 - down)[:, None, None] + values[bottom] * down[:, None, None]
+    stretched = rows[:, left] * (1 - across) + rows[:, right] * across
+    return numpy.round(stretched).astype(numpy.uint8)
+
+
 def _means(values):
     """The mean of each full window, through a table of sums."""
     table = numpy.pad(values, ((1, 0), (1, 0))).cumsum(0).cumsum(1)

@@ -7,8 +7,9 @@ page fetches them; the first is what the first frame needs. The desktop's files 
 The baked pictures go in as lossless WebP, which keeps every pixel (and the colour under a clear one) in about half
 the bytes of their PNG: the atlases' pages, and the pictures too large for a page, but not the sprites that the pages
 hold. A picture once converted is kept in BUILD/webp/ by the digest of its PNG and the options, and not converted
-again. Large opaque pictures go with loss, as far as they still look the same (lossy()). The sounds go as the
-desktop has them: they arrive after the first frame, with the rooms that play them.
+again. Large opaque pictures go with loss, as far as they still look the same (lossy()), and those of the first frame
+with fewer pixels too, as far as they still look the same stretched back. The sounds go as the desktop has them: they
+arrive after the first frame, with the rooms that play them.
 
     pack.py BUILD FOLDER      FOLDER is where the program finds its files in the browser, such as /tollimo
     pack.py groups BUILD OUT  writes OUT, the group of each file of a desktop BUILD as the page's packs would hold it,
@@ -58,6 +59,12 @@ LOSSY = ["-quiet", "-m", "6", "-sharp_yuv", "-metadata", "none"]
 QUALITIES = [80, 85, 90, 95]
 LIKENESS = 0.98
 LARGE = 300 * 300
+# The large pictures of the first frame, which a slow phone decodes before it shows anything: these may also go with
+# fewer pixels, at the smallest of SCALES of their size at which, stretched back as the display draws them, they still
+# look LIKENESS alike to their PNG. A quarter of the pixels is a quarter of the decoding, and the splash's soft sky and
+# hills pass at half their size.
+FIRST_FRAME = {"Bg_Splash", "Bg_Splash_Wide"}
+SCALES = [0.5, 0.75, 1]
 # Where the packs go in BUILD, and how large one may grow: a pack is filled to PACK_BYTES, and a single file larger
 # than PACK_LIMIT fails the build.
 PACKS = "packs"
@@ -89,33 +96,45 @@ def convert(png, cache):
     return webp
 
 
-def lossy(png, lossless, cache):
+def lossy(png, lossless, cache, scales=(1,)):
     """A smaller copy of a large opaque picture, compressed with loss as far as it still looks the same as its PNG (a
-    structural similarity of at least LIKENESS), or None for a picture that is not such, or not smaller so. What was
-    chosen is kept in CACHE by the digest of the PNG, and not measured again."""
-    key = hashlib.sha1(png.read_bytes() + " ".join(LOSSY).encode()).hexdigest()[:16]
+    structural similarity of at least LIKENESS), or None for a picture that is not such, or not smaller so. With
+    SCALES, the copy may also have fewer pixels: the smallest scale at which some quality still looks the same, once
+    stretched back to the PNG's size. What was chosen is kept in CACHE by the digest of the PNG, and not measured
+    again."""
+    scaled = list(scales) != [1]
+    options = " ".join(LOSSY) + (f" scales {scales}" if scaled else "")
+    key = hashlib.sha1(png.read_bytes() + options.encode()).hexdigest()[:16]
     chosen = cache / f"{key}.lossy.json"
     if not chosen.exists():
         original = likeness.decoded(lossless)
         found = {"quality": None}
         height, width = original.shape[:2]
-        if width * height >= LARGE and likeness.opaque(original):
+        for scale in sorted(scales) if width * height >= LARGE and likeness.opaque(original) else []:
+            size = [round(width * scale), round(height * scale)]
             # The lowest quality that still looks the same; a higher one always looks at least as alike.
             low, high = 0, len(QUALITIES) - 1
             while low <= high:
                 middle = (low + high) // 2
                 quality = QUALITIES[middle]
-                attempt = cache / f"{key}.q{quality}.webp"
+                attempt = cache / (f"{key}.q{quality}.webp" if scale == 1 else f"{key}.s{scale}.q{quality}.webp")
                 if not attempt.exists():
                     written = unfinished(attempt)
-                    subprocess.run(["cwebp", *LOSSY, "-q", str(quality), str(png), "-o", str(written)], check=True)
+                    resize = ["-resize", *map(str, size)] if scale != 1 else []
+                    subprocess.run(["cwebp", *LOSSY, "-q", str(quality), *resize, str(png), "-o", str(written)],
+                                   check=True)
                     os.replace(written, attempt)
-                alike = likeness.similarity(original, likeness.decoded(attempt))
+                pixels = likeness.decoded(attempt)
+                alike = likeness.similarity(original, pixels if scale == 1 else likeness.drawn(pixels, width, height))
                 if alike >= LIKENESS:
                     found = {"quality": quality, "similarity": round(alike, 5), "file": attempt.name}
+                    if scale != 1:
+                        found["scale"] = scale
                     high = middle - 1
                 else:
                     low = middle + 1
+            if found["quality"]:
+                break
         if found["quality"] and (cache / found["file"]).stat().st_size >= lossless.stat().st_size:
             found = {"quality": None}
         written = unfinished(chosen)
@@ -139,7 +158,10 @@ def pack_art(build, staging, pool):
     converted = dict(zip(pictures, pool.map(lambda name: convert(build / "art" / name, cache), pictures)))
     # The pictures that stand alone are the backgrounds and other large ones; the sprites on the pages keep their edges.
     alone = [name for name in pictures if not name.startswith("pages/")]
-    for name, smaller in zip(alone, pool.map(lambda name: lossy(build / "art" / name, converted[name], cache), alone)):
+    first_frame = {index[name]["file"] for name in FIRST_FRAME if name in index}
+    scales = {name: SCALES if name in first_frame else (1,) for name in alone}
+    for name, smaller in zip(alone, pool.map(
+            lambda name: lossy(build / "art" / name, converted[name], cache, scales[name]), alone)):
         if smaller:
             converted[name] = smaller
     for name, webp in converted.items():

@@ -10,6 +10,13 @@ namespace engine {
 
 Pixels::Pixels(std::size_t size) : _bytes(new std::uint8_t[size]), _size(size) { std::memset(data(), 0, size); }
 
+Pixels Pixels::Unfilled(std::size_t size) {
+  Pixels pixels;
+  pixels._bytes.reset(new std::uint8_t[size]);
+  pixels._size = size;
+  return pixels;
+}
+
 Pixels::Pixels(std::initializer_list<std::uint8_t> bytes)
     : _bytes(new std::uint8_t[bytes.size()]), _size(bytes.size()) {
   std::copy(bytes.begin(), bytes.end(), data());
@@ -38,6 +45,10 @@ bool Pixels::operator==(const Pixels& other) const {
 
 Image Image::Blank(int width, int height) {
   return {width, height, Pixels(4 * static_cast<std::size_t>(width) * height)};
+}
+
+Image Image::Unfilled(int width, int height) {
+  return {width, height, Pixels::Unfilled(4 * static_cast<std::size_t>(width) * height)};
 }
 
 bool Image::IsOpaque() const {

@@ -22,6 +22,8 @@ class Pixels {
   Pixels() = default;
   /// So many bytes of zero.
   explicit Pixels(std::size_t size);
+  /// So many bytes as they were left in memory, for what writes every one before it is read, as a decoder does.
+  static Pixels Unfilled(std::size_t size);
   Pixels(std::initializer_list<std::uint8_t> bytes);
   Pixels(const Pixels& other);
   Pixels& operator=(const Pixels& other);
@@ -52,6 +54,9 @@ struct Image {
   Pixels rgba;
 
   static Image Blank(int width, int height);
+  /// Pixels that are all written before they are read: clearing them first would cost a slow phone as much again as a
+  /// decoder takes to fill them.
+  static Image Unfilled(int width, int height);
   /// Reads PNG, JPEG or WebP; nothing for anything else.
   static std::optional<Image> Decode(std::string_view bytes);
   std::string EncodePng() const;

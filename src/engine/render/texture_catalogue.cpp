@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/texture.h"
+#include "engine/render/texture_index.h"
 #include "engine/render/texture_internals.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/resources.h"
@@ -27,26 +28,27 @@ Catalogue ReadCatalogue() {
   const auto index = ReadFile(folder / "index.json");
   if (!index) throw DataError("the baked art is missing from " + folder.string());
   Catalogue catalogue;
-  std::map<std::string, std::shared_ptr<Texture>> pages;
-  for (const auto& [name, entry] : DataNode::Parse(*index, "art/index.json").Members()) {
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> pages;
+  ReadIndexedSprites(*index, "art/index.json", [&](const IndexedSprite& sprite) {
     std::shared_ptr<Texture> texture;
-    if (const DataNode page = entry["page"]; page) {
-      auto& shared = pages[page["file"].Text()];
-      if (!shared) {
-        shared = std::make_shared<Texture>(page["size"].Pair() / kBakedPixelsPerUnit, folder / page["file"].Text());
+    if (sprite.packed) {
+      auto shared = pages.find(sprite.page);
+      if (shared == pages.end()) {
+        shared = pages
+                     .emplace(sprite.page,
+                              std::make_shared<Texture>(sprite.page_size / kBakedPixelsPerUnit, folder / sprite.page))
+                     .first;
       }
-      const auto rect = entry["rect"].Items();
-      const Vec2 at(rect.at(0).Number(), rect.at(1).Number()), pixels(rect.at(2).Number(), rect.at(3).Number());
-      texture = std::make_shared<Texture>(entry["size"].Pair(), shared, Rect{at, at + pixels});
-      PackedInto()[name] = entry["atlas"].Text();
+      texture = std::make_shared<Texture>(sprite.size, shared->second, sprite.rect);
+      PackedInto()[sprite.name] = sprite.atlas;
     } else {
-      texture = std::make_shared<Texture>(entry["size"].Pair(), folder / entry["file"].Text());
+      texture = std::make_shared<Texture>(sprite.size, folder / sprite.file);
     }
-    texture->origin = entry["origin"].Pair();
-    const auto borders = entry["slice"].Items();
-    for (int side = 0; side < 4; ++side) texture->slice[side] = borders.at(side).Number();
-    catalogue[name] = std::move(texture);
-  }
+    texture->origin = sprite.origin;
+    texture->slice = sprite.slice;
+    // The index lists its sprites by name, in order: each goes in at the end.
+    catalogue.insert_or_assign(catalogue.end(), sprite.name, std::move(texture));
+  });
   return catalogue;
 }
 

@@ -75,7 +75,8 @@ std::optional<Image> DecodeWebp(std::string_view bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   int width = 0, height = 0;
   if (!WebPGetInfo(data, bytes.size(), &width, &height)) return std::nullopt;
-  Image image = Image::Blank(width, height);
+  // Every pixel is written, or the picture is not read at all.
+  Image image = Image::Unfilled(width, height);
   if (!WebPDecodeRGBAInto(data, bytes.size(), image.rgba.data(), image.rgba.size(), 4 * width)) return std::nullopt;
   return image;
 }
