@@ -58,12 +58,12 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     await shots(second, 'second_tab');
     // Read once: its OK takes the message away, and a small sign stays on this tab's screen while it keeps nothing.
     await phone.tap(second, 0.5, 0.36);
-    await phone.sleep(1);
     const sign = () => second.evaluate(() => {
       const found = document.getElementById('nothing-kept');
       return found && found.textContent;
     });
-    assert.strictEqual(await sign(), 'Nothing here is kept');
+    // The tap is taken at the game's next frame, which a busy machine may hold up.
+    assert.strictEqual(await phone.eventually(sign, 'the sign that nothing here is kept', 10), 'Nothing here is kept');
     await shots(second, 'second_tab_sign');
     // The second game wrote its save in its own memory, and none of it reached the browser.
     const stored = await phone.record(second, phone.SAVE_FILE);
@@ -309,7 +309,6 @@ test('storage that fails during play is told to the parents, and what it missed 
   try {
     const page = await started(context);
     await phone.eventually(() => phone.storedSave(page), 'a save stored', 120);
-    const before = await phone.record(page, phone.SAVE_FILE);
     // As a full disk does: the browser takes each write and then abandons it.
     await page.evaluate(() => {
       const put = IDBObjectStore.prototype.put;
@@ -320,6 +319,10 @@ test('storage that fails during play is told to the parents, and what it missed 
         return request;
       };
     });
+    // What is kept is read once no write can come: the game stores its save as it plays, and one that it stored
+    // before the disk filled is as good as any.
+    await phone.sleep(3);
+    const before = await phone.record(page, phone.SAVE_FILE);
     const rewrite = (name) => page.evaluate((path) => new Promise((resolve) => {
       FS.writeFile(path, FS.readFile(path));
       Module.storeDataFolder(resolve);
