@@ -54,6 +54,8 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
       const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
       return (await Promise.all(pages.map(keepsTheSave))).sort();
     }), [false, true]);
+    // The tab that a person reads and taps is the one in front: one behind it may draw no frames, and take no tap.
+    await second.bringToFront();
     await phone.sleep(3);
     await shots(second, 'second_tab');
     // Read once: its OK takes the message away, and a small sign stays on this tab's screen while it keeps nothing.
