@@ -31,6 +31,8 @@ async function shots(page, name) {
   await phone.sleep(2);
   await phone.shot(page, `${name}_1280x800`);
   await page.setViewport(phoneScreen);
+  // Until the page has laid itself out for the phone again, a touch may be taken as the start of a scroll.
+  await phone.sleep(2);
 }
 
 /** When the game last wrote its save in the page's memory, in the browser's milliseconds. */
