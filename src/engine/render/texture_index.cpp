@@ -191,26 +191,23 @@ class IndexText {
   /// [x, y], or one number for both.
   Vec2 Pair(const Where& where) {
     if (AtNumber()) return Vec2(static_cast<float>(Number(where)));
-    if (!AtList()) Fail(where, "expected a number or a pair of numbers");
-    Vec2 pair(0);
-    const int count = Items([&](int i) {
-      const float number = static_cast<float>(Number(where.Item(i)));
-      if (i < 2) pair[i] = number;
-    });
-    if (count != 2) Fail(where, "expected a number or a pair of numbers");
-    return pair;
+    return Numbers<2>(where, "expected a number or a pair of numbers");
   }
 
   /// Four numbers.
-  glm::vec4 Four(const Where& where) {
-    if (!AtList()) Fail(where, "expected four numbers");
-    glm::vec4 four(0);
+  glm::vec4 Four(const Where& where) { return Numbers<4>(where, "expected four numbers"); }
+
+  /// A list of exactly so many numbers.
+  template <int kCount>
+  glm::vec<kCount, float> Numbers(const Where& where, const char* expected) {
+    if (!AtList()) Fail(where, expected);
+    glm::vec<kCount, float> numbers(0);
     const int count = Items([&](int i) {
       const float number = static_cast<float>(Number(where.Item(i)));
-      if (i < 4) four[i] = number;
+      if (i < kCount) numbers[i] = number;
     });
-    if (count != 4) Fail(where, "expected four numbers");
-    return four;
+    if (count != kCount) Fail(where, expected);
+    return numbers;
   }
 
   std::string_view Text(const Where& where) {
