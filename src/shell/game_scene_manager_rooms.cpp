@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "profile/player_profile.h"
 #include "rooms/living_room/living_room.h"
+#include "rooms/playground/game_room_scene.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
@@ -166,6 +167,16 @@ std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfRoom(R
       std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
   if (plan == RoomPlans().end() || !(this->*plan->object)) return pictures;
   for (auto& picture : PicturesShownBy(*(this->*plan->object))) pictures.push_back(std::move(picture));
+  // The ball game draws its own display over the playground, and the card of its winnings once it is over: the game
+  // is not begun without them, which would end on a card with its coins left out.
+  const auto playground = room == Room::PlayGround ? GameRoom->Get<GameRoomScene>() : nullptr;
+  if (!playground || !playground->FootballGame) return pictures;
+  const ThrowSimulation& game = *playground->FootballGame;
+  for (const engine::Object* shown :
+       {game.GameHUD.Get(), game.GameOverButton ? &game.GameOverButton->object() : nullptr}) {
+    if (!shown) continue;
+    for (auto& picture : PicturesShownBy(*shown)) pictures.push_back(std::move(picture));
+  }
   return pictures;
 }
 
