@@ -13,8 +13,6 @@
 #include "engine/animation/rig_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/particles/effect_recipe.h"
-#include "engine/render/texture.h"
-#include "engine/resources/arrivals.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/util/util.h"
@@ -85,13 +83,9 @@ void RegisterMainScene() {
   // frames: what comes before is read beside them, rather than after.
   preparations.push_back([](engine::Preparation::Until) { return GameInitializer::AreSyncedDocumentsRead(); });
 
-  // The house opens in the living room, which comes with Tollimo, the interface and the sounds kept at hand: while
-  // they are on their way (a page's are), the splash waits for them, last, so that the documents above are read while
-  // they come.
-  preparations.push_back([](engine::Preparation::Until) {
-    return engine::Arrivals::Of(engine::Texture::FilesOf({engine::Texture::Named("Bg_LivingRoom")})) ==
-           engine::Arrivals::State::kHere;
-  });
+  // While the files that the house opens with are on their way (a page's are), the splash waits for them, last, so that
+  // the documents above are read while they come.
+  preparations.push_back([](engine::Preparation::Until) { return SplashScript::HasTheHouseCome(); });
 
   const auto build = [held] {
     BuildMainScene();

@@ -119,7 +119,7 @@ void GameSceneManager::ShowLoadingScreen(bool value) { LoadingScreen->SetActive(
 
 void GameSceneManager::HideLoadingScreen() {
   // A room that the start opens may still be waiting for its files, behind the loading picture.
-  ShowLoadingScreen(awaitedRoom != RoomNames::NoRoom);
+  ShowLoadingScreen(awaitedRoom != RoomNames::NoRoom || !awaitedFiles.empty() || coveringPopups);
   EnableInput();
   StopRoutine("ShowWavingAtStart");
   StartRoutine("ShowWavingAtStart", ShowWavingAtStart());

@@ -133,6 +133,19 @@ class GameSceneManager final : public engine::Component {
   /// picture, and opens the room by itself once they have come; or, when they cannot come now, says so in a picture
   /// and stays where it was.
   bool HasArrived(RoomNames room);
+  /// Does what draws these pictures once their files are there to be read: at once when they are; otherwise it waits
+  /// for them behind Tollimo's loading picture, as a room does, and does it by itself once they have come; or, when
+  /// they cannot come now, does `instead`, says so in a picture and stays where it was. What is asked for while it
+  /// waits takes the place of what was waited for, whose `instead` is done.
+  void OnceHere(const std::vector<std::shared_ptr<engine::Texture>>& pictures, std::function<void()> deed,
+                std::function<void()> instead = {});
+  /// Shows a popup (by `show`, or as an object) with the loading picture over it while any picture that it shows has
+  /// not come, for as long as it is open; when one cannot come, it is closed again and says so (ShowUnreachable).
+  void ShowWhole(engine::Object& popup, const std::function<void()>& show = {});
+  /// A background's picture, with its wider one where the window shows it.
+  static std::vector<std::shared_ptr<engine::Texture>> PicturesOfBackground(const BackgroundImage* background);
+  /// The pictures of a scene's sprites that are not hidden below it, whether the scene itself is shown or not.
+  static std::vector<std::shared_ptr<engine::Texture>> PicturesShownBy(const engine::Object& scene);
   /// While a room is waited for, what is to be done in it (an item that a reminder or a thought shows) is done once
   /// it has opened, and not if another room is asked for meanwhile or it cannot come: true then, false to do it now.
   bool DoneOnceOpen(std::function<void()> deed);
@@ -279,6 +292,16 @@ class GameSceneManager final : public engine::Component {
   /// The room that is waited for, to be opened once its files have come, and what is to be done in it then.
   RoomNames awaitedRoom = RoomNames::NoRoom;
   std::vector<std::function<void()>> deedsOnceOpen;
+  engine::Routine WaitForPictures();
+  /// The files that a popup or a theme waits for (OnceHere), and what is to be done once they have come.
+  std::vector<std::string> awaitedFiles;
+  std::function<void()> deedOnceHere, insteadOnceHere;
+  /// The popups shown by ShowWhole that are still open, and whether the loading picture covers one of them.
+  std::vector<ObjectRef> watchedPopups;
+  bool coveringPopups = false;
+  void WatchPopups();
+  engine::Routine WatchPopupsWhileOpen();
+  void WearNewTheme();
 
   static std::span<const RoomPlan> RoomPlans();
   static bool HasPlaylist(RoomNames room);

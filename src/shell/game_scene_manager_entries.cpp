@@ -129,13 +129,13 @@ void GameSceneManager::GameRoomSelected(const std::string& /*gameId*/) {
 void GameSceneManager::StartFootballGame() { GamePopup->Get<GamePopupScript>()->StartFootballGame(); }
 
 void GameSceneManager::GameRoomButtonTapped() {
-  if (!isPlayingList && GamePopup) GamePopup->Show();
+  if (!isPlayingList && GamePopup) ShowWhole(*GamePopup);
 }
 
 void GameSceneManager::TravelButtonTapped() {
   if (!TravelPopup || TravelPopup->ActiveSelf() || !AssetManager::TravelLocationsDownloaded()) return;
   MessageBroker::Publish(Messages::HomeTravelTap);
-  TravelPopup->Show();
+  ShowWhole(*TravelPopup);
 }
 
 void GameSceneManager::GoToTravelLocation(std::shared_ptr<TravelLocation> location) {

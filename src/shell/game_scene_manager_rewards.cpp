@@ -152,12 +152,12 @@ void GameSceneManager::SpecialOffersButtonTapped() {
   if (!offer) return;
   MessageBroker::Publish(Messages::HomeOfferTap, {{"OFFER", offer->Id()}, {"VIA", "LivingRoom"}});
   PackagePopup->Get<PackageOfferTemplate>()->SetItem(offer);
-  PackagePopup->Show();
+  ShowWhole(*PackagePopup);
 }
 
 void GameSceneManager::CoinStoreButtonTapped() {
   MessageBroker::Publish(Messages::HomeCoinStoreTap, "VIA", ViaRoom());
-  CoinStorePanel->Show();
+  ShowWhole(*CoinStorePanel);
 }
 
 void GameSceneManager::FreeGiftButtonTapped() {

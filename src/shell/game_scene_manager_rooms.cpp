@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "profile/player_profile.h"
 #include "rooms/living_room/living_room.h"
+#include "rooms/playground/game_room_scene.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
@@ -135,26 +136,46 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
   engine::PicturesAhead::Expect(pictures);
 }
 
-std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfRoom(RoomNames room) const {
+std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfBackground(
+    const BackgroundImage* background) {
   std::vector<std::shared_ptr<engine::Texture>> pictures;
-  if (const BackgroundImage* background = BackgroundOf(room, CurrentLocation)) {
-    const std::string name = AssetManager::instance->PictureOf(background);
-    pictures.push_back(engine::Texture::Named(name));
-    // Where the window leaves room beside the canvas, the room's wider picture is drawn in the same frame.
-    if (engine::Display::Current().HasRoomAround()) {
-      if (auto wide = engine::Texture::Named(name + "_Wide")) pictures.push_back(std::move(wide));
-    }
+  if (!background) return pictures;
+  const std::string name = AssetManager::instance->PictureOf(background);
+  pictures.push_back(engine::Texture::Named(name));
+  // Where the window leaves room beside the canvas, the room's wider picture is drawn in the same frame.
+  if (engine::Display::Current().HasRoomAround()) {
+    if (auto wide = engine::Texture::Named(name + "_Wide")) pictures.push_back(std::move(wide));
   }
-  const auto plan =
-      std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
-  if (plan == RoomPlans().end() || !(this->*plan->object)) return pictures;
-  const engine::Object& scene = *(this->*plan->object);
+  return pictures;
+}
+
+std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesShownBy(const engine::Object& scene) {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
   for (const auto& sprite : scene.GetAllInChildren<engine::Sprite>()) {
     bool shown = true;
     for (const engine::Object* at = &sprite->object(); at && at != &scene && shown; at = at->Parent()) {
       shown = at->ActiveSelf();
     }
     if (shown) pictures.push_back(sprite->GetTexture());
+  }
+  return pictures;
+}
+
+std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfRoom(RoomNames room) const {
+  std::vector<std::shared_ptr<engine::Texture>> pictures = PicturesOfBackground(BackgroundOf(room, CurrentLocation));
+  const auto plan =
+      std::find_if(RoomPlans().begin(), RoomPlans().end(), [&](const RoomPlan& each) { return each.room == room; });
+  if (plan == RoomPlans().end() || !(this->*plan->object)) return pictures;
+  for (auto& picture : PicturesShownBy(*(this->*plan->object))) pictures.push_back(std::move(picture));
+  // The ball game draws its own display over the playground, and the card of its winnings once it is over: the game
+  // is not begun without them, which would end on a card with its coins left out.
+  const auto playground = room == Room::PlayGround ? GameRoom->Get<GameRoomScene>() : nullptr;
+  if (!playground || !playground->FootballGame) return pictures;
+  const ThrowSimulation& game = *playground->FootballGame;
+  for (const engine::Object* shown :
+       {game.GameHUD.Get(), game.GameOverButton ? &game.GameOverButton->object() : nullptr}) {
+    if (!shown) continue;
+    for (auto& picture : PicturesShownBy(*shown)) pictures.push_back(std::move(picture));
   }
   return pictures;
 }
@@ -275,8 +296,13 @@ void GameSceneManager::ChangeToGameBG(bool value) {
 }
 
 void GameSceneManager::LoadNewTheme() {
+  // A theme can be won on a trip, whose background is the place's in every theme. One bought in place may not have
+  // come yet: the room keeps its old look until it has.
+  OnceHere(PicturesOfBackground(BackgroundOf(CurrentRoom, CurrentLocation)), [this] { WearNewTheme(); });
+}
+
+void GameSceneManager::WearNewTheme() {
   LivingRoom->Get<LivingRoomScene>()->OnTutorialHidden();
-  // A theme can be won on a trip, whose background is the place's in every theme.
   ShowBackground(BackgroundOf(CurrentRoom, CurrentLocation));
   SpecialsOffersButton->Hide();
   ShowRewardButton();

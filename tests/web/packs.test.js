@@ -164,3 +164,90 @@ test('a living room that wears a theme whose pack has not come waits for it behi
     server.close();
   }
 });
+
+// The popups whose pictures come in a pack after the house's: the button that opens each, and that pack.
+const POPUPS = [
+  {button: 'GameRoomButton', group: 'more', name: 'games'},
+  {button: 'TravelButton', group: 'travel', name: 'travel'},
+];
+
+test('a popup opened before its pack has come waits for it; cut off, it says so; then it opens whole', async () => {
+  const places = await phone.places(held.browser, held.server);
+  for (const {button, group, name} of POPUPS) {
+    const server = await withThePacksHeld(group);
+    const page = await openAsAPlayer(server);
+    try {
+      await phone.inARoom(page);
+      // Tollimo's loading picture covers the popup, whose cards would be drawn without their pictures.
+      await tapUntil(page, places[button], async () => (await packs(page)).waiting.includes(group), `${name} waited`);
+      await phone.gameSleep(page, 1);
+      assert.notStrictEqual(await page.evaluate(() => Module.gameInARoom), true, name);
+      await phone.shot(page, `packs_${name}_waiting`);
+
+      // The network goes meanwhile: the popup closes and says so, and the game goes on in the living room.
+      server.release(false);
+      await phone.eventually(async () => (await packs(page)).unreachable > 0, `${name} told unreachable`, 60);
+      await phone.gameSleep(page, 1);
+      await phone.shot(page, `packs_${name}_unreachable`);
+      assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running', name);
+      await phone.tap(page, OK.x, OK.y);
+      await phone.inARoom(page, 30);
+
+      // Back, the same button opens it, with every picture of it there.
+      server.release(true);
+      await tapUntil(page, places[button], async () => {
+        const states = await page.evaluate((group) => Object.entries(window.tollimoPacks.states())
+            .filter(([file]) => file.includes(`/${group}.`)).map(([, state]) => state), group);
+        return states.every((state) => state === 'here') && (await packs(page)).waiting.length === 0 &&
+            await page.evaluate(() => Module.gameInARoom === true);
+      }, `${name} whole`);
+      await phone.gameSleep(page, 2);
+      await phone.shot(page, `packs_${name}`);
+      assert.deepStrictEqual(unreadable(page), [], name);
+    } finally {
+      await page.context_.close();
+      server.close();
+    }
+  }
+});
+
+/** The colour that the screen shows at a point of the game, from 0 to 1 from its bottom left: [red, green, blue]. */
+async function colourAt(page, x, y) {
+  const at = await phone.onCanvas(page, x, y);
+  const shot = await page.screenshot({clip: {x: at.x, y: at.y, width: 1, height: 1}, encoding: 'base64'});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const context = new OffscreenCanvas(1, 1).getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, shot);
+}
+
+test('with the network cut before the house has come, the splash says so, and goes on by itself once it can', async () => {
+  const server = await withThePacksHeld('home');
+  server.release(false);
+  const page = await startAsAPlayer(server);
+  try {
+    await phone.eventually(async () => (await packs(page)).unreachable > 0, 'the house told unreachable', 120);
+    await phone.gameSleep(page, 2);
+    await phone.shot(page, 'packs_house_unreachable');
+    // Beside the sign of no network, in the well of the notice: its pale sand, where the splash alone shows Tollimo's
+    // hair, the sky or the rainbow.
+    const [red, green, blue] = await colourAt(page, 0.32, 0.54);
+    assert.ok(red > 220 && green > 195 && blue > 140 && blue < 215, `the notice is not shown: ${[red, green, blue]}`);
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+    assert.notStrictEqual(await page.evaluate(() => Module.gameInARoom), true);
+
+    // Nothing is tapped: the splash asks again by itself.
+    server.release(true);
+    await phone.inARoom(page, 120);
+    await phone.gameSleep(page, 2);
+    await phone.shot(page, 'packs_house_after_cut');
+    assert.deepStrictEqual(unreadable(page), []);
+  } finally {
+    await page.context_.close();
+    server.close();
+  }
+});

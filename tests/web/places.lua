@@ -5,7 +5,7 @@ wait(1)
 local function place(name)
   print(string.format("place %s %.4f %.4f", name, x_of(name), y_of(name)))
 end
-for _, name in ipairs{"KitchenButton", "WashroomButton", "Ipod"} do
+for _, name in ipairs{"KitchenButton", "WashroomButton", "Ipod", "GameRoomButton", "TravelButton"} do
   place(name)
 end
 tap("KitchenButton")

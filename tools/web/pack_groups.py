@@ -49,13 +49,16 @@ SHEETS = [
 ]
 # A picture whose name says where it is shown, wherever it was drawn: the first pattern that the whole name matches.
 PICTURES = [
-    (r"Bg_Splash|Splash_.*", "start"),
+    # And the sign that the splash shows when the house cannot come.
+    (r"Bg_Splash|Splash_.*|NoInternetIcon", "start"),
     # The other themes that the living room may wear come after the wardrobe; Holi's is also the room of its festival,
     # which the festival opens in its colours with the house. Then a new save's living room, and the light that every
     # room may show.
     (r"Bg_LivingRoom_(?!Wide$|Holi(_Wide)?$).+", "themes"),
     (r"Bg_LivingRoom.*|LightGlow", "home"),
-    (r"Bg_Wardrobe.*|Portrait_.*", "wardrobe"),
+    # The wardrobe shows the living room's themes as cards; the ball game's coins are the card that it ends on.
+    (r"Bg_Wardrobe.*|Portrait_.*|Thumb_Theme.*", "wardrobe"),
+    (r"Reward_CoinStack", "playground"),
 ]
 # A sound's group by its name. The sounds that are not a cut-scene's are decoded once the house is up if they have come
 # by then, and come after it unless a room or a song that waits for them plays them alone. The songs are most of their

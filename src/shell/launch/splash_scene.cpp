@@ -38,6 +38,12 @@ SplashScript& BuildSplash(engine::Object& parent) {
   auto& splash = root.Add<SplashScript>();
   splash.ProgressSlider = poster.bar;
   splash.LoadingLabel = poster.tip;
+  // As a room says so when its files cannot come, with nothing to tap: the splash goes on by itself.
+  const look::Popup notice = look::PopupFrame(root, "Unreachable", {500, 400}, "Alert", look::depth::kAlerts);
+  auto& well = look::Slab(notice.panel, "Pictures", "Kit_Well", {0, 50}, {340, 170});
+  look::Icon(well.object(), "Icon", "NoInternetIcon", {}, 72);
+  look::Text(notice.panel, "TextLabel", "Check your internet connection", {0, -110}, 32, {410, 100});
+  splash.UnreachableNotice = notice.root;
   return splash;
 }
 

@@ -4,7 +4,10 @@
 #include "content/rules/tips.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
+#include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tween.h"
 #include "framework/device/etcetera.h"
 #include "framework/jobs/dispatcher.h"
@@ -22,6 +25,8 @@
 namespace tollimo {
 namespace {
 
+constexpr double kSecondsBeforeAskingAgain = 3;
+
 // Whatever makes way for a new profile, a changed salt or a save without its first-run flag, the old one is kept.
 void EnsureProfile() {
   LocalStorage& storage = LocalStorage::Instance();
@@ -37,6 +42,7 @@ void EnsureProfile() {
 }  // namespace
 
 void SplashScript::OnCreate() {
+  Instance = this;
   using engine::Quality;
   if (Util::IsLowEndDevice()) {
     Quality::SetLevel(Quality::kLevels - 3);
@@ -69,6 +75,27 @@ void SplashScript::StartLoadingProject() {
 engine::Routine SplashScript::LoadMainMenu() {
   m_AsyncOperation = engine::Scene::LoadInBackground(kMainSceneName);
   while (!m_AsyncOperation->is_done) co_await engine::NextFrame();
+}
+
+bool SplashScript::HasTheHouseCome() {
+  using State = engine::Arrivals::State;
+  // The living room comes with Tollimo, the interface and the sounds kept at hand.
+  const auto files = engine::Texture::FilesOf({engine::Texture::Named("Bg_LivingRoom")});
+  SplashScript* splash = Instance.Get();
+  // Asked again, what failed is fetched again: while the network is gone, that is done every few seconds (and the
+  // page tries again by itself once it is back), not in each frame.
+  const double now = engine::Clock::RealTime();
+  if (splash && splash->askAgainAt > now) {
+    if (!engine::Arrivals::Here(files)) return false;
+  } else if (const State state = engine::Arrivals::Of(files); state != State::kHere) {
+    if (state == State::kUnreachable && splash) {
+      splash->askAgainAt = now + kSecondsBeforeAskingAgain;
+      if (splash->UnreachableNotice) splash->UnreachableNotice->Show();
+    }
+    return false;
+  }
+  if (splash && splash->UnreachableNotice) splash->UnreachableNotice->Hide();
+  return true;
 }
 
 void SplashScript::ChangeMessage() {

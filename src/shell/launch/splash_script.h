@@ -17,7 +17,8 @@ class Tip;
 inline constexpr char kMainSceneName[] = "Tollimo_MainScene_Old";
 
 /// The first thing on screen. It sees that there is a sound profile, starts what runs in the background, and loads the
-/// main scene while its bar fills and its tips go round. Nothing here waits for the network.
+/// main scene while its bar fills and its tips go round. Nothing here waits for the network, but for the house's own
+/// files where they come from it, as a page's do (HasTheHouseCome).
 class SplashScript final : public engine::Component {
  public:
   engine::Handle<engine::Slider> ProgressSlider;
@@ -30,6 +31,13 @@ class SplashScript final : public engine::Component {
   void ChangeMessage();
   /// Lets the main scene in behind a fade to white.
   void ShowFade();
+  /// Whether the files that the house opens with can be read (engine::Arrivals), asked in each frame until they can.
+  /// While they cannot come (no network, and no copy kept), the splash says so in a picture and asks for them again
+  /// now and then: the house is built by itself once they have come.
+  static bool HasTheHouseCome();
+
+  /// Shown while the house's files cannot come.
+  engine::Handle<engine::Object> UnreachableNotice;
 
  private:
   void OnCreate() override;
@@ -39,6 +47,9 @@ class SplashScript final : public engine::Component {
 
   std::size_t tipIndex = 0;
   bool isDone = false;
+  /// When the house's files may be asked for again, after they could not come; none while they have not failed.
+  double askAgainAt = 0;
+  static inline engine::Handle<SplashScript> Instance;
 };
 
 SplashScript& BuildSplash(engine::Object& parent);

@@ -1,11 +1,13 @@
 #include "ui/ad_screen/ad_screen.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "shell/game_scene_manager.h"
 #include "ui/system_dialog/system_dialogs.h"
 
 namespace tollimo {
@@ -20,6 +22,29 @@ AdScreen::AdScreen(SystemDialogs& dialogs) : _dialogs(dialogs) {}
 void AdScreen::Play(Kind kind, std::function<void(bool)> done) {
   const AdView view = BuildAdView(object(), kind);
   view.skip.OnClick.Add(this, [this] { End(false); });
+  // Its card may not have come yet in the house: it waits behind the loading picture, and its five seconds with it.
+  // With no network, it ends unwatched, as an ad that cannot load does.
+  GameSceneManager* shell = GameSceneManager::Instance.Get();
+  if (!shell) return Show(view, std::move(done));
+  const engine::Handle<engine::Object> root(view.root);
+  const auto shown = std::make_shared<bool>(false);
+  shell->OnceHere(
+      GameSceneManager::PicturesShownBy(view.root),
+      [self = engine::Handle<AdScreen>(this), root, view, done, shown] {
+        *shown = true;
+        if (!self || !root) return done(false);
+        self->Show(view, done);
+      },
+      [root, done] {
+        if (root) root->Destroy();
+        done(false);
+      });
+  // Out of sight until then: it lies above the loading picture.
+  if (!*shown && root) root->Hide();
+}
+
+void AdScreen::Show(const AdView& view, std::function<void(bool)> done) {
+  if (!view.root.ActiveSelf()) view.root.Show();
   _progress = view.progress;
   _countdown = view.countdown;
   // As on a phone, the back key does nothing while a video plays: only Skip ends it early.

@@ -12,6 +12,7 @@ class Slider;
 namespace tollimo {
 
 class SystemDialogs;
+struct AdView;
 
 /// What the simulated ad networks show: a picture of our own for five seconds, which can be skipped. It is their
 /// screen for as long as it exists.
@@ -26,6 +27,7 @@ class AdScreen final : public engine::Component, public platform::ad_simulator::
   void OnCreate() override { platform::ad_simulator::Install(this); }
   void OnDestroy() override { platform::ad_simulator::Install(nullptr); }
   void OnFrame() override;
+  void Show(const AdView& view, std::function<void(bool)> done);
   void ShowTimeLeft();
   void End(bool to_the_end);
 

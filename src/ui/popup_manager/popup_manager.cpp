@@ -7,6 +7,7 @@
 #include "framework/device/etcetera.h"
 #include "profile/player_profile.h"
 #include "shell/cutscenes/cut_scene_manager.h"
+#include "shell/game_scene_manager.h"
 #include "ui/alerts/popup_script.h"
 #include "ui/alerts/single_button_popup_script.h"
 #include "ui/app_store/rate_us_popup_script.h"
@@ -29,6 +30,12 @@ void PopupManager::OnCreate() {
   Instance = this;
   PopupAlert->Hide();
   if (RateUsPopup) RateUsPopup->Hide();
+}
+
+void PopupManager::ShowWhole(engine::Object& panel, const std::function<void()>& show) {
+  // Before the house is built, and in what is built without it, there is no loading picture to wait behind.
+  if (!GameSceneManager::Instance) return show();
+  GameSceneManager::Instance->ShowWhole(panel, show);
 }
 
 void PopupManager::ShowParentGate(Callback callback) {

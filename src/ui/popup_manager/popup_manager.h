@@ -121,6 +121,8 @@ class PopupManager final : public engine::Component {
 
  private:
   void OnCreate() override;
+  /// Shows a panel once the pictures that it draws have come (GameSceneManager::OnceHere).
+  static void ShowWhole(engine::Object& panel, const std::function<void()>& show);
 
   Callback _AlertPopupCallback;
   std::string _PositiveButtonText, _NegativeButtonText;

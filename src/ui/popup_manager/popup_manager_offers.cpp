@@ -53,8 +53,12 @@ void PopupManager::ShowLowEnergyPopup(Text viaAction) {
 bool PopupManager::IsShowingLowEnergyPopup() const { return LowEnergyPopup && LowEnergyPopup->ActiveInHierarchy(); }
 
 void PopupManager::ShowCustomVideoPopup(Text title, Text message, bool isShortCircuit, Callback callback) {
-  VideoPopup->SetActive(true);
-  VideoPopup->Show(title, message, isShortCircuit, std::move(callback));
+  ShowWhole(VideoPopup->object(), [self = engine::Handle<PopupManager>(this), title = std::string(title),
+                                   message = std::string(message), isShortCircuit, callback] {
+    if (!self) return;
+    self->VideoPopup->SetActive(true);
+    self->VideoPopup->Show(title, message, isShortCircuit, callback);
+  });
 }
 
 void PopupManager::HideCustomVideoPopup() { VideoPopup->Hide(); }
@@ -72,7 +76,10 @@ void PopupManager::ShowForceUpdate(Text buttonText, Text descText, Text imgURL) 
 }
 
 void PopupManager::ShowSharePanel(Callback callback, int rewType, Text text) {
-  SharePanel->ShowSharePanel(std::move(callback), text, static_cast<ShareRewardType>(rewType));
+  ShowWhole(SharePanel->object(),
+            [self = engine::Handle<PopupManager>(this), callback, rewType, text = std::string(text)] {
+              if (self) self->SharePanel->ShowSharePanel(callback, text, static_cast<ShareRewardType>(rewType));
+            });
 }
 
 void PopupManager::ShowMysteryBoxSelection(Text configType) {

@@ -19,6 +19,8 @@ end
 function festival.find_card(id)
   tap("GameRoomButton")
   wait(0.6)
+  -- While its cards' pictures come, as a page's packs do, the loading picture covers it.
+  wait_until(function() return not visible("LoadingScreen") end, 10)
   for _ = 1, 10 do
     if can_tap("GamePopup/" .. id) then return end
     tap("GamePopup/RightArrow")

@@ -30,9 +30,10 @@ tap("LivingroomButton")
 festival.expect_home()
 
 -- Holi is the living room in its colours: its toys' scenes and their song have not come, nor the songs of the dances,
--- which come in the background: the speaker says so, and he does not dance to silence.
-cut_network()
+-- which come in the background: the speaker says so, and he does not dance to silence. (The games popup, which leads
+-- there, waits for its cards' pictures, and with no network says so too: it is opened first.)
 festival.enter("IEP-113", "Holi")
+cut_network()
 assert(not visible("DownloadPopup"))
 tap("HoliRoom/Pichkari")
 told_unreachable()
