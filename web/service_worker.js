@@ -28,12 +28,15 @@ async function hasItsDigest(key, response) {
 }
 
 self.addEventListener('install', (event) => {
-  // 'reload' goes past the browser's HTTP cache, which may still hold the files of the build before.
+  // 'no-cache' asks the host whether what the browser's HTTP cache holds is still the file, which it may not be, as
+  // of the build before: a file that the page has just fetched costs a short answer and is not sent again. The page
+  // is asked for at the address that it is opened at, the scope, under which the browser has it.
   const fetchMissing = async (names) => {
     const cache = await caches.open(FILES);
     for (const name of names) {
       if (await cache.match(keyOf(name))) continue;
-      const response = await fetch(new Request(name, {cache: 'reload'}));
+      const address = name === 'index.html' ? self.registration.scope : name;
+      const response = await fetch(new Request(address, {cache: 'no-cache'}));
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
       if (!(await hasItsDigest(keyOf(name), response))) throw new Error(`${name} is not of this build`);
       await cache.put(keyOf(name), response);
