@@ -140,11 +140,13 @@ test('a new build is fetched during play, and taken at the next start, not in th
   const folder = copyOfTheBuild();
   // The new build's files are held back until the old one plays, as a slow network would; what is fetched of it is
   // noted, by the file's name: the page is the same at the folder's address and by its name, with whatever it asks.
+  // A request held is counted when it is asked, not again when it is answered.
   let held = [], holding = false;
-  const fetched = [];
+  const fetched = [], counted = new WeakSet();
   const server = await phone.serve((request, response) => {
     const name = request.url.split('?')[0].replace(/\/$/, '/index.html');
-    fetched.push(name);
+    if (!counted.has(request)) fetched.push(name);
+    counted.add(request);
     if (!holding || name !== '/index.html') return false;
     held.push(() => server.emit('request', request, response));
     return true;
