@@ -37,7 +37,9 @@
     if (window.tollimoPage && window.tollimoPage.state === 'loading') return;
     clearInterval(waiting);
     navigator.serviceWorker.register('sw.js').then(function (registration) {
-      // Asks for a new build at every start; with no network, nothing comes, and the kept one plays.
+      // Asks for a new build at every start; with no network, nothing comes, and the kept one plays. A worker that
+      // register() is installing has just been fetched, and is the newest.
+      if (registration.installing) return;
       return registration.update().catch(function () {});
     }, function (error) {
       console.warn('tollimo: this page will not be kept for playing offline: ' + (error.message || error));

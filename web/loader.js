@@ -62,9 +62,35 @@
     if (!window.caches) return Promise.resolve(null);
     return caches.open(FILES).then(function (cache) { return cache.match(name); }).catch(function () { return null; });
   }
+  // The 16 hexadecimal digits of the digest in a file's name (packs/home.0123456789abcdef.pack), or null: the
+  // playthroughs' programs go by their plain names.
+  function digestIn(name) {
+    var found = /\.([0-9a-f]{16})\.[a-z]+$/.exec(name);
+    return found && found[1];
+  }
+  // Whether the bytes are those that the name's digest says, as a first SHA-256's first 8 bytes. What else answers,
+  // as a captive portal's page of a network not yet signed in to, is not the file, and kept it would be served at every
+  // later start in its place.
+  function hasItsDigest(name, bytes) {
+    var digest = digestIn(name);
+    if (!digest || !window.crypto || !crypto.subtle) return Promise.resolve(true);
+    return crypto.subtle.digest('SHA-256', bytes).then(function (whole) {
+      var hex = Array.prototype.map.call(new Uint8Array(whole, 0, 8), function (byte) {
+        return (byte < 16 ? '0' : '') + byte.toString(16);
+      }).join('');
+      return hex === digest;
+    });
+  }
   function keep(name, response) {
     if (!window.caches) return Promise.resolve();
-    return caches.open(FILES).then(function (cache) { return cache.put(name, response); });
+    var kept = response.clone();
+    return response.arrayBuffer().then(function (bytes) { return hasItsDigest(name, bytes); }).then(function (its) {
+      if (!its) {
+        kept.body && kept.body.cancel();
+        throw new Error('what came is not that file');
+      }
+      return caches.open(FILES).then(function (cache) { return cache.put(name, kept); });
+    });
   }
   function counted(name, response) {
     // What the bar does not wait for is not counted: a pack fetched while the game plays costs it nothing.
@@ -205,9 +231,19 @@
 
     // Given to the game as soon as its bytes are here: on a slow processor, writing it into the cache takes a while,
     // which the house need not wait for, nor the next pack. Only `kept` waits for that (checkKept).
+    // Bytes that are not the pack, whether from the network or kept before they were checked, are a pack that failed
+    // to come: not kept, and asked for again.
     function fetchPack(pack) {
       pack.state = 'coming';
-      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).catch(function (error) {
+      return open(pack.file).then(function (response) { return response.arrayBuffer(); }).then(function (bytes) {
+        return hasItsDigest(pack.file, bytes).then(function (its) {
+          if (its) return bytes;
+          if (window.caches) {
+            caches.open(FILES).then(function (cache) { return cache.delete(pack.file); }).catch(function () {});
+          }
+          throw new Error(pack.file + ' is not the pack that its name says');
+        });
+      }).catch(function (error) {
         pack.state = 'failed';
         throw error;
       });

@@ -27,16 +27,40 @@ async function hasItsDigest(key, response) {
   return hex === digestOf(key);
 }
 
+// The addresses that the page may be fetched at, those that the browser's HTTP cache may have it under first: the
+// folder's address, and index.html?..., where a page of it is open, as one that its host served there, and then its
+// name, which every host serves. What the folder's address gives on a host that does not serve the page there, as a
+// listing of the folder, a 404 or another page of the host's own, is not this build's page: its digest tells.
+async function pageAddresses() {
+  const scope = new URL(self.registration.scope);
+  const byName = new URL('index.html', scope);
+  const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+  const atScope = (url) => url.pathname === scope.pathname;
+  const opened = pages.map((page) => new URL(page.url))
+                     .filter((url) => atScope(url) || url.pathname === byName.pathname)
+                     .sort((one, other) => atScope(other) - atScope(one));
+  return [...new Set([...opened, byName].map((url) => url.href.replace(/#.*/, '')))];
+}
+
 self.addEventListener('install', (event) => {
-  // 'reload' goes past the browser's HTTP cache, which may still hold the files of the build before.
+  // 'no-cache' asks the host whether what the browser's HTTP cache holds is still the file, which it may not be, as
+  // of the build before: a file that the page has just fetched costs a short answer and is not sent again.
+  const fetchOne = async (name) => {
+    let failed;
+    for (const address of name === 'index.html' ? await pageAddresses() : [name]) {
+      const response = await fetch(new Request(address, {cache: 'no-cache'}));
+      if (!response.ok) failed = new Error(`${name}: ${response.status}`);
+      else if (!(await hasItsDigest(keyOf(name), response))) failed = new Error(`${name} is not of this build`);
+      // One that came by a redirect is kept as if it had not: a page opened from it would otherwise be refused by
+      // the browser, which lets no redirect answer for an address opened.
+      else return response.redirected ? new Response(await response.blob(), response) : response;
+    }
+    throw failed;
+  };
   const fetchMissing = async (names) => {
     const cache = await caches.open(FILES);
     for (const name of names) {
-      if (await cache.match(keyOf(name))) continue;
-      const response = await fetch(new Request(name, {cache: 'reload'}));
-      if (!response.ok) throw new Error(`${name}: ${response.status}`);
-      if (!(await hasItsDigest(keyOf(name), response))) throw new Error(`${name} is not of this build`);
-      await cache.put(keyOf(name), response);
+      if (!(await cache.match(keyOf(name)))) await cache.put(keyOf(name), await fetchOne(name));
     }
   };
   const names = Object.keys(KEYS);

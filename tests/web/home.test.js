@@ -139,12 +139,15 @@ test('after a first load the game starts and plays its first run with no network
 test('a new build is fetched during play, and taken at the next start, not in the middle of a game', async () => {
   const folder = copyOfTheBuild();
   // The new build's files are held back until the old one plays, as a slow network would; what is fetched of it is
-  // noted.
+  // noted, by the file's name: the page is the same at the folder's address and by its name, with whatever it asks.
+  // A request held is counted when it is asked, not again when it is answered.
   let held = [], holding = false;
-  const fetched = [];
+  const fetched = [], counted = new WeakSet();
   const server = await phone.serve((request, response) => {
-    if (holding !== null) fetched.push(request.url);
-    if (!holding || !request.url.startsWith('/index.html')) return false;
+    const name = request.url.split('?')[0].replace(/\/$/, '/index.html');
+    if (!counted.has(request)) fetched.push(name);
+    counted.add(request);
+    if (!holding || name !== '/index.html') return false;
     held.push(() => server.emit('request', request, response));
     return true;
   }, folder);
@@ -186,10 +189,10 @@ test('a new build is fetched during play, and taken at the next start, not in th
     await startAgain(page);
     assert.strictEqual(await build(), '2');
     assert.notStrictEqual(await kept(), before);
-    // The page changed, and nothing else: of the files kept, it alone was fetched again, and no pack nor the program.
+    // The page changed, and nothing else: of the files kept, it alone was fetched again, once, and no pack nor the
+    // program.
     const names = new Set(keptFiles(folder).map((name) => '/' + name));
-    assert.deepStrictEqual([...new Set(fetched.map((url) => url.split('?')[0]).filter((url) => names.has(url)))],
-                           ['/index.html'], fetched.join(' '));
+    assert.deepStrictEqual(fetched.filter((name) => names.has(name)), ['/index.html'], fetched.join(' '));
     // Only the new build's files are kept.
     const urls = await page.evaluate(() => caches.keys().then(async (names) =>
       [names, (await (await caches.open('tollimo-files')).keys()).map((request) => request.url)]));
@@ -201,6 +204,61 @@ test('a new build is fetched during play, and taken at the next start, not in th
     await context.close();
     server.close();
     fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+test('a host that does not serve the page at its folder\'s address has it kept all the same, and sends it once',
+     async () => {
+  const PAGE = fs.readFileSync(path.join(phone.BUILD, 'index.html'));
+  const KEY = JSON.parse(/const KEYS = (\{[^}]*\});/.exec(fs.readFileSync(path.join(phone.BUILD, 'sw.js'), 'utf8'))[1])[
+      'index.html'];
+  const html = (text) => (response) => response.writeHead(200, {'Content-Type': 'text/html'}).end(text);
+  const HOSTS = [
+    // what the folder's address gives, the page's address, whether a tab is open at the folder's address
+    ['a 404', (response) => response.writeHead(404).end(), 'index.html', false],
+    ['a listing of the folder', html('<!doctype html><title>Index of /</title><a href="index.html">index.html</a>'),
+     'index.html?from=home', true],
+    ['another page of the host\'s', html('<!doctype html><title>Our games</title><a href="index.html">Tollimo</a>'),
+     'index.html', true],
+  ];
+  for (const [what, atTheFolder, address, tabAtTheFolder] of HOSTS) {
+    // The page as a host that keeps no copy of its own sends it: asked whether it changed, it answers "not modified".
+    const asked = [];
+    const server = await phone.serve((request, response) => {
+      const name = new URL(request.url, 'http://x').pathname;
+      const opened = request.headers['sec-fetch-mode'] === 'navigate';
+      if (name === '/') {
+        asked.push({name, opened});
+        atTheFolder(response);
+      } else if (name !== '/index.html') {
+        return false;
+      } else if (request.headers['if-none-match'] === '"the page"') {
+        asked.push({name, opened, status: 304});
+        response.writeHead(304, {ETag: '"the page"'}).end();
+      } else {
+        asked.push({name, opened, status: 200});
+        response.writeHead(200, {'Content-Type': 'text/html', 'ETag': '"the page"', 'Cache-Control': 'no-cache'})
+            .end(PAGE);
+      }
+      return true;
+    });
+    const context = await browser.createBrowserContext();
+    try {
+      if (tabAtTheFolder) await (await context.newPage()).goto(server.address_);
+      const page = await phone.phone(context);
+      await phone.open(page, server.address_ + address);
+      await keptForOffline(page);
+      const kept = await page.evaluate((key) => caches.open('tollimo-files').then((cache) => cache.match(key))
+          .then((response) => response && response.text()), KEY);
+      assert.ok(kept === PAGE.toString(), `${what}: the page kept is not this build's`);
+      const sent = asked.filter((answer) => answer.status === 200);
+      assert.strictEqual(sent.length, 1, `${what}: ${JSON.stringify(asked)}`);
+      // The folder's address is asked first where a tab is open at it, and its answer passed over.
+      assert.strictEqual(asked.some((answer) => answer.name === '/' && !answer.opened), tabAtTheFolder, what);
+    } finally {
+      await context.close();
+      server.close();
+    }
   }
 });
 

@@ -68,6 +68,17 @@ test('a second tab of the game plays but stores nothing, and says so; once the f
     });
     // The tap is taken at the game's next frame, which a busy machine may hold up.
     assert.strictEqual(await phone.eventually(sign, 'the sign that nothing here is kept', 10), 'Nothing here is kept');
+    // In the letters that the game draws its own in, which the page has from the game's files: not the browser's.
+    const devtools = await second.createCDPSession();
+    await devtools.send('DOM.enable');
+    await devtools.send('CSS.enable');
+    const {root} = await devtools.send('DOM.getDocument');
+    const {nodeId} = await devtools.send('DOM.querySelector', {nodeId: root.nodeId, selector: '#nothing-kept'});
+    const letters = await phone.eventually(async () => {
+      const {fonts} = await devtools.send('CSS.getPlatformFontsForNode', {nodeId});
+      return fonts.every((font) => font.isCustomFont) && fonts;
+    }, 'the sign in the game\'s letters', 10);
+    assert.deepStrictEqual(letters.map((font) => font.familyName), ['Quicksand']);
     await shots(second, 'second_tab_sign');
     // The second game wrote its save in its own memory, and none of it reached the browser.
     const stored = await phone.record(second, phone.SAVE_FILE);

@@ -29,35 +29,46 @@ async function kitchenButton() {
   }
 }
 
+// What a captive portal answers for any address until the network is signed in to: a page of its own, with a 200.
+const PORTAL = '<!doctype html><title>Sign in to the network</title><form><input name=room></form>';
+
 /**
  * Serves the build, holding back the packs of a group until `release(answer)`: true answers them from then on, false
- * drops them as a network that is gone does, until it is released with true. The page's worker fetches through the
- * same server.
+ * drops them as a network that is gone does, and 'portal' answers them with a captive portal's page, until it is
+ * released with true. The page's worker fetches through the same server.
  */
 async function withThePacksHeld(group) {
   const waiting = [];
   let answer = null;
+  const portal = (response) => response.writeHead(200, {'Content-Type': 'text/html', 'Cache-Control': 'no-store'})
+      .end(PORTAL);
   const server = await phone.serve((request, response) => {
     if (answer === true || !request.url.startsWith(`/packs/${group}.`)) return false;
     if (answer === false) response.destroy();
+    else if (answer === 'portal') portal(response);
     else waiting.push({request, response});
     return true;
   });
   server.release = (given) => {
     answer = given;
     for (const {request, response} of waiting.splice(0)) {
-      if (given) server.emit('request', request, response);
+      if (given === true) server.emit('request', request, response);
+      else if (given === 'portal') portal(response);
       else response.destroy();
     }
   };
   return server;
 }
 
-/** Starts the game on that player's data folder; resolves once it runs, with the house perhaps not built yet. */
-async function startAsAPlayer(server, player = PLAYER) {
+/**
+ * Starts the game on that player's data folder; resolves once it runs, with the house perhaps not built yet. With
+ * `ownFetches`, every fetch is the page's own, as before its worker is in charge.
+ */
+async function startAsAPlayer(server, player = PLAYER, ownFetches = false) {
   const context = await held.browser.createBrowserContext();
   const page = await phone.phone(context);
   page.context_ = context;
+  if (ownFetches) await page.setBypassServiceWorker(true);
   await page.goto(`${server.address_}blank.html`);
   await phone.placeFiles(page, player);
   await page.goto(server.address_);
@@ -65,8 +76,8 @@ async function startAsAPlayer(server, player = PLAYER) {
   return page;
 }
 
-async function openAsAPlayer(server) {
-  const page = await startAsAPlayer(server);
+async function openAsAPlayer(server, ownFetches = false) {
+  const page = await startAsAPlayer(server, PLAYER, ownFetches);
   // The living room, with the loading screen of the start gone.
   await phone.gameSleep(page, 10);
   return page;
@@ -135,6 +146,44 @@ test('with the network cut, a room whose pack has not come says so, and the game
     }, 'the kitchen come');
     await phone.gameSleep(page, 3);
     await phone.shot(page, 'packs_kitchen_after_cut');
+    assert.deepStrictEqual(unreadable(page), []);
+  } finally {
+    await page.context_.close();
+    server.close();
+  }
+});
+
+test('a captive portal\'s page in the place of a pack is one that failed to come: not kept, asked again', async () => {
+  const kitchen = await kitchenButton();
+
+  const server = await withThePacksHeld('kitchen');
+  server.release('portal');
+  // The page's own fetches: the worker checks what it keeps itself.
+  const page = await openAsAPlayer(server, true);
+  const keptKitchen = () => page.evaluate(async () => {
+    const cache = await caches.open('tollimo-files');
+    const keys = await cache.keys();
+    const found = [];
+    for (const key of keys.filter((request) => request.url.includes('/packs/kitchen.'))) {
+      found.push([key.url, new TextDecoder().decode((await (await cache.match(key)).arrayBuffer()).slice(0, 15))]);
+    }
+    return found;
+  });
+  try {
+    await tapUntil(page, kitchen, async () => (await packs(page)).unreachable > 0, 'the kitchen told unreachable');
+    assert.deepStrictEqual(await keptKitchen(), []);
+    assert.strictEqual(await page.evaluate(() => window.tollimoPage.state), 'running');
+    await phone.tap(page, OK.x, OK.y);
+    await phone.gameSleep(page, 1);
+
+    // Signed in: the same button opens the kitchen, whole, and the pack is kept.
+    server.release(true);
+    await tapUntil(page, kitchen, async () => (await packs(page)).waiting.length === 0 &&
+        Object.entries(await page.evaluate(() => window.tollimoPacks.states()))
+            .filter(([file]) => file.includes('/kitchen.')).every(([, state]) => state === 'here'),
+    'the kitchen come');
+    await phone.eventually(async () => (await keptKitchen()).length > 0, 'the kitchen kept', 30);
+    for (const [, start] of await keptKitchen()) assert.doesNotMatch(start, /doctype/);
     assert.deepStrictEqual(unreadable(page), []);
   } finally {
     await page.context_.close();

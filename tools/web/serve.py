@@ -5,15 +5,20 @@ files whose name carries a digest of their content cached for a year, and the re
 
     serve.py FOLDER     the port is $PORT, 8000 unless set; $HOST is the address to listen on, all of them unless set
 
-The compressed copies are written beside each file as FILE.gz and FILE.br, once, and again when the file is newer.
+Only the page's own files are served, those that the build ships and a real host is given (sw.js, build.json and
+every file that the worker keeps): not the rest of the build's folder, its CMake files and libraries. The compressed
+copies are written beside each file as FILE.gz and FILE.br at the start, and again as a file is asked for that was
+rebuilt since its copy was made; the copies of files that the build no longer has are removed.
 """
 import gzip
 import http.server
+import json
 import os
 import re
 import shutil
 import subprocess
 import sys
+import threading
 from pathlib import Path
 
 TYPES = {
@@ -30,26 +35,89 @@ COMPRESSED = {".html", ".js", ".wasm", ".json", ".webmanifest", ".css", ".svg", 
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 
 
-def compress(folder):
-    """Writes FILE.gz and FILE.br beside each file worth it, where they are missing or older than the file. A copy that
-    saves less than a twentieth, as of a pack of pictures and sounds, is not kept: the file goes as it is."""
+def fresh(copy, path):
+    """Whether the copy was made after the file last changed. The file's change time, not its modification time, as a
+    copy of a file may carry its source's modification time, older than a copy made of the file it replaced."""
+    return copy.is_file() and copy.stat().st_mtime_ns >= path.stat().st_ctime_ns
+
+
+# One copy is made at a time: two requests for a rebuilt file would otherwise write the same copy at once.
+making = threading.Lock()
+
+
+def compressed(path):
+    """Writes FILE.gz and FILE.br beside the file where they are missing or older than it. A copy that saves less than a
+    twentieth, as of a pack of pictures and sounds, is kept empty: the file goes as it is. Each copy is written beside
+    and renamed, so that a request meanwhile gets the old copy or the new, never half of one."""
+    if path.suffix not in COMPRESSED:
+        return
     brotli = shutil.which("brotli")
-    for path in sorted([*folder.glob("*"), *folder.glob("packs/*")]):
-        if not path.is_file() or path.suffix not in COMPRESSED:
-            continue
-        for ending, make in ((".gz", lambda copy: copy.write_bytes(gzip.compress(path.read_bytes(), 9, mtime=0))),
-                             (".br", brotli and (lambda copy: subprocess.run(
-                                 [brotli, "-f", "-q", "11", "-o", str(copy), str(path)], check=True)))):
+    with making:
+        for ending, make in ((".gz", lambda into: into.write_bytes(gzip.compress(path.read_bytes(), 9, mtime=0))),
+                             (".br", brotli and (lambda into: subprocess.run(
+                                 [brotli, "-f", "-q", "11", "-o", str(into), str(path)], check=True)))):
             copy = path.with_name(path.name + ending)
-            if not make or (copy.exists() and copy.stat().st_mtime >= path.stat().st_mtime):
+            if not make or fresh(copy, path):
                 continue
-            make(copy)
-            if copy.stat().st_size > 0.95 * path.stat().st_size:
-                copy.write_bytes(b"")
+            making_copy = path.with_name(f".{path.name}{ending}.new")
+            make(making_copy)
+            if making_copy.stat().st_size > 0.95 * path.stat().st_size:
+                making_copy.write_bytes(b"")
+            # brotli gives its copy the file's own time, which may be rounded to before the file's change.
+            os.utime(making_copy)
+            os.replace(making_copy, copy)
+
+
+def shipped(folder):
+    """The page's own files, by their paths under the folder: the worker, the build's description, and what the worker
+    keeps (the page, its manifest and icons, the program and its wasm, the page's script and every pack)."""
+    worker = (folder / "sw.js").read_text()
+    keys = json.loads(re.search(r"const KEYS = (\{.*?\});", worker, re.S).group(1))
+    build = json.loads((folder / "build.json").read_text())
+    return {"sw.js", "build.json", *keys, *(pack["file"] for pack in build.get("packs", []))}
+
+
+def sweep(folder):
+    """Removes the compressed copies of files that are gone, as of the packs of an earlier build."""
+    for copy in [*folder.glob("*.gz"), *folder.glob("*.br"), *folder.glob("packs/*.gz"), *folder.glob("packs/*.br")]:
+        if not copy.with_suffix("").exists():
+            copy.unlink(missing_ok=True)
+
+
+def compress(folder):
+    """Makes the compressed copies of every file that the page has, and removes those of the files it no longer has."""
+    sweep(folder)
+    for name in sorted(shipped(folder)):
+        if (folder / name).is_file():
+            compressed(folder / name)
+
+
+class Files:
+    """The page's own files, read again from the worker and the build's description whenever a build changes them."""
+
+    def __init__(self, folder):
+        self.folder, self.seen, self.names, self.lock = folder, None, set(), threading.Lock()
+
+    def __contains__(self, name):
+        with self.lock:
+            try:
+                stamps = tuple((self.folder / file).stat().st_ctime_ns for file in ("sw.js", "build.json"))
+                if stamps != self.seen:
+                    self.names, self.seen = shipped(self.folder), stamps
+                    sweep(self.folder)
+            except (OSError, ValueError, AttributeError) as error:
+                # Half-way through a rebuild: what was served before is served still.
+                print(f"serve.py: the build's files could not be read ({error}); serving those read before",
+                      file=sys.stderr)
+            return name in self.names
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+
+    def __init__(self, *args, files, **kwargs):
+        self.files = files
+        super().__init__(*args, **kwargs)
 
     def log_message(self, format, *args):
         if os.environ.get("QUIET") != "1":
@@ -60,15 +128,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if path.is_dir():
             path = path / "index.html"
         root = Path(self.directory).resolve()
-        if not path.resolve().is_relative_to(root) or not path.is_file() or path.suffix in (".gz", ".br"):
+        name = path.resolve().relative_to(root).as_posix() if path.resolve().is_relative_to(root) else None
+        if name not in self.files or not path.is_file():
             self.send_error(404)
             return None
+        # Rebuilt while this runs: its copies are made again before one is sent.
+        compressed(path)
         accepted = {word.split(";")[0].strip() for word in self.headers.get("Accept-Encoding", "").split(",")}
         sent, encoding = path, None
         if path.suffix in COMPRESSED:
             for name, ending in ENCODINGS:
                 copy = path.with_name(path.name + ending)
-                if name in accepted and copy.is_file() and copy.stat().st_size:
+                if name in accepted and fresh(copy, path) and copy.stat().st_size:
                     sent, encoding = copy, name
                     break
         stat = sent.stat()
@@ -100,8 +171,9 @@ def main():
         sys.exit(f"{folder}: no index.html; build the page first")
     compress(folder)
     port = int(os.environ.get("PORT", "8000"))
+    files = Files(folder)
     server = http.server.ThreadingHTTPServer((os.environ.get("HOST", ""), port),
-                                             lambda *args: Handler(*args, directory=str(folder)))
+                                             lambda *args: Handler(*args, directory=str(folder), files=files))
     print(f"Serving {folder} on port {port}", flush=True)
     try:
         server.serve_forever()

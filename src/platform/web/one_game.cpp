@@ -1,5 +1,6 @@
 #include <emscripten.h>
 
+#include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/dialog_host.h"
 #include "platform/web/browser.h"
@@ -7,7 +8,7 @@
 namespace {
 
 EM_JS(bool, IsTheOnlyGame, (), { return Module.isTheOnlyGame(); });
-EM_JS(void, ShowNothingIsKept, (), { Module.showNothingIsKept(); });
+EM_JS(void, ShowNothingIsKept, (const char* font), { Module.showNothingIsKept(UTF8ToString(font)); });
 
 }  // namespace
 
@@ -21,8 +22,11 @@ void KeepToOneGame() {
          .text = "Tollimo is playing in another tab or window. Please go back to that one: nothing from here is kept "
                  "until it is closed.",
          .buttons = {"OK"},
-         // Read once; what stays on this page's screen says it as long as it is true.
-         .on_answer = [](int) { ShowNothingIsKept(); },
+         // Read once; what stays on this page's screen says it as long as it is true, in the game's own letters.
+         .on_answer =
+             [](int) {
+               ShowNothingIsKept((engine::Resources::ProgramFolder() / "fonts" / "Quicksand-Bold.ttf").c_str());
+             },
          .icon = "Splash_Tollimo"});
   });
 }

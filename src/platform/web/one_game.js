@@ -44,16 +44,31 @@
     });
   });
 
+  // The game's own letters, as the game draws them, from the font file that it has in its folder: the page names
+  // none of its own, and the browser's would be another hand. Until they are read, and where they cannot be, the
+  // browser's own.
+  var LETTERS = 'Tollimo letters';
+  function addTheGamesLetters(font) {
+    try {
+      var face = new FontFace(LETTERS, FS.readFile(font), {weight: '700'});
+      document.fonts.add(face);
+      face.load().catch(function (error) { err('tollimo: the game\'s letters could not be read: ' + error); });
+    } catch (error) {
+      err('tollimo: the game\'s letters could not be read: ' + error);
+    }
+  }
+
   // Once the grown-up has read why, a small sign stays at the top of the game for as long as this page keeps nothing.
   // It takes no touches: the game under it plays on.
-  Module.showNothingIsKept = function () {
+  Module.showNothingIsKept = function (font) {
     if (document.getElementById('nothing-kept')) return;
+    addTheGamesLetters(font);
     var sign = document.createElement('div');
     sign.id = 'nothing-kept';
     sign.setAttribute('role', 'status');
     sign.textContent = 'Nothing here is kept';
     sign.style.cssText = 'position:fixed;z-index:5;pointer-events:none;transform:translateX(-50%);padding:.15em .8em;' +
-      'background:rgba(255,244,220,.9);color:#4A2A1A;font:700 12px/1.4 sans-serif;' +
+      'background:rgba(255,244,220,.9);color:#4A2A1A;font:700 12px/1.4 "' + LETTERS + '",sans-serif;' +
       'white-space:nowrap;box-shadow:0 1px 3px rgba(74,42,26,.35)';
     document.body.appendChild(sign);
     var canvas = document.getElementById('canvas');
