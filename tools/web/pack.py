@@ -67,7 +67,7 @@ FIRST_FRAME = {"Bg_Splash", "Bg_Splash_Wide"}
 SCALES = [0.5, 0.75, 1]
 # Where the packs go in BUILD, and how large one may grow: a pack holds at most PACK_BYTES of files, and a single file
 # larger than PACK_LIMIT fails the build. Where a pack ends is drawn from the names of the files (chunks()): one ends
-# after about CUT_EVERY bytes, and none before SMALLEST, which keeps a group's packs few.
+# after about CUT_EVERY bytes, and none before SMALLEST, so that a group is not in many small packs.
 PACKS = "packs"
 PACK_BYTES = 900_000
 PACK_LIMIT = 1_000_000
@@ -218,8 +218,9 @@ def write_pack(staging, out, group, files):
 
 
 def names_of(staging):
-    """A name for each file of STAGING that stays the same when its bytes change, by its path: a picture that stands
-    alone is named by its file's digest, which a change to it changes, and here by its own name in the art's index."""
+    """The names by which chunks() orders and cuts the files of STAGING, by their paths, for those whose path changes
+    with their bytes: a picture that stands alone is in a file named by its digest, and goes by its own name in the
+    art's index. Any other file goes by its path."""
     names = {}
     for name, entry in sorted(json.loads((staging / "art" / "index.json").read_text()).items(), reverse=True):
         if "page" not in entry:
