@@ -522,23 +522,29 @@ async function lighthouseOnAPhone(browser, server) {
     // A parent's first visit on a phone's network, from `./play web`'s static host.
     const host = await firstVisits.staticHost();
     try {
-      for (const [kind, goals] of [['4G', {picture: 1, frame: 5, pointer: 8, before: 5}], ['slow 4G', {frame: 25}]]) {
+      const sum = firstVisits.sumOfFiles();
+      for (const [kind, goals] of [['4G', {picture: 1, frame: 5, pointer: 8, before: 5, keptAfterFrame: 60}],
+                                   ['slow 4G', {frame: 25}]]) {
         const visit = await firstVisits.firstVisit(host.address, kind);
-        const at = (moment, name, goal) => {
-          if (!moment) return console.log(`${`On ${kind}: ${name}`.padEnd(60)}${'never'.padStart(9)}`);
-          if (goal === undefined) row(`On ${kind}: ${name}`, moment.seconds, 's');
-          else absolute(`On ${kind}: ${name}`, moment.seconds, 's', goal);
+        const figures = firstVisits.against(visit, sum);
+        const shown = (name, figure, unit, goal) => {
+          if (figure === null) return console.log(`${`On ${kind}: ${name}`.padEnd(60)}${'never'.padStart(9)}`);
+          if (goal === undefined) row(`On ${kind}: ${name}`, figure, unit);
+          else absolute(`On ${kind}: ${name}`, figure, unit, goal);
         };
-        at(visit.picture, 'address to the loading picture', goals.picture);
-        at(visit.frame, `address to the game's first frame`, goals.frame);
-        if (visit.frame && goals.before) {
-          absolute(`On ${kind}: megabytes before the first frame`, visit.frame.bytes / 1e6, 'MB', goals.before);
-        }
-        at(visit.pointer, `address to the tutorial's first pointer`, goals.pointer);
-        at(visit.kept, 'address to everything kept for offline');
-        const sum = firstVisits.sumOfFiles();
-        absolute(`On ${kind}: the first visit against the sum of its files`, visit.total / sum, 'x', 1.05);
+        // The seconds to each moment, and the megabytes that had come by then, the page's and its worker's.
+        const at = (moment, name, goal, before, beforeGoal) => {
+          shown(`address to ${name}`, moment && moment.seconds, 's', goal);
+          shown(`megabytes before ${before || name}`, moment && moment.bytes / 1e6, 'MB', beforeGoal);
+        };
+        at(visit.picture, 'the loading picture', goals.picture);
+        at(visit.frame, `the game's first frame`, goals.frame, 'the first frame', goals.before);
+        at(visit.pointer, `the tutorial's first pointer`, goals.pointer);
+        at(visit.kept, 'everything kept for offline');
+        shown('first frame to everything kept for offline', figures.keptAfterFrame, 's', goals.keptAfterFrame);
+        absolute(`On ${kind}: the first visit against the sum of its files`, figures.ratio, 'x', 1.05);
         row(`On ${kind}: megabytes of the first visit`, visit.total / 1e6, 'MB');
+        row(`On ${kind}: megabytes of the files, as served`, sum / 1e6, 'MB');
       }
     } finally {
       host.stop();

@@ -87,14 +87,25 @@ async function firstVisit(address, kind) {
   }
 }
 
-module.exports = {firstVisit, staticHost, sumOfFiles};
+/**
+ * What a visit's moments tell beside the files: the sum of the files as served, the whole visit against it, and the
+ * seconds from the game's first frame until everything was kept for offline.
+ */
+function against(visit, sum) {
+  return {sum, ratio: visit.total / sum,
+          keptAfterFrame: visit.kept && visit.frame ? visit.kept.seconds - visit.frame.seconds : null};
+}
+
+module.exports = {against, firstVisit, staticHost, sumOfFiles};
 
 if (require.main === module) {
   (async () => {
     const kind = process.argv[2] || '4G';
     const host = process.argv[3] ? {address: process.argv[3], stop: () => {}} : await staticHost();
     try {
-      console.log(JSON.stringify(await firstVisit(host.address, kind), null, 1));
+      const visit = await firstVisit(host.address, kind);
+      // The sum is of the build's files, which a host given by its address may not serve.
+      console.log(JSON.stringify(process.argv[3] ? visit : {...visit, ...against(visit, sumOfFiles())}, null, 1));
     } finally {
       host.stop();
     }

@@ -4,6 +4,7 @@
 // row; alone it prints JSON:
 //   node update.js [PICTURE]      a picture of the art's index, the kitchen's background unless said
 'use strict';
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -53,9 +54,14 @@ function crc32(bytes) {
   return (crc ^ -1) >>> 0;
 }
 
-/** Changes one pixel of the picture's PNG in the build's art, by way of WebP, which keeps every pixel. */
+/**
+ * Changes a square of the picture's pixels in the build's art, by way of WebP, which keeps every pixel, as a new bake
+ * of its sheet would: the bake names each picture by a digest of what it draws, and a picture drawn again comes under
+ * a new name, in the art's index too, in the place of the old one.
+ */
 function changePicture(build, picture) {
-  const index = JSON.parse(fs.readFileSync(path.join(build, 'art', 'index.json'), 'utf8'));
+  const indexFile = path.join(build, 'art', 'index.json');
+  const index = JSON.parse(fs.readFileSync(indexFile, 'utf8'));
   const entry = index[picture];
   if (!entry || entry.page) throw new Error(`${picture} is not a picture of its own in the art's index`);
   const file = path.join(build, 'art', entry.file);
@@ -74,7 +80,12 @@ function changePicture(build, picture) {
         for (let channel = 0; channel < 3; ++channel) rgba[4 * (y * width + x) + channel] ^= 0x80;
       }
     }
-    fs.writeFileSync(file, png(width, height, rgba));
+    const changed = png(width, height, rgba);
+    const name = `${crypto.createHash('sha1').update(changed).digest('hex').slice(0, 16)}.png`;
+    fs.writeFileSync(path.join(build, 'art', name), changed);
+    for (const each of Object.values(index)) if (each.file === entry.file) each.file = name;
+    fs.writeFileSync(indexFile, JSON.stringify(index));
+    fs.rmSync(file);
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});
   }

@@ -52,9 +52,9 @@ LEFT_OUT = {"assets/art", "assets/console", "assets/sounds/sources", "assets/sou
 # effort takes a tenth off the pages, and is paid once for each picture.
 WEBP = ["-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none"]
 # A large opaque picture, of at least LARGE pixels, goes with loss at the lowest of QUALITIES that keeps it LIKENESS
-# alike to its PNG (likeness.py), where that is smaller. The flat colours of the art pass that measure far lower, at
-# 30, where the soft stripes of a wall show blotches when looked at closely: from 80 on, they do not, and a background
-# is still a tenth of its PNG.
+# alike to its PNG in brightness and in each colour (likeness.py), where that is smaller. The flat colours of the art
+# pass that measure far lower, at 30, where the soft stripes of a wall show blotches when looked at closely: from 80
+# on, they do not, and a background is still a tenth of its PNG.
 LOSSY = ["-quiet", "-m", "6", "-sharp_yuv", "-metadata", "none"]
 QUALITIES = [80, 85, 90, 95]
 LIKENESS = 0.98
@@ -65,11 +65,14 @@ LARGE = 300 * 300
 # hills pass at half their size.
 FIRST_FRAME = {"Bg_Splash", "Bg_Splash_Wide"}
 SCALES = [0.5, 0.75, 1]
-# Where the packs go in BUILD, and how large one may grow: a pack is filled to PACK_BYTES, and a single file larger
-# than PACK_LIMIT fails the build.
+# Where the packs go in BUILD, and how large one may grow: a pack holds at most PACK_BYTES of files, and a single file
+# larger than PACK_LIMIT fails the build. Where a pack ends is drawn from the names of the files (chunks()): one ends
+# after about CUT_EVERY bytes, and none before SMALLEST, so that a group is not in many small packs.
 PACKS = "packs"
 PACK_BYTES = 900_000
 PACK_LIMIT = 1_000_000
+CUT_EVERY = 300_000
+SMALLEST = 100_000
 
 
 def copy_tree(source, target):
@@ -98,12 +101,12 @@ def convert(png, cache):
 
 def lossy(png, lossless, cache, scales=(1,)):
     """A smaller copy of a large opaque picture, compressed with loss as far as it still looks the same as its PNG (a
-    structural similarity of at least LIKENESS), or None for a picture that is not such, or not smaller so. With
-    SCALES, the copy may also have fewer pixels: the smallest scale at which some quality still looks the same, once
-    stretched back to the PNG's size. What was chosen is kept in CACHE by the digest of the PNG, and not measured
-    again."""
+    structural similarity of at least LIKENESS in brightness and in each colour), or None for a picture that is not
+    such, or not smaller so. With SCALES, the copy may also have fewer pixels: the smallest scale at which some
+    quality still looks the same, once stretched back to the PNG's size. What was chosen is kept in CACHE by the
+    digest of the PNG, and not measured again."""
     scaled = list(scales) != [1]
-    options = " ".join(LOSSY) + (f" scales {scales}" if scaled else "")
+    options = " ".join(LOSSY) + f" {likeness.MEASURE} {LIKENESS}" + (f" scales {scales}" if scaled else "")
     key = hashlib.sha1(png.read_bytes() + options.encode()).hexdigest()[:16]
     chosen = cache / f"{key}.lossy.json"
     if not chosen.exists():
@@ -214,13 +217,31 @@ def write_pack(staging, out, group, files):
     return {"group": group, "file": f"{PACKS}/{name}", "bytes": len(whole), "files": files}
 
 
-def chunks(staging, files):
-    """The files of a group in packs of at most PACK_BYTES, in the order of their paths, so that a change to one
-    file changes one pack, as long as it does not grow past the room left in it."""
+def names_of(staging):
+    """The names by which chunks() orders and cuts the files of STAGING, by their paths, for those whose path changes
+    with their bytes: a picture that stands alone is in a file named by its digest, and goes by its own name in the
+    art's index. Any other file goes by its path."""
+    names = {}
+    for name, entry in sorted(json.loads((staging / "art" / "index.json").read_text()).items(), reverse=True):
+        if "page" not in entry:
+            names["art/" + entry["file"]] = "art/" + name
+    return names
+
+
+def chunks(staging, files, names=None):
+    """The files of a group in packs, in the order of their NAMES (names_of(); their paths otherwise), so that a change
+    to one file changes few packs. A pack does not end where it is full, which a file that grows would move, and every
+    later pack's end with it: each file ends the pack before it by a draw from a digest of its name, at odds of its
+    size to CUT_EVERY, once that pack holds SMALLEST bytes; only a pack that would be over PACK_BYTES with it ends
+    for want of room. A file changed changes its own pack; the one before it too when the draw goes the other way at
+    its new size, a chance of the bytes that it gained or lost to CUT_EVERY; and one more when it overfills its pack,
+    after which the next cut drawn is where it was."""
+    names = names or {}
     part, size = [], 0
-    for name in sorted(files):
+    for name in sorted(files, key=lambda name: names.get(name, name)):
         length = (staging / name).stat().st_size
-        if part and size + length > PACK_BYTES:
+        draw = int(hashlib.sha256(names.get(name, name).encode()).hexdigest()[:12], 16) / 16 ** 12
+        if part and (size + length > PACK_BYTES or (size >= SMALLEST and draw < length / CUT_EVERY)):
             yield part
             part, size = [], 0
         part.append(name)
@@ -240,8 +261,9 @@ def write_packs(build, staging, folder):
     unknown = set(groups.values()) - set(pack_groups.GROUPS)
     if unknown:
         sys.exit(f"pack.py: no such group: {', '.join(sorted(unknown))}")
+    names = names_of(staging)
     later = [write_pack(staging, out, group, part) for group in pack_groups.GROUPS[1:]
-             for part in chunks(staging, by_group[group])]
+             for part in chunks(staging, by_group[group], names)]
     # The packs of the start are all installed before the program runs: only the later ones are looked up.
     listing = {"folder": folder, "groups": pack_groups.GROUPS, "packs": later}
     (staging / "packs.json").write_text(json.dumps(listing, separators=(",", ":")))
@@ -249,7 +271,8 @@ def write_packs(build, staging, folder):
     # change to one picture adds to its own pack.
     listings = ["art/index.json", "packs.json"]
     first = [write_pack(staging, out, "start", part)
-             for part in [*chunks(staging, [name for name in by_group["start"] if name not in listings]), listings]]
+             for part in [*chunks(staging, [name for name in by_group["start"] if name not in listings], names),
+                          listings]]
     packs = first + later
     for stale in {path.name for path in out.glob("*.pack")} - {Path(pack["file"]).name for pack in packs}:
         (out / stale).unlink()

@@ -10,9 +10,11 @@ the order of GROUPS, and a room that is opened before its group has arrived wait
 - "heard": the other sounds that the game keeps at hand. A sound of the list that is played before they have come
   waits for them and plays then, and a cut-scene waits for the sounds of its cues: the house need not wait for
   their 1.2 MB on a phone's network.
-- then the rooms of the bottom bar; the other dances' songs and the menu music, which nothing plays in the first
-  minutes; the other themes that the living room may wear, which are chosen in the wardrobe, and which a save that
-  wears one waits for as a room does; and the rest.
+- then the rooms of the bottom bar, the wardrobe last of them; the other themes that the living room may wear, which
+  are chosen in the wardrobe, and which a save that wears one waits for as a room does; the places that the living
+  room's first side button opens; the other dances' songs and the menu music, which nothing plays in the first run
+  (it opens one dance, and the music waits for a setting), and which the music player's next tap after it waits for;
+  and the rest.
 
 A sprite on an atlas's page has its group by the same rules as a picture that stands alone, and the browser's build
 keeps the sprites of each group on pages of their own (bake_art.py), so that a page comes with the group that draws
@@ -20,8 +22,8 @@ it, and no earlier.
 """
 import re
 
-GROUPS = ["start", "home", "first_dance", "heard", "kitchen", "washroom", "bedroom", "nursery", "music", "dances",
-          "wardrobe", "themes", "travel", "playground", "rain", "birthday", "diwali", "christmas", "new_year",
+GROUPS = ["start", "home", "first_dance", "heard", "kitchen", "washroom", "bedroom", "nursery", "music", "wardrobe",
+          "themes", "travel", "dances", "playground", "rain", "birthday", "diwali", "christmas", "new_year",
           "republic", "holi", "more"]
 
 # A picture's group by the sheet it was drawn on (relative to assets/art), the first pattern that matches.
