@@ -95,8 +95,10 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
   MainController& tollimo = *MainController::instance;
 
   if (plan.Has(kCare) && !PlayerProfile::ShouldShowTutorial()) HighlightPercentages();
+  const auto left = PicturesOfRoom(CurrentRoom);
   LeaveRoom();
   EnterRoom(plan);
+  engine::Texture::LetGoOfLeft(left, PicturesOfRoom(CurrentRoom));
   const bool goToIdleState = CurrentRoom != Room::Bedroom && CurrentRoom != Room::Rain;
   tollimo.SceneChanged(plan.Has(kListens), plan.Has(kFaceOnly), plan.Has(kTouchable), goToIdleState);
   SoundManager::instance->StopSound();
