@@ -255,6 +255,8 @@ UnderVeil& KeptUnderVeil() {
 
 }  // namespace
 
+void Canvas::ForgetKept() { KeptUnderVeil().Forget(); }
+
 Rect Canvas::OnWholePixels(const Rect& screen) const {
   // Out to the window's pixels that it touches, and a margin more for the rounding of what is drawn there.
   const Rect pixels = WindowPixels(screen);

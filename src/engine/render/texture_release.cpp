@@ -104,7 +104,7 @@ void Texture::LetGoOfLeft(const std::vector<std::shared_ptr<Texture>>& left,
     if (!texture || shown_next.contains(texture) || !Uploaded().contains(texture)) continue;
     const bool large = texture->size.x * texture->size.y > kLargeArea || !texture->_parts.empty();
     const bool shared = std::any_of(texture->_parts.begin(), texture->_parts.end(), [&](const Texture* part) {
-      return !shown_left.contains(part) && now - part->_last_drawn <= kKeepLargeSeconds;
+      return !shown_left.contains(part) && part->_drawn_frame >= 0 && now - part->_last_drawn <= kKeepLargeSeconds;
     });
     if (!large || shared) continue;
     texture->LetGo();
