@@ -393,7 +393,7 @@ void Canvas::Finish() {
       for (const Rect& area : areas) {
         const Rect screen = OnWholePixels(area);
         if (screen.Empty()) continue;
-        std::unique_ptr<DeviceTexture> texture = _display.Upload(_display.ReadArea(screen));
+        std::unique_ptr<DeviceTexture> texture = _display.Keep(screen);
         if (!texture) continue;
         texture->pixel_for_pixel = true;
         const Vec2 pixels = glm::round(screen.Size() * _display.Scale());
