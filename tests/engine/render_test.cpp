@@ -159,10 +159,10 @@ TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) 
   const auto sparks = Stripes(200);
   Object& spark = Picture(Scene::Interface(), {200, -400}, {40, 40}, sparks);
   Picture(Scene::Interface(), {-200, -400}, {40, 40}, sparks);
-  // A picture of its own between the others, which shows and hides, as his eyelids do.
-  Object& lid = Picture(Scene::Interface(), {-150, 280}, {60, 30}, Stripes(170));
-  lid.depth = -10;
-  lid.SetActive(false);
+  // A picture of its own between the others, which shows and hides.
+  Object& extra = Picture(Scene::Interface(), {-150, 280}, {60, 30}, Stripes(170));
+  extra.depth = -10;
+  extra.SetActive(false);
 
   const Image first = Renderer::Screenshot();
   const float drawn_whole = Renderer::ScreensFilled();
@@ -178,8 +178,8 @@ TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) 
       [&] { mover.position += Vec3(7.3f, 3.1f, 0); },
       [&] { mover.Get<Sprite>()->SetTexture(Stripes(90)); },
       [&] { spark.SetActive(false); },
-      [&] { lid.SetActive(true); },
-      [&] { lid.SetActive(false); },
+      [&] { extra.SetActive(true); },
+      [&] { extra.SetActive(false); },
   });
   for (std::size_t change = 0; change < changes.size(); ++change) {
     changes[change]();

@@ -168,8 +168,8 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
     return Alike(then.under[was_runs[was].first], now.under[is_runs[is].first]);
   };
   // Of more quads or fewer, the runs that both frames queue in the same order are compared, the most of them that can
-  // be: a picture that shows or hides, as his eyelids do as he blinks, has changed where it lies, and the room around
-  // it stays as it was read. What no quad that changed covers is drawn by the same quads in the same order.
+  // be: a picture that shows or hides has changed where it lies, and the room around it stays as it was read. What no
+  // quad that changed covers is drawn by the same quads in the same order.
   // `longest[was * (is_count + 1) + is]` is how many runs the frames have in common from those two on.
   std::vector<std::uint32_t> longest((was_count + 1) * (is_count + 1), 0);
   const auto common = [&](std::size_t was, std::size_t is) -> std::uint32_t& {
