@@ -22,6 +22,7 @@ if(EMSCRIPTEN)
   set(bake_depends tools/web/pack_groups.py)
 else()
   set(pack_art tollimo-pack-art)
+  target_link_libraries(tollimo-pack-art PRIVATE PNG::PNG)
 endif()
 
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/art/*.svg)

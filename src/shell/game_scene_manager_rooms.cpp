@@ -6,6 +6,7 @@
 #include "content/item_ids.h"
 #include "content/rules/ftue_steps.h"
 #include "content/travel_location.h"
+#include "engine/render/canvas.h"
 #include "engine/render/display.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/sprite.h"
@@ -96,8 +97,11 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
   MainController& tollimo = *MainController::instance;
 
   if (plan.Has(kCare) && !PlayerProfile::ShouldShowTutorial()) HighlightPercentages();
+  const auto left = PicturesOfRoom(CurrentRoom);
   LeaveRoom();
   EnterRoom(plan);
+  engine::Canvas::ForgetKept();
+  engine::Texture::LetGoOfLeft(left, PicturesOfRoom(CurrentRoom));
   const bool goToIdleState = CurrentRoom != Room::Bedroom && CurrentRoom != Room::Rain;
   tollimo.SceneChanged(plan.Has(kListens), plan.Has(kFaceOnly), plan.Has(kTouchable), goToIdleState);
   SoundManager::instance->StopSound();

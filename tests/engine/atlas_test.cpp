@@ -303,6 +303,23 @@ TEST_F(AtlasTest, APageIsLetGoOnceNoneOfItsSpritesHasBeenShownForAWhile) {
   EXPECT_TRUE(ball.GetTexture()->IsUploaded());
 }
 
+TEST_F(AtlasTest, ARoomLeftLetsGoAtOnceOfThePagesThatNeitherTheNextRoomNorAnythingElseDraws) {
+  // The room shows two balls and an apple; a bell of one ball's page is drawn by what stays, as a button is.
+  Sprite& red = Show("ball_red", {-100, 0}, {60, 60});
+  Sprite& blue = Show("ball_blue", {0, 0}, {60, 60});
+  Sprite& apple = Show("Quiz_Apple", {100, 0}, {60, 60});
+  Show("bell_gold", {0, 200}, {60, 60});
+  ASSERT_EQ(red.GetTexture()->Page(), Texture::Named("bell_gold")->Page());
+  ASSERT_NE(red.GetTexture()->Page(), blue.GetTexture()->Page());
+  Renderer::DrawFrame();
+
+  // The next room shows the apple alone.
+  Texture::LetGoOfLeft({red.GetTexture(), blue.GetTexture(), apple.GetTexture()}, {apple.GetTexture()});
+  EXPECT_FALSE(blue.GetTexture()->IsUploaded());
+  EXPECT_TRUE(red.GetTexture()->IsUploaded());
+  EXPECT_TRUE(apple.GetTexture()->IsUploaded());
+}
+
 TEST_F(AtlasTest, AnEffectsParticlesOfOnePageGoAsOneBatchWhateverTheirSizes) {
   // Sparks and twinkles of many sizes, from two emitters, whose pictures share a page.
   ASSERT_TRUE(Texture::Named("Fx_Spark")->Page());

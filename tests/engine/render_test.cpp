@@ -159,6 +159,10 @@ TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) 
   const auto sparks = Stripes(200);
   Object& spark = Picture(Scene::Interface(), {200, -400}, {40, 40}, sparks);
   Picture(Scene::Interface(), {-200, -400}, {40, 40}, sparks);
+  // A picture of its own between the others, which shows and hides.
+  Object& extra = Picture(Scene::Interface(), {-150, 280}, {60, 30}, Stripes(170));
+  extra.depth = -10;
+  extra.SetActive(false);
 
   const Image first = Renderer::Screenshot();
   const float drawn_whole = Renderer::ScreensFilled();
@@ -167,12 +171,15 @@ TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) 
   EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.3f);
   EXPECT_EQ(still.rgba, first.rgba);
 
-  // What changes, as the mover moves and then shows another picture, and a spark that goes out, is drawn anew where it
-  // lay and where it lies: drawn whole on a new display, which keeps nothing, the room looks the same.
+  // What changes, as the mover moves and then shows another picture, a spark that goes out, and a picture that shows
+  // and hides, is drawn anew where it lay and where it lies: drawn whole on a new display, which keeps nothing, the
+  // room looks the same.
   const auto changes = std::to_array<std::function<void()>>({
       [&] { mover.position += Vec3(7.3f, 3.1f, 0); },
       [&] { mover.Get<Sprite>()->SetTexture(Stripes(90)); },
       [&] { spark.SetActive(false); },
+      [&] { extra.SetActive(true); },
+      [&] { extra.SetActive(false); },
   });
   for (std::size_t change = 0; change < changes.size(); ++change) {
     changes[change]();

@@ -56,6 +56,9 @@ class Canvas {
   /// the same for a few frames, and from then on sent as those pixels, but for where it changes, until it is veiled
   /// no more.
   void Finish();
+  /// Lets go of the pixels kept of a room that keeps still, or of the room under a still veil, as when the room is
+  /// left: they would stay until the next room's first frame, which reads its pictures beside them, had drawn.
+  static void ForgetKept();
   /// How many batches have been sent.
   int Batches() const { return _batches; }
   /// How many times the canvas's area the quads sent cover, counted once for each quad that covers a point.

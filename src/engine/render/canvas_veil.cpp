@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -36,6 +37,9 @@ constexpr float kMostChanged = 0.75f;
 // The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
 // lie in it once more.
 constexpr std::size_t kMostChangedAreas = 4;
+// Two frames' runs of alike quads are matched up to so many pairs of them, which a room's few hundred runs keep well
+// within; beyond, the frames are taken as unlike.
+constexpr std::size_t kMostRunPairs = 1 << 18;
 
 /// A quad as it was queued, before anything was left out of it, to tell whether another frame queues the same.
 struct Queued {
@@ -158,25 +162,56 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
     return ChangedUnderPopup(then, now, std::move(changed));
   }
   const auto was_runs = Runs(then.under), is_runs = Runs(now.under);
-  if (was_runs.size() != is_runs.size()) return std::nullopt;
-  for (std::size_t run = 0; run < is_runs.size(); ++run) {
-    const auto [was_from, was_to] = was_runs[run];
-    const auto [is_from, is_to] = is_runs[run];
-    // Of more quads or fewer, the runs of one picture must be the same ones, and one that is not as long as it was,
-    // such as sparks, has changed where either lay.
-    if (!Alike(then.under[was_from], now.under[is_from])) return std::nullopt;
-    if (was_to - was_from == is_to - is_from) {
-      for (std::size_t at = 0; at < is_to - is_from; ++at) {
-        const Queued &was = then.under[was_from + at], &is = now.under[is_from + at];
-        if (Same(was.quad.data(), is.quad.data())) continue;
-        add(was);
-        add(is);
+  const std::size_t was_count = was_runs.size(), is_count = is_runs.size();
+  if (was_count * is_count > kMostRunPairs) return std::nullopt;
+  const auto alike = [&](std::size_t was, std::size_t is) {
+    return Alike(then.under[was_runs[was].first], now.under[is_runs[is].first]);
+  };
+  // Of more quads or fewer, the runs that both frames queue in the same order are compared, the most of them that can
+  // be: a picture that shows or hides has changed where it lies, and the room around it stays as it was read. What no
+  // quad that changed covers is drawn by the same quads in the same order.
+  // `longest[was * (is_count + 1) + is]` is how many runs the frames have in common from those two on.
+  std::vector<std::uint32_t> longest((was_count + 1) * (is_count + 1), 0);
+  const auto common = [&](std::size_t was, std::size_t is) -> std::uint32_t& {
+    return longest[was * (is_count + 1) + is];
+  };
+  for (std::size_t was = was_count; was-- > 0;) {
+    for (std::size_t is = is_count; is-- > 0;) {
+      common(was, is) =
+          alike(was, is) ? common(was + 1, is + 1) + 1 : std::max(common(was + 1, is), common(was, is + 1));
+    }
+  }
+  const auto add_run = [&](const Veiled& frame, std::pair<std::size_t, std::size_t> run) {
+    for (std::size_t at = run.first; at < run.second; ++at) add(frame.under[at]);
+  };
+  std::size_t was = 0, is = 0;
+  while (was < was_count && is < is_count) {
+    if (!alike(was, is)) {
+      // The run that leaves the more in common behind is the one that is not in the other frame.
+      if (common(was + 1, is) >= common(was, is + 1)) {
+        add_run(then, was_runs[was++]);
+      } else {
+        add_run(now, is_runs[is++]);
       }
       continue;
     }
-    for (std::size_t at = was_from; at < was_to; ++at) add(then.under[at]);
-    for (std::size_t at = is_from; at < is_to; ++at) add(now.under[at]);
+    const auto [was_from, was_to] = was_runs[was++];
+    const auto [is_from, is_to] = is_runs[is++];
+    // One that is not as long as it was, such as sparks, has changed where either lay.
+    if (was_to - was_from == is_to - is_from) {
+      for (std::size_t at = 0; at < is_to - is_from; ++at) {
+        const Queued &before = then.under[was_from + at], &after = now.under[is_from + at];
+        if (Same(before.quad.data(), after.quad.data())) continue;
+        add(before);
+        add(after);
+      }
+      continue;
+    }
+    add_run(then, {was_from, was_to});
+    add_run(now, {is_from, is_to});
   }
+  while (was < was_count) add_run(then, was_runs[was++]);
+  while (is < is_count) add_run(now, is_runs[is++]);
   return ChangedUnderPopup(then, now, std::move(changed));
 }
 
@@ -219,6 +254,8 @@ UnderVeil& KeptUnderVeil() {
 }
 
 }  // namespace
+
+void Canvas::ForgetKept() { KeptUnderVeil().Forget(); }
 
 Rect Canvas::OnWholePixels(const Rect& screen) const {
   // Out to the window's pixels that it touches, and a margin more for the rounding of what is drawn there.
@@ -356,7 +393,7 @@ void Canvas::Finish() {
       for (const Rect& area : areas) {
         const Rect screen = OnWholePixels(area);
         if (screen.Empty()) continue;
-        std::unique_ptr<DeviceTexture> texture = _display.Upload(_display.ReadArea(screen));
+        std::unique_ptr<DeviceTexture> texture = _display.Keep(screen);
         if (!texture) continue;
         texture->pixel_for_pixel = true;
         const Vec2 pixels = glm::round(screen.Size() * _display.Scale());

@@ -62,6 +62,9 @@ class Display {
   virtual Image ReadPixels() = 0;
   /// A part of it, given in screen points on whole pixels of the window, as drawn so far.
   virtual Image ReadArea(const Rect& screen) = 0;
+  /// What the canvas shows of an area, as a texture of its own that draws it pixel for pixel. A display that can reads
+  /// it a band of rows at a time, so that no copy of the whole area is held beside the texture.
+  virtual std::unique_ptr<DeviceTexture> Keep(const Rect& screen) = 0;
   virtual void Present() = 0;
 };
 

@@ -98,6 +98,12 @@ class Texture {
   /// What the display keeps besides the pictures, such as the room under a still popup's veil: the pictures kept idle
   /// make room for it, within the same bytes.
   static void SetAside(std::size_t bytes);
+  /// Lets go at once of the large pictures and pages of a room being left that the next does not show, before that
+  /// room's first frame reads its own beside them: they would stay until long out of view otherwise, and the room's
+  /// first frame held both rooms at once, the game's peak. A page stays while another part of it was drawn lately,
+  /// such as a button that all rooms show. Where pictures are kept idle, as in a browser, they stay.
+  static void LetGoOfLeft(const std::vector<std::shared_ptr<Texture>>& left,
+                          const std::vector<std::shared_ptr<Texture>>& entered);
   /// What the uploaded pictures take of the display's memory.
   static std::size_t BytesUploaded();
   static void ReleaseAll();

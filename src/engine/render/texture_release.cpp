@@ -89,6 +89,29 @@ void Texture::ReleaseUnused() {
 #endif
 }
 
+void Texture::LetGoOfLeft(const std::vector<std::shared_ptr<Texture>>& left,
+                          const std::vector<std::shared_ptr<Texture>>& entered) {
+  if (kept_idle_bytes > 0) return;
+  const auto whole = [](const std::shared_ptr<Texture>& picture) {
+    return picture && picture->_page ? picture->_page.get() : picture.get();
+  };
+  std::set<const Texture*> shown_left, shown_next;
+  for (const auto& picture : left) shown_left.insert(picture.get());
+  for (const auto& picture : entered) shown_next.insert(whole(picture));
+  const double now = Clock::RealTime();
+  for (const auto& picture : left) {
+    Texture* texture = whole(picture);
+    if (!texture || shown_next.contains(texture) || !Uploaded().contains(texture)) continue;
+    const bool large = texture->size.x * texture->size.y > kLargeArea || !texture->_parts.empty();
+    const bool shared = std::any_of(texture->_parts.begin(), texture->_parts.end(), [&](const Texture* part) {
+      return !shown_left.contains(part) && part->_drawn_frame >= 0 && now - part->_last_drawn <= kKeepLargeSeconds;
+    });
+    if (!large || shared) continue;
+    texture->LetGo();
+    Uploaded().erase(texture);
+  }
+}
+
 void Texture::KeepIdleWithin(std::size_t bytes) { kept_idle_bytes = bytes; }
 void Texture::SetAside(std::size_t bytes) { set_aside_bytes = bytes; }
 

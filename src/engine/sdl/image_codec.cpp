@@ -1,5 +1,8 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
+#ifndef __EMSCRIPTEN__
+#include <png.h>
+#endif
 
 #include <algorithm>
 
@@ -81,6 +84,23 @@ std::optional<Image> DecodeWebp(std::string_view bytes) {
   return image;
 }
 
+#ifndef __EMSCRIPTEN__
+// Straight into the image's own pixels too: SDL's loader holds the decoded picture in a surface of its own, beside the
+// image that it is then copied into, which raised the game's peak by a page of the atlas whenever one was read.
+std::optional<Image> DecodePng(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  // Every pixel is written, or the picture is not read at all.
+  Image image = Image::Unfilled(static_cast<int>(png.width), static_cast<int>(png.height));
+  const bool read = png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr);
+  png_image_free(&png);
+  if (!read) return std::nullopt;
+  return image;
+}
+#endif
+
 }  // namespace
 
 Image TakeSurface(SDL_Surface* taken) {
@@ -101,6 +121,9 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     return std::nullopt;
   }
   if (webp) return DecodeWebp(bytes);
+#ifndef __EMSCRIPTEN__
+  if (png) return DecodePng(bytes);
+#endif
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Image image = TakeSurface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);

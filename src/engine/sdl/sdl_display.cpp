@@ -341,6 +341,21 @@ Image SdlDisplay::ReadArea(const Rect& screen) {
   return image;
 }
 
+std::unique_ptr<DeviceTexture> SdlDisplay::Keep(const Rect& screen) {
+  const SDL_Rect area = ToPixels(screen);
+  if (area.w <= 0 || area.h <= 0) return Upload(ReadArea(screen));
+  // Read whole, the area was held three times over at once: as SDL read it, as it was handed over, and in the texture.
+  constexpr int kRows = 64;
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+  Image band = Image::Unfilled(area.w, std::min(kRows, area.h));
+  for (int top = 0; texture && top < area.h; top += kRows) {
+    const SDL_Rect read{area.x, area.y + top, area.w, std::min(kRows, area.h - top)}, into{0, top, read.w, read.h};
+    SDL_RenderReadPixels(_renderer, &read, SDL_PIXELFORMAT_RGBA32, band.rgba.data(), 4 * area.w);
+    SDL_UpdateTexture(texture, &into, band.rgba.data(), 4 * area.w);
+  }
+  return std::make_unique<SdlTexture>(texture);
+}
+
 void SdlDisplay::Present() {
   if (std::exchange(_barred, false)) DrawBars();
   SDL_RenderPresent(_renderer);

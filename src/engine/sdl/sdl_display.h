@@ -36,6 +36,7 @@ class SdlDisplay final : public Display {
   bool HasRoomAround() const override { return _barred; }
   Image ReadPixels() override;
   Image ReadArea(const Rect& screen) override;
+  std::unique_ptr<DeviceTexture> Keep(const Rect& screen) override;
   void Present() override;
 
  private:
