@@ -297,7 +297,13 @@ TEST_F(StorageTest, AKillWhileTheBackgroundWriterIsBusyLeavesTheOldSaveOrTheNewW
     for (int n = 0; n < 80000; ++n) store.SetInt("extra_" + std::to_string(n), n);
   }
   int reached = 0;
-  for (const int milliseconds : {3, 7, 12, 20, 31, 45, 60, 80, 110, 150}) {
+  const auto written = [&] {
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return std::pair(status.st_ino, status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec);
+  };
+  for (const int milliseconds : {0, 3, 7, 12, 20, 31, 45, 60, 80, 110}) {
+    const auto before = written();
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
@@ -312,6 +318,8 @@ TEST_F(StorageTest, AKillWhileTheBackgroundWriterIsBusyLeavesTheOldSaveOrTheNewW
       }
       _exit(0);
     }
+    // From its first write on, so that each kill falls among its writes, however slow the build.
+    for (int waited = 0; written() == before && waited < 60000; ++waited) usleep(1000);
     usleep(milliseconds * 1000);
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
@@ -319,11 +327,10 @@ TEST_F(StorageTest, AKillWhileTheBackgroundWriterIsBusyLeavesTheOldSaveOrTheNewW
     store.Initialize();
     EXPECT_TRUE(store.Troubles().empty()) << milliseconds;
     EXPECT_EQ(store.GetInt("paid"), store.GetInt("owned")) << milliseconds;
-    EXPECT_GE(store.GetInt("paid"), reached) << milliseconds;
+    EXPECT_GT(store.GetInt("paid"), reached) << milliseconds;
     EXPECT_EQ(store.GetInt("extra_79999"), 79999) << milliseconds;
     reached = store.GetInt("paid");
   }
-  EXPECT_GT(reached, 0);
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(DataFolder())) files.push_back(entry.path());
   EXPECT_THAT(files, ElementsAre(file));
