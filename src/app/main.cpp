@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "engine/sdl/sound_device.h"
 #include "engine/sdl/window.h"
+#include "framework/storage/local_storage.h"
 #include "platform/device.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/browser_launch.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     tollimo::LaunchInTheBrowser(options);
 #endif
     tollimo::Configure(options);
+#ifndef __EMSCRIPTEN__
+    // A page has one thread, and its storage keeps the save in memory until it is stored.
+    tollimo::LocalStorage::Instance().WriteInTheBackground();
+#endif
 #ifdef __EMSCRIPTEN__
     // A page's frames come after main has given its thread back to the browser, by unwinding its stack, which runs
     // the destructors of what the stack holds: the window and the sound live as long as the page does.

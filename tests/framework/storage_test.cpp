@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -253,6 +254,86 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldSaveAndIsToldOnce) {
   EXPECT_EQ(store.GetInt("coins"), 9);
   EXPECT_FALSE(fs::exists(unfinished));
   store.OnTrouble.Clear();
+}
+
+TEST_F(StorageTest, WrittenInTheBackgroundTheNewestSaveReachesTheFileAndAFailureIsToldAtAFrame) {
+  ROTSecuredLocalStorage own;
+  own.Initialize();
+  own.WriteInTheBackground();
+  // Changes come faster than the disk takes them: those that were waiting are dropped, never written after a newer.
+  const int writes = CountWrites([&] {
+    for (int coins = 1; coins <= 200; ++coins) own.SetInt("coins", coins);
+    own.Sync();
+  });
+  EXPECT_GE(writes, 1);
+  EXPECT_LE(writes, 200);
+  EXPECT_THAT(OnDisk(), HasSubstr("\"coins\":200"));
+  const std::string before = OnDisk();
+
+  std::vector<std::string> told;
+  own.OnTrouble.Add([&](const LocalStorage::Trouble& trouble) { told.push_back(trouble.reason); });
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{10, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  own.SetInt("coins", 201);
+  const bool heard = AwaitReally([&] { return !told.empty(); }, 10);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_TRUE(heard);
+  EXPECT_THAT(told, ElementsAre("File too large"));
+  EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in WriteDataToFile - "));
+  EXPECT_EQ(OnDisk(), before);
+  // The pause makes up for it, and the quit waits for the write.
+  own.Sync();
+  EXPECT_THAT(OnDisk(), HasSubstr("\"coins\":201"));
+  EXPECT_THAT(told, ElementsAre("File too large"));
+}
+
+TEST_F(StorageTest, AKillWhileTheBackgroundWriterIsBusyLeavesTheOldSaveOrTheNewWhole) {
+  {
+    // A save that takes a while to write, as one of many keys does.
+    const LocalStorage::Batch many;
+    for (int n = 0; n < 80000; ++n) store.SetInt("extra_" + std::to_string(n), n);
+  }
+  int reached = 0;
+  const auto written = [&] {
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return std::pair(status.st_ino, status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec);
+  };
+  for (const int milliseconds : {0, 3, 7, 12, 20, 31, 45, 60, 80, 110}) {
+    const auto before = written();
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      ROTSecuredLocalStorage own;
+      own.Initialize();
+      own.WriteInTheBackground();
+      // A pair of values that are always changed together, as a payment and what it buys.
+      for (int n = own.GetInt("paid") + 1; n < own.GetInt("paid") + 100000; ++n) {
+        const LocalStorage::Batch both(own);
+        own.SetInt("paid", n);
+        own.SetInt("owned", n);
+      }
+      _exit(0);
+    }
+    // From its first write on, so that each kill falls among its writes, however slow the build.
+    for (int waited = 0; written() == before && waited < 60000; ++waited) usleep(1000);
+    usleep(milliseconds * 1000);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    store.Initialize();
+    EXPECT_TRUE(store.Troubles().empty()) << milliseconds;
+    EXPECT_EQ(store.GetInt("paid"), store.GetInt("owned")) << milliseconds;
+    EXPECT_GT(store.GetInt("paid"), reached) << milliseconds;
+    EXPECT_EQ(store.GetInt("extra_79999"), 79999) << milliseconds;
+    reached = store.GetInt("paid");
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(DataFolder())) files.push_back(entry.path());
+  EXPECT_THAT(files, ElementsAre(file));
 }
 
 TEST_F(StorageTest, ASaveThatCannotBeReadNowIsLeftAndNeverWrittenOver) {

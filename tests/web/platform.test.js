@@ -212,15 +212,29 @@ test('the address chooses the reminder, and no setting that names a host, a key 
     assert.strictEqual(told.length, 11, told.join('\n'));
     assert.match(told[10], /may not set 493 more settings/);
 
-    // Settings that are not JSON are refused, on the page, before anything is played or written.
-    const bad = await phone.phone(page.context_);
-    await bad.goto(`${server.address_}?settings=${encodeURIComponent('{"online": tru')}`);
-    await bad.waitForFunction(() => window.tollimoPage && window.tollimoPage.state !== 'loading', {timeout: 120000});
-    assert.strictEqual(await bad.evaluate(() => window.tollimoPage.state), 'failed');
-    assert.match(await bad.evaluate(() => document.getElementById('problem').textContent), /settings|JSON|parse/i);
-    await phone.shot(bad, 'bad_settings');
   } finally {
     await page.context_.close();
+  }
+});
+
+test('settings in the address that cannot be read are refused whole, and the game plays on with its own', async () => {
+  // Not JSON, and a setting of the wrong kind beside one of the right kind.
+  for (const [unread, shot] of [['{"online": tru', 'unread_settings'], ['{"online": "x", "k": 1}', 'mistyped_settings']]) {
+    const page = await freshPhone(DESKTOP_FOLDER);
+    try {
+      await phone.open(page, `${server.address_}?notification=Kitchen||&settings=${encodeURIComponent(unread)}`);
+      await phone.sleep(8);
+      await phone.shot(page, shot);
+      const told = page.log.filter((line) => line.includes('The address may not set'));
+      assert.strictEqual(told.length, 1, page.log.join('\n'));
+      assert.match(told[0], /may not set settings that cannot be read/);
+      const save = await hide(page);
+      assert.strictEqual(save.current_room, 'Kitchen');
+      assert.strictEqual(save.full_name, 'Desk');
+      assert.strictEqual(await phone.stored(page, `${phone.SAVE_FILE}.replaced`), null);
+    } finally {
+      await page.context_.close();
+    }
   }
 });
 

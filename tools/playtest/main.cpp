@@ -8,6 +8,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
+#include "framework/storage/local_storage.h"
 #include "playtest/packs.h"
 #include "playtest/script.h"
 #ifdef __EMSCRIPTEN__
@@ -64,6 +65,10 @@ void Play(const Options& options) {
   engine::Clock::UseVirtualCalendar(static_cast<double>(options.utc));
   engine::Random::Seed(options.seed * 1000 + options.run);
   tollimo::Configure(options.launch);
+#ifndef __EMSCRIPTEN__
+  // As the game writes its save, so that the frames that the timings show are the game's.
+  tollimo::LocalStorage::Instance().WriteInTheBackground();
+#endif
 
   playtest::Script script;
   script.out_folder = options.out;
@@ -122,6 +127,10 @@ int main(int argc, char** argv) {
     std::cerr << "tollimo-playtest: " << error.what() << '\n';
     status = 1;
   }
-  if (std::error_code ignored; options.temporary_data) fs::remove_all(options.launch.data_folder, ignored);
+  if (std::error_code ignored; options.temporary_data) {
+    // A write still under way would bring the folder back.
+    tollimo::LocalStorage::Instance().Sync();
+    fs::remove_all(options.launch.data_folder, ignored);
+  }
   return status;
 }

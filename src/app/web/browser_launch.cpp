@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -47,7 +47,10 @@ void LaunchInTheBrowser(LaunchOptions& options) {
                              " more settings: the game keeps its own");
       }
     } catch (const std::exception& error) {
-      throw std::runtime_error(std::string("the settings in the address are refused: ") + error.what());
+      // Anyone may send a link with settings that cannot be read, so they are one more thing the address may not set,
+      // refused whole; the desktop's settings file, which the person chose, stops the game with its error instead.
+      engine::Log::Warning(std::string("The address may not set settings that cannot be read (") + error.what() +
+                           "): the game keeps its own");
     }
   }
   platform::web::Start();

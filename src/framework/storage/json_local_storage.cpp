@@ -3,13 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "engine/resources/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/frame_loop.h"
 #include "framework/storage/path_holder.h"
 #include "framework/util/files.h"
 #include "framework/util/text.h"
@@ -51,9 +58,120 @@ void RemoveUnfinishedWrites(const std::filesystem::path& file) {
 
 }  // namespace
 
+// One thread that replaces the file with the newest text it was given. A text that is still waiting when a newer one
+// comes is dropped, so the disk never holds up the game however often it changes, and an older text is never written
+// after a newer one. Each write is made as on the game's thread: the whole file, then its name, each on the disk.
+class JSONLocalStorage::Writer {
+ public:
+  /// The outcome of the writes finished since it was last asked: the errno of the newest that failed, if any, and
+  /// whether the newest of all failed.
+  struct Finished {
+    int failure = 0;
+    bool lastFailed = false;
+    bool any = false;
+  };
+
+  Writer() : _thread([this] { Run(); }) {}
+
+  ~Writer() {
+    {
+      const std::scoped_lock hold(_lock);
+      _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+  }
+
+  void Write(std::filesystem::path file, std::string text) {
+    {
+      const std::scoped_lock hold(_lock);
+      _waiting = Job{std::move(file), std::move(text)};
+    }
+    _changed.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock hold(_lock);
+    _changed.wait(hold, [this] { return !_waiting && !_busy; });
+  }
+
+  Finished Take() {
+    const std::scoped_lock hold(_lock);
+    return std::exchange(_finished, {});
+  }
+
+ private:
+  struct Job {
+    std::filesystem::path file;
+    std::string text;
+  };
+
+  // A text that waits when the game ends is still written: the destructor comes after the last change.
+  void Run() {
+    std::unique_lock hold(_lock);
+    for (;;) {
+      _changed.wait(hold, [this] { return _waiting || _stopping; });
+      if (!_waiting) return;
+      Job job = std::move(*std::exchange(_waiting, std::nullopt));
+      _busy = true;
+      hold.unlock();
+      AnnounceWrite();
+      const bool written = engine::ReplaceFile(job.file, job.text);
+      const int error = written ? 0 : errno;
+      hold.lock();
+      _busy = false;
+      if (!written) _finished.failure = error;
+      _finished.lastFailed = !written;
+      _finished.any = true;
+      _changed.notify_all();
+    }
+  }
+
+  std::mutex _lock;
+  std::condition_variable _changed;
+  std::optional<Job> _waiting;
+  bool _busy = false;
+  bool _stopping = false;
+  Finished _finished;
+  // Last, so that it starts once the rest is in place.
+  std::thread _thread;
+};
+
 std::filesystem::path JSONLocalStorage::FilePath() { return PathHolder::SavePath() / FILE_NAME; }
 
+JSONLocalStorage::JSONLocalStorage() = default;
+JSONLocalStorage::~JSONLocalStorage() = default;
+
+void JSONLocalStorage::WriteInTheBackground() {
+  if (_writer) return;
+  _writer = std::make_shared<Writer>();
+  // A write that failed is told to the parents at the next frame, as it would have been at once on this thread. The
+  // writer lives as long as its storage.
+  engine::FrameLoop::Each(engine::Phase::Services, [this, writer = std::weak_ptr(_writer)] {
+    if (!writer.expired()) ReportWrites();
+  });
+}
+
+void JSONLocalStorage::ReportWrites() {
+  if (!_writer) return;
+  const Writer::Finished finished = _writer->Take();
+  if (!finished.any) return;
+  _lastWriteFailed = finished.lastFailed;
+  if (!finished.failure) return;
+  const std::system_error error(finished.failure, std::generic_category(), FilePath().string());
+  engine::Log::Warning(std::string("[JSONLocalStorage] Error in WriteDataToFile - ") + error.what());
+  NoteTrouble({.unreadable = false, .reason = error.code().message()});
+}
+
+void JSONLocalStorage::WaitForWrites() {
+  if (!_writer) return;
+  _writer->Wait();
+  ReportWrites();
+}
+
 void JSONLocalStorage::Initialize() {
+  // A restart reads what the last write left.
+  WaitForWrites();
   DATA = {};
   _asRead.clear();
   _leaveTheFile = _lastWriteFailed = false;
@@ -117,8 +235,9 @@ void JSONLocalStorage::SetAside() {
 
 void JSONLocalStorage::WriteDataToFile() {
   if (!DATA || _leaveTheFile) return;
-  AnnounceWrite();
   try {
+    if (_writer) return _writer->Write(FilePath(), Serialize(DATA));
+    AnnounceWrite();
     Util::WriteFileAtomically(FilePath(), Serialize(DATA));
     _lastWriteFailed = false;
   } catch (const std::exception& error) {
@@ -129,10 +248,12 @@ void JSONLocalStorage::WriteDataToFile() {
   }
 }
 
-// Every write waits for the disk already.
 void JSONLocalStorage::Sync() {
+  WaitForWrites();
   // There may be no later write to make up for a failed one.
-  if (_lastWriteFailed) Save();
+  if (!_lastWriteFailed) return;
+  Save();
+  WaitForWrites();
 }
 
 // A save of many keys took tens of milliseconds to write out whole, and every change writes it: the text of each entry

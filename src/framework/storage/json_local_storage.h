@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "framework/storage/local_storage.h"
 
@@ -11,6 +12,12 @@ class JSONLocalStorage : public LocalStorage {
  public:
   /// In the save folder of the moment.
   static std::filesystem::path FilePath();
+
+  JSONLocalStorage();
+  /// Waits for the last write.
+  ~JSONLocalStorage() override;
+
+  void WriteInTheBackground() override;
 
   void Initialize() override;
   void SetAside() override;
@@ -40,8 +47,14 @@ class JSONLocalStorage : public LocalStorage {
   void WriteDataToFile() override;
 
  private:
+  class Writer;
+
   void ReadDataFromFile();
   void LeaveTheFile(const std::string& reason);
+  /// What the writer has finished since the last call, as a write on this thread would have told it.
+  void ReportWrites();
+  /// Until the writer has nothing left to write, and its outcome is told.
+  void WaitForWrites();
 
   struct WrittenEntry {
     std::string key;
@@ -60,6 +73,8 @@ class JSONLocalStorage : public LocalStorage {
   /// The file is there but could not be read: it must not be written over.
   bool _leaveTheFile = false;
   bool _lastWriteFailed = false;
+  /// None while each write is made on the thread that changed the save.
+  std::shared_ptr<Writer> _writer;
 };
 
 }  // namespace tollimo

@@ -82,10 +82,15 @@ class LocalStorage {
   /// Deletes the files that belong to the player besides the save.
   void DeleteFiles();
 
+  /// From now on, the file is written on a thread of its own, so that a frame never waits for the disk: each change
+  /// hands over the text of the whole save, and only the newest that is waiting is written. A kill still leaves the
+  /// old save or the new one, whole; Sync waits for the last write, and a failed one is told at the next frame.
+  virtual void WriteInTheBackground() {}
   /// Writes the file, or has the running batch do so.
   void Save();
   virtual void SaveWithHash() { Save(); }
-  /// Makes up for a write that failed, at pause and quit, when there may be no later one.
+  /// Makes up for a write that failed, at pause and quit, when there may be no later one, and waits for the writes
+  /// that are under way.
   virtual void Sync() = 0;
   /// Whether the save is as the game left it.
   virtual bool ValidateStorage() { return true; }
