@@ -1,6 +1,6 @@
 // The game plays before all of its packs have arrived: a room opened before its pack waits behind Tollimo's loading
 // picture and then opens with nothing missing, and so does a living room that wears a theme which has not come; with
-// the network cut instead, it says so and the game goes on.
+// the network cut instead, it says so and the game goes on. What nothing asks for comes in the bottom bar's order.
 // (Playthrough.packs.* play every room, scene and sound so on the desktop, as a page is given its files.)
 'use strict';
 const {test} = require('node:test');
@@ -304,18 +304,21 @@ test('with the network cut before the house has come, the splash says so, and go
 // The rooms of the bottom bar, in the order that their packs are fetched in while nothing asks for one.
 const BOTTOM_BAR = ['kitchen', 'washroom', 'bedroom', 'nursery', 'music', 'wardrobe'];
 
-test('the rooms of the bottom bar come in their order, and one that is tapped comes before those after it', async () => {
+test('the bottom bar\'s rooms come in their order, and one that is opened comes before those after it', async () => {
   const places = await phone.places(held.browser, held.server);
   // A first visit that nothing is tapped in; and a player who opens the travel popup, whose pack comes after the bottom
   // bar's, while the page's first fetches of the bottom bar are held: it comes right after those.
-  const CASES = [{name: 'untouched', player: null}, {name: 'travel opened', player: PLAYER, tap: 'TravelButton', asks: 'travel'}];
+  const CASES = [
+    {name: 'untouched', player: null},
+    {name: 'travel opened', player: PLAYER, tap: 'TravelButton', asks: 'travel'},
+  ];
   for (const {name, player, tap, asks} of CASES) {
     // Held until the house is up, and the game has had the time to read what it expects ahead.
-    let held_ = true;
+    let holding = true;
     const waiting = [];
     const server = await phone.serve((request, response) => {
       const group = /^\/packs\/([a-z_]+)\./.exec(request.url);
-      if (!held_ || !group || !BOTTOM_BAR.includes(group[1])) return false;
+      if (!holding || !group || !BOTTOM_BAR.includes(group[1])) return false;
       waiting.push({request, response});
       return true;
     });
@@ -348,7 +351,7 @@ test('the rooms of the bottom bar come in their order, and one that is tapped co
         const onTheirWay = await fetched(BOTTOM_BAR);
         expected = [...onTheirWay, asks, ...BOTTOM_BAR.filter((group) => !onTheirWay.includes(group))];
       }
-      held_ = false;
+      holding = false;
       for (const {request, response} of waiting.splice(0)) server.emit('request', request, response);
       await phone.eventually(async () => (await fetched(expected)).length === expected.length, name, 120);
       assert.deepStrictEqual(await fetched(expected), expected, name);
