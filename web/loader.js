@@ -373,6 +373,11 @@
         next();
         return here;
       },
+      // Whether every file is here with the rest of its group, asking for none: what the game reads ahead of its need
+      // leaves the packs to come in their order.
+      has: function (names) {
+        return names.every(function (name) { return !groupOf[name] || groupHere(groupOf[name]); });
+      },
       // What the game last asked for and waits for, by group; and how often it was told that some could not come.
       waitingFor: function () {
         return Object.keys(asked).filter(function (group) { return !groupHere(group); });

@@ -2,12 +2,17 @@
 
 #include <webp/encode.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/picture_reader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -324,6 +329,41 @@ TEST_F(PicturesAheadTest, WithoutRoomForItNothingIsRead) {
   ReadAll();
   EXPECT_EQ(PicturesAhead::Waiting(), 0u);
   EXPECT_EQ(picture->BytesAhead(), 0u);
+}
+
+TEST_F(PicturesAheadTest, APictureStillOnItsWayIsPassedOverUnaskedAndAskedForOnceItIsDrawn) {
+  // The kitchen's file has not come. What asks for a file puts it before the others that are on their way, which
+  // reading ahead must not do: the rooms expected next would come before the one most likely to be opened.
+  static std::set<std::string> asked;
+  static std::string late;
+  asked.clear();
+  Arrivals::Use({.of = [](const std::vector<std::string>&) { return Arrivals::State::kHere; },
+                 .coming = [](std::string_view, std::string_view) { return std::vector<std::string>{}; },
+                 .here =
+                     [](const std::vector<std::string>& files) {
+                       asked.insert(files.begin(), files.end());
+                       return std::find(files.begin(), files.end(), late) == files.end();
+                     },
+                 .here_unasked =
+                     [](const std::vector<std::string>& files) {
+                       return std::find(files.begin(), files.end(), late) == files.end();
+                     }});
+  const auto kitchen = Picture("kitchen", 8), washroom = Picture("washroom", 9);
+  late = (DataFolder() / "kitchen.webp").lexically_relative(Resources::ProgramFolder()).generic_string();
+  PicturesAhead::Expect({kitchen, washroom});
+  ReadAll();
+  EXPECT_EQ(PicturesAhead::Waiting(), 0u);
+  EXPECT_EQ(kitchen->BytesAhead(), 0u);
+  EXPECT_EQ(washroom->BytesAhead(), kPicture);
+  EXPECT_TRUE(asked.empty());
+
+  // Drawn, it is asked for, although reading ahead has just looked.
+  Scene::Interface().AddChild("Background").Add<Sprite>().SetTexture(kitchen);
+  Renderer::Screenshot();
+  EXPECT_TRUE(asked.contains(late));
+  EXPECT_FALSE(kitchen->IsUploaded());
+  Arrivals::Use({.of = [](const std::vector<std::string>&) { return Arrivals::State::kHere; },
+                 .coming = [](std::string_view, std::string_view) { return std::vector<std::string>{}; }});
 }
 
 }  // namespace

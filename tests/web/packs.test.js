@@ -1,6 +1,6 @@
 // The game plays before all of its packs have arrived: a room opened before its pack waits behind Tollimo's loading
 // picture and then opens with nothing missing, and so does a living room that wears a theme which has not come; with
-// the network cut instead, it says so and the game goes on.
+// the network cut instead, it says so and the game goes on. What nothing asks for comes in the bottom bar's order.
 // (Playthrough.packs.* play every room, scene and sound so on the desktop, as a page is given its files.)
 'use strict';
 const {test} = require('node:test');
@@ -298,5 +298,66 @@ test('with the network cut before the house has come, the splash says so, and go
   } finally {
     await page.context_.close();
     server.close();
+  }
+});
+
+// The rooms of the bottom bar, in the order that their packs are fetched in while nothing asks for one.
+const BOTTOM_BAR = ['kitchen', 'washroom', 'bedroom', 'nursery', 'music', 'wardrobe'];
+
+test('the bottom bar\'s rooms come in their order, and one that is opened comes before those after it', async () => {
+  const places = await phone.places(held.browser, held.server);
+  // A first visit that nothing is tapped in; and a player who opens the travel popup, whose pack comes after the bottom
+  // bar's, while the page's first fetches of the bottom bar are held: it comes right after those.
+  const CASES = [
+    {name: 'untouched', player: null},
+    {name: 'travel opened', player: PLAYER, tap: 'TravelButton', asks: 'travel'},
+  ];
+  for (const {name, player, tap, asks} of CASES) {
+    // Held until the house is up, and the game has had the time to read what it expects ahead.
+    let holding = true;
+    const waiting = [];
+    const server = await phone.serve((request, response) => {
+      const group = /^\/packs\/([a-z_]+)\./.exec(request.url);
+      if (!holding || !group || !BOTTOM_BAR.includes(group[1])) return false;
+      waiting.push({request, response});
+      return true;
+    });
+    const context = await held.browser.createBrowserContext();
+    const page = await phone.phone(context);
+    try {
+      // In the order that the page asks for them, which its queue decides.
+      await page.evaluateOnNewDocument(() => {
+        const fetchOnce = window.fetch;
+        window.packsFetched = [];
+        window.fetch = function (address, ...rest) {
+          const group = /(?:^|\/)packs\/([a-z_]+)\./.exec(String((address && address.url) || address));
+          if (group && !window.packsFetched.includes(group[1])) window.packsFetched.push(group[1]);
+          return fetchOnce.call(this, address, ...rest);
+        };
+      });
+      if (player) {
+        await page.goto(`${server.address_}blank.html`);
+        await phone.placeFiles(page, player);
+      }
+      await page.goto(server.address_);
+      await phone.open(page, null);
+      await phone.inARoom(page);
+      await phone.gameSleep(page, 3);
+      const fetched = async (groups) => (await page.evaluate(() => window.packsFetched))
+          .filter((group) => groups.includes(group));
+      let expected = BOTTOM_BAR;
+      if (tap) {
+        await tapUntil(page, places[tap], async () => (await packs(page)).waiting.includes(asks), tap);
+        const onTheirWay = await fetched(BOTTOM_BAR);
+        expected = [...onTheirWay, asks, ...BOTTOM_BAR.filter((group) => !onTheirWay.includes(group))];
+      }
+      holding = false;
+      for (const {request, response} of waiting.splice(0)) server.emit('request', request, response);
+      await phone.eventually(async () => (await fetched(expected)).length === expected.length, name, 120);
+      assert.deepStrictEqual(await fetched(expected), expected, name);
+    } finally {
+      await context.close();
+      server.close();
+    }
   }
 });

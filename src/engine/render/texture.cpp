@@ -1,7 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/quality.h"
 #include "engine/render/texture_internals.h"
@@ -77,15 +79,20 @@ void Texture::Repaint(std::function<std::optional<Image>()> source) {
   Retire(_fitted);
 }
 
-bool Texture::HasArrived() {
-  if (_page) return _page->HasArrived();
+bool Texture::HasArrived() { return Arrived(true); }
+
+bool Texture::HasArrivedUnasked() { return Arrived(false); }
+
+bool Texture::Arrived(bool ask) {
+  if (_page) return _page->Arrived(ask);
   if (_arrived || _file.empty() || IsUploaded()) return true;
-  // Asked a few times a second, and not in every frame that it would be drawn in.
+  // Asked a few times a second, and not in every frame that it would be drawn in; a look does not put off a question.
+  double& last = ask ? _arrival_asked : _arrival_looked;
   const double now = Clock::RealTime();
-  if (now < _arrival_asked + 0.25) return false;
-  _arrival_asked = now;
-  const std::string relative = _file.lexically_relative(Resources::ProgramFolder()).generic_string();
-  _arrived = Arrivals::Here({relative});
+  if (now < last + 0.25) return false;
+  last = now;
+  const std::vector<std::string> relative{_file.lexically_relative(Resources::ProgramFolder()).generic_string()};
+  _arrived = ask ? Arrivals::Here(relative) : Arrivals::HereUnasked(relative);
   return _arrived;
 }
 

@@ -68,6 +68,9 @@ class Texture {
   /// Its file, or its page's, can be read (Arrivals): until then it is asked for, and not drawn, rather than read
   /// as a picture that is missing.
   bool HasArrived();
+  /// The same, asking for nothing: what reads it ahead of its drawing leaves it to come in the order that the files
+  /// are fetched in, which a question would change.
+  bool HasArrivedUnasked();
   /// What its own uploaded forms take of the display's memory (for a part of a page, nothing).
   std::size_t UploadedBytes() const;
 
@@ -109,6 +112,8 @@ class Texture {
   static void ReleaseAll();
 
  private:
+  /// HasArrived, asking for its file or not.
+  bool Arrived(bool ask);
   /// Finds what can be left undrawn of it, or of each of its parts.
   void Survey(const Image& image);
   /// Surveys a rectangle of an image's pixels, from its top left, as a picture of its own.
@@ -197,6 +202,7 @@ class Texture {
   /// Its file was there once, and stays; or when it was last asked after.
   bool _arrived = false;
   double _arrival_asked = -1;
+  double _arrival_looked = -1;
   double _last_drawn = 0;
 };
 

@@ -16,8 +16,9 @@ using namespace texture_internals;
 
 bool Texture::ReadAhead(double seconds) {
   if (_page) return _page->ReadAhead(seconds);
-  // One still on its way is read when it is drawn, once it has come.
-  if (_file.empty() || IsUploaded() || !HasArrived()) return true;
+  // One still on its way is read when it is drawn, once it has come; it is not asked for, which would fetch the rooms
+  // expected next before the one that the child is most likely to open.
+  if (_file.empty() || IsUploaded() || !HasArrivedUnasked()) return true;
   if (_copy_ahead) return MakeCopyAhead(seconds);
   if (_ahead) return true;
   if (!_reader) _reader = std::make_unique<PictureReader>(ReadFile(_file).value_or(""));

@@ -25,6 +25,11 @@ bool Arrivals::Here(const std::vector<std::string>& files) {
   return Current().here ? Current().here(files) : Current().of(files) == State::kHere;
 }
 
+bool Arrivals::HereUnasked(const std::vector<std::string>& files) {
+  if (files.empty()) return true;
+  return Current().here_unasked ? Current().here_unasked(files) : Here(files);
+}
+
 std::vector<std::string> Arrivals::Coming(std::string_view folder, std::string_view ending) {
   return Current().coming(folder, ending);
 }

@@ -26,6 +26,9 @@ class Arrivals {
   /// Whether they can all be read now. Those that cannot are asked for before the rest, as by Of, but what tells the
   /// player that they cannot come (kUnreachable) is left to Of: a picture drawn ahead of its room does not say it.
   static bool Here(const std::vector<std::string>& files);
+  /// Whether they can all be read now, asking for none: what reads a file ahead of its need only looks, and leaves the
+  /// files to come in the order that they are fetched in.
+  static bool HereUnasked(const std::vector<std::string>& files);
   /// The names, without the ending, of files that a folder of the assets will hold once they have arrived, and does
   /// not yet (Resources::Names has both).
   static std::vector<std::string> Coming(std::string_view folder, std::string_view ending);
@@ -40,6 +43,8 @@ class Arrivals {
     void (*reading)(const std::string& file) = nullptr;
     /// As Here; none gives Of's answer.
     bool (*here)(const std::vector<std::string>& files) = nullptr;
+    /// As HereUnasked; none gives Here's answer.
+    bool (*here_unasked)(const std::vector<std::string>& files) = nullptr;
   };
   /// Where the files come from, for a platform whose files are not all there at the start.
   static void Use(Source source);
