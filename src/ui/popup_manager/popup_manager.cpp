@@ -34,7 +34,7 @@ void PopupManager::OnCreate() {
 
 void PopupManager::ShowWhole(engine::Object& panel, const std::function<void()>& show) {
   // Before the house is built, and in what is built without it, there is no loading picture to wait behind.
-  if (!GameSceneManager::Instance) return show();
+  if (!GameSceneManager::Instance) return show ? show() : panel.Show();
   GameSceneManager::Instance->ShowWhole(panel, show);
 }
 
