@@ -11,6 +11,9 @@
 #include "content/rules/bubble_config.h"
 #include "content/rules/ftue_steps.h"
 #include "content/travel_location.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "framework/device/etcetera.h"
@@ -111,12 +114,19 @@ void ThoughtBubbleScript::GrowFor(const PricedItem& thing, std::string variant, 
 }
 
 void ThoughtBubbleScript::Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood) {
+  engine::Sprite& sprite = *(isFood ? ItemSprite : ToySprite);
+  ShowFrom(atlas, sprite, picture);
+  // A passing hint waits for nothing: one whose picture has not come yet is not thought of this time, and asking
+  // for it brings it for a later one. Whatever was being thought of goes, as it would for the new thought.
+  if (!engine::Arrivals::Here(engine::Texture::FilesOf({sprite.GetTexture()}))) {
+    sprite.SetPicture("");
+    return CloseBubble();
+  }
   Show();
   StopGrowing();
   type = std::move(variant);
   suggestMysteryBox = type == kMysteryBox;
   ShowItemSprite = isFood;
-  ShowFrom(atlas, *(isFood ? ItemSprite : ToySprite), picture);
   // The picture grows with the bubble, which is never seen empty; only a tap waits for it to be whole.
   HidePicture();
   (ShowItemSprite ? ItemSprite : ToySprite)->Show();
