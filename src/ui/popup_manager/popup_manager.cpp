@@ -112,20 +112,20 @@ void PopupManager::NativeAlertPopupCallback(Text button) {
   if (const Callback callback = std::exchange(_AlertPopupCallback, nullptr)) callback(isPositive);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<DailyItem>& item) {
-  if (MayThink()) ThoughtBubble->Show(item);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<DailyItem>& item) {
+  return !MayThink() || ThoughtBubble->Show(item);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<GameTheme>& theme) {
-  if (MayThink()) ThoughtBubble->Show(theme);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<GameTheme>& theme) {
+  return !MayThink() || ThoughtBubble->Show(theme);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<TravelLocation>& location) {
-  if (MayThink()) ThoughtBubble->Show(location);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<TravelLocation>& location) {
+  return !MayThink() || ThoughtBubble->Show(location);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<Outfit>& outfit) {
-  if (MayThink()) ThoughtBubble->Show(outfit);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<Outfit>& outfit) {
+  return !MayThink() || ThoughtBubble->Show(outfit);
 }
 
 void PopupManager::ShowThoughtBubbleVideo(bool isCoinReward) {
