@@ -140,8 +140,9 @@ class GameSceneManager final : public engine::Component {
   void OnceHere(const std::vector<std::shared_ptr<engine::Texture>>& pictures, std::function<void()> deed,
                 std::function<void()> instead = {});
   /// Shows a popup (by `show`, or as an object) with the loading picture over it while any picture that it shows has
-  /// not come, for as long as it is open; when one cannot come, it is closed again and says so (ShowUnreachable).
-  void ShowWhole(engine::Object& popup, const std::function<void()>& show = {});
+  /// not come, for as long as it is open; when one cannot come, it is closed again and says so (ShowUnreachable), and
+  /// `cutOff` is done in place of what its closing would have done.
+  void ShowWhole(engine::Object& popup, const std::function<void()>& show = {}, std::function<void()> cutOff = {});
   /// A background's picture, with its wider one where the window shows it.
   static std::vector<std::shared_ptr<engine::Texture>> PicturesOfBackground(const BackgroundImage* background);
   /// The pictures of a scene's sprites that are not hidden below it, whether the scene itself is shown or not.
@@ -297,7 +298,11 @@ class GameSceneManager final : public engine::Component {
   std::vector<std::string> awaitedFiles;
   std::function<void()> deedOnceHere, insteadOnceHere;
   /// The popups shown by ShowWhole that are still open, and whether the loading picture covers one of them.
-  std::vector<ObjectRef> watchedPopups;
+  struct WatchedPopup {
+    ObjectRef popup;
+    std::function<void()> cutOff;
+  };
+  std::vector<WatchedPopup> watchedPopups;
   bool coveringPopups = false;
   void WatchPopups();
   engine::Routine WatchPopupsWhileOpen();

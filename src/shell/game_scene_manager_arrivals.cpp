@@ -68,15 +68,20 @@ void GameSceneManager::OnceHere(const std::vector<std::shared_ptr<engine::Textur
   if (!waiting) StartRoutine("WaitForPictures", WaitForPictures());
 }
 
-void GameSceneManager::ShowWhole(engine::Object& popup, const std::function<void()>& show) {
+void GameSceneManager::ShowWhole(engine::Object& popup, const std::function<void()>& show,
+                                 std::function<void()> cutOff) {
   if (show)
     show();
   else
     popup.Show();
   const ObjectRef shown(&popup);
   const bool watching = !watchedPopups.empty();
-  if (std::find(watchedPopups.begin(), watchedPopups.end(), shown) == watchedPopups.end()) {
-    watchedPopups.push_back(shown);
+  const auto watched = std::find_if(watchedPopups.begin(), watchedPopups.end(),
+                                    [&](const WatchedPopup& each) { return each.popup == shown; });
+  if (watched == watchedPopups.end()) {
+    watchedPopups.push_back({shown, std::move(cutOff)});
+  } else {
+    watched->cutOff = std::move(cutOff);
   }
   // Asked at once, so that its first frame is not drawn without them; then each frame while it is open.
   WatchPopups();
@@ -88,20 +93,26 @@ void GameSceneManager::WatchPopups() {
   // is asked after as long as each is open: those pictures that have not come are covered by the loading picture.
   bool coming = false;
   bool unreachable = false;
-  std::erase_if(watchedPopups, [&](const ObjectRef& popup) {
+  std::vector<std::function<void()>> cutOffs;
+  std::erase_if(watchedPopups, [&](WatchedPopup& watched) {
+    const ObjectRef& popup = watched.popup;
     if (!popup || !popup->ActiveInHierarchy()) return true;
     const State state = StateOf(PicturesShownBy(*popup));
     if (state == State::kComing) coming = true;
     if (state != State::kUnreachable) return false;
     popup->Hide();
     unreachable = true;
+    if (watched.cutOff) cutOffs.push_back(std::move(watched.cutOff));
     return true;
   });
   if (coming != coveringPopups) {
     coveringPopups = coming;
     ShowLoadingScreen(coming || awaitedRoom != RoomNames::NoRoom || !awaitedFiles.empty());
   }
-  if (unreachable) ShowUnreachable();
+  if (!unreachable) return;
+  ShowUnreachable();
+  // What the popup's closing leads on to goes on, over the picture that says it could not be shown.
+  for (const auto& each : cutOffs) each();
 }
 
 engine::Routine GameSceneManager::WatchPopupsWhileOpen() {

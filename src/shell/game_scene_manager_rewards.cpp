@@ -171,7 +171,7 @@ void GameSceneManager::FreeGiftButtonTapped() {
                                          GameMessages::SHARE_MESSAGE_BATTERY());
 }
 
-void GameSceneManager::ShowGiftPanel() { FreeGiftPanel->Show(); }
+void GameSceneManager::ShowGiftPanel() { ShowWhole(*FreeGiftPanel); }
 
 void GameSceneManager::ShowRateUs() {
   if (!PlayerProfile::IsAppRated()) PopupManager::Instance->ShowRateUs();

@@ -14,6 +14,7 @@
 #include "profile/player_profile.h"
 #include "services/facebook/facebook_sdk.h"
 #include "services/pictures/facebook_picture_downloader.h"
+#include "shell/game_scene_manager.h"
 
 namespace tollimo {
 
@@ -107,7 +108,12 @@ void LevelXPHandler::ShowLevel() {
 }
 
 void LevelUpgradeHandler::HandleMessage(GameMessage message) {
-  if (message.Type == GameMessageType::LEVEL_UPGRADE_POPUP_OPEN) LevelUpPanel->Show();
+  if (message.Type != GameMessageType::LEVEL_UPGRADE_POPUP_OPEN) return;
+  // Its coins are the child's already. Cut off before it could be shown, it leads on to the party as its closing does.
+  if (!GameSceneManager::Instance) return LevelUpPanel->Show();
+  GameSceneManager::Instance->ShowWhole(*LevelUpPanel, {}, [] {
+    if (GameSceneManager::Instance) GameSceneManager::Instance->ShowBirthdayParty();
+  });
 }
 
 }  // namespace tollimo

@@ -72,8 +72,7 @@ template <class Thing>
 bool PointAt(const std::shared_ptr<Thing>& thing) {
   if (!thing) return false;
   MainController::instance->ShowAnimation(AnimType::Pointing);
-  PopupManager::Instance->ShowThoughtBubble(thing);
-  return true;
+  return PopupManager::Instance->ShowThoughtBubble(thing);
 }
 
 bool PointAtCandidate(const BubbleCategory& category) {
@@ -166,10 +165,11 @@ ThoughtBubbleHandler::Outcome ThoughtBubbleHandler::SuggestCare(const BubbleCate
   if (!item || !AssetManager::IsFeatureDownloaded(DailyUseItemScript::AssetFeature(id))) return Fallback();
   if (IsCountReached(category)) return Outcome::Next;
 
-  ++numShown;
   const char* whenDirty = id == DailyItemTypes::Toothpaste ? AnimType::NeedsBrushing : AnimType::Dirty;
   MainController::instance->ShowAnimation(category.Type() == CategoryTypes::Eat ? AnimType::Hungry : whenDirty);
-  PopupManager::Instance->ShowThoughtBubble(item);
+  // One whose picture has not come yet is passed over for now, as one not bought is.
+  if (!PopupManager::Instance->ShowThoughtBubble(item)) return Fallback();
+  ++numShown;
   return Outcome::Shown;
 }
 

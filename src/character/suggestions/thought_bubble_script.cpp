@@ -11,6 +11,9 @@
 #include "content/rules/bubble_config.h"
 #include "content/rules/ftue_steps.h"
 #include "content/travel_location.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "framework/device/etcetera.h"
@@ -70,25 +73,26 @@ void ThoughtBubbleScript::OnHide() {
   Bubble->SetScale(0);
 }
 
-void ThoughtBubbleScript::Show(const std::shared_ptr<DailyItem>& item) {
-  if (!item) return;
+bool ThoughtBubbleScript::Show(const std::shared_ptr<DailyItem>& item) {
+  if (!item) return true;
   Item = item;
   cType = item->CurrencyTypeStr();
   const auto element = item->ItemGameElement();
-  Grow(element ? element->Type() : "", AtlasOfItem(*item),
-       item->ItemType() == ItemTypes::Dance ? DancePicture() : item->Image(), item->ItemType() == ItemTypes::Food);
+  return Grow(element ? element->Type() : "", AtlasOfItem(*item),
+              item->ItemType() == ItemTypes::Dance ? DancePicture() : item->Image(),
+              item->ItemType() == ItemTypes::Food);
 }
 
-void ThoughtBubbleScript::Show(const std::shared_ptr<GameTheme>& theme) {
-  if (theme) GrowFor(*theme, kTheme, &AssetManager::BathroomAtlas, theme->ThumbImage());
+bool ThoughtBubbleScript::Show(const std::shared_ptr<GameTheme>& theme) {
+  return !theme || GrowFor(*theme, kTheme, &AssetManager::BathroomAtlas, theme->ThumbImage());
 }
 
-void ThoughtBubbleScript::Show(const std::shared_ptr<Outfit>& outfit) {
-  if (outfit) GrowFor(*outfit, kOutfit, &AssetManager::CharacterAtlas, outfit->Image());
+bool ThoughtBubbleScript::Show(const std::shared_ptr<Outfit>& outfit) {
+  return !outfit || GrowFor(*outfit, kOutfit, &AssetManager::CharacterAtlas, outfit->Image());
 }
 
-void ThoughtBubbleScript::Show(const std::shared_ptr<TravelLocation>& location) {
-  if (location) GrowFor(*location, kTravel, &AssetManager::DownloadAtlas, location->ThumbImage());
+bool ThoughtBubbleScript::Show(const std::shared_ptr<TravelLocation>& location) {
+  return !location || GrowFor(*location, kTravel, &AssetManager::DownloadAtlas, location->ThumbImage());
 }
 
 void ThoughtBubbleScript::ShowSleep() { Grow("Sleep", &AssetManager::TextureAtlas, "Tollimo sleeping"); }
@@ -103,26 +107,35 @@ void ThoughtBubbleScript::ShowVideo(bool isCoinReward) {
   Grow(kVideo, &AssetManager::InstrumentAtlas, isCoinReward ? "Bubble_Freecoins" : "Bubble_Freeenergy");
 }
 
-void ThoughtBubbleScript::GrowFor(const PricedItem& thing, std::string variant, Atlas atlas,
+bool ThoughtBubbleScript::GrowFor(const PricedItem& thing, std::string variant, Atlas atlas,
                                   const std::string& picture) {
   itemId = thing.Id();
   cType = thing.CurrencyTypeStr();
-  Grow(std::move(variant), atlas, picture);
+  return Grow(std::move(variant), atlas, picture);
 }
 
-void ThoughtBubbleScript::Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood) {
+bool ThoughtBubbleScript::Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood) {
+  engine::Sprite& sprite = *(isFood ? ItemSprite : ToySprite);
+  ShowFrom(atlas, sprite, picture);
+  // A passing hint waits for nothing: one whose picture has not come yet is not thought of this time, and asking
+  // for it brings it for a later one. Whatever was being thought of goes, as it would for the new thought.
+  if (!engine::Arrivals::Here(engine::Texture::FilesOf({sprite.GetTexture()}))) {
+    sprite.SetPicture("");
+    CloseBubble();
+    return false;
+  }
   Show();
   StopGrowing();
   type = std::move(variant);
   suggestMysteryBox = type == kMysteryBox;
   ShowItemSprite = isFood;
-  ShowFrom(atlas, *(isFood ? ItemSprite : ToySprite), picture);
   // The picture grows with the bubble, which is never seen empty; only a tap waits for it to be whole.
   HidePicture();
   (ShowItemSprite ? ItemSprite : ToySprite)->Show();
   Tween::To(*Circle, 0.2f).Scale(1.f).OnComplete(this, [this] {
     Tween::To(*Bubble, 0.2f).Scale(1.f).Eased(engine::Ease::BackOut).OnComplete(this, &ThoughtBubbleScript::Reveal);
   });
+  return true;
 }
 
 void ThoughtBubbleScript::Reveal() {

@@ -42,10 +42,11 @@ class ThoughtBubbleScript final : public engine::Component {
   bool suggestMysteryBox = false;
 
   using Component::Show;
-  void Show(const std::shared_ptr<DailyItem>& item);
-  void Show(const std::shared_ptr<GameTheme>& theme);
-  void Show(const std::shared_ptr<Outfit>& outfit);
-  void Show(const std::shared_ptr<TravelLocation>& location);
+  /// False when its picture has not come yet: the bubble is not shown, and the picture is asked for.
+  bool Show(const std::shared_ptr<DailyItem>& item);
+  bool Show(const std::shared_ptr<GameTheme>& theme);
+  bool Show(const std::shared_ptr<Outfit>& outfit);
+  bool Show(const std::shared_ptr<TravelLocation>& location);
   void ShowSleep();
   void ShowMysteryBox();
   void ShowVideo(bool isCoinReward);
@@ -63,8 +64,8 @@ class ThoughtBubbleScript final : public engine::Component {
   void OnCreate() override;
   void OnHide() override;
 
-  void Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood = false);
-  void GrowFor(const PricedItem& thing, std::string variant, Atlas atlas, const std::string& picture);
+  bool Grow(std::string variant, Atlas atlas, const std::string& picture, bool isFood = false);
+  bool GrowFor(const PricedItem& thing, std::string variant, Atlas atlas, const std::string& picture);
   void Reveal();
   void HidePicture();
   void StopGrowing();

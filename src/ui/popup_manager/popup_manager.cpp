@@ -34,7 +34,7 @@ void PopupManager::OnCreate() {
 
 void PopupManager::ShowWhole(engine::Object& panel, const std::function<void()>& show) {
   // Before the house is built, and in what is built without it, there is no loading picture to wait behind.
-  if (!GameSceneManager::Instance) return show();
+  if (!GameSceneManager::Instance) return show ? show() : panel.Show();
   GameSceneManager::Instance->ShowWhole(panel, show);
 }
 
@@ -112,20 +112,20 @@ void PopupManager::NativeAlertPopupCallback(Text button) {
   if (const Callback callback = std::exchange(_AlertPopupCallback, nullptr)) callback(isPositive);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<DailyItem>& item) {
-  if (MayThink()) ThoughtBubble->Show(item);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<DailyItem>& item) {
+  return !MayThink() || ThoughtBubble->Show(item);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<GameTheme>& theme) {
-  if (MayThink()) ThoughtBubble->Show(theme);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<GameTheme>& theme) {
+  return !MayThink() || ThoughtBubble->Show(theme);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<TravelLocation>& location) {
-  if (MayThink()) ThoughtBubble->Show(location);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<TravelLocation>& location) {
+  return !MayThink() || ThoughtBubble->Show(location);
 }
 
-void PopupManager::ShowThoughtBubble(const std::shared_ptr<Outfit>& outfit) {
-  if (MayThink()) ThoughtBubble->Show(outfit);
+bool PopupManager::ShowThoughtBubble(const std::shared_ptr<Outfit>& outfit) {
+  return !MayThink() || ThoughtBubble->Show(outfit);
 }
 
 void PopupManager::ShowThoughtBubbleVideo(bool isCoinReward) {

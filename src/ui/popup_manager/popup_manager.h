@@ -109,10 +109,11 @@ class PopupManager final : public engine::Component {
   void ShowMysteryBoxTimerPanel();
 
   // The thought bubble, which never opens during a cut-scene.
-  void ShowThoughtBubble(const std::shared_ptr<DailyItem>& item);
-  void ShowThoughtBubble(const std::shared_ptr<GameTheme>& theme);
-  void ShowThoughtBubble(const std::shared_ptr<TravelLocation>& location);
-  void ShowThoughtBubble(const std::shared_ptr<Outfit>& outfit);
+  /// False when what it shows has not come yet, and the bubble is not shown.
+  bool ShowThoughtBubble(const std::shared_ptr<DailyItem>& item);
+  bool ShowThoughtBubble(const std::shared_ptr<GameTheme>& theme);
+  bool ShowThoughtBubble(const std::shared_ptr<TravelLocation>& location);
+  bool ShowThoughtBubble(const std::shared_ptr<Outfit>& outfit);
   void ShowThoughtBubbleVideo(bool isCoinReward);
   void ShowThoughtBubbleMyb();
   void ShowThoughtBubbleSleep();

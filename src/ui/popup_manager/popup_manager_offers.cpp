@@ -85,7 +85,8 @@ void PopupManager::ShowSharePanel(Callback callback, int rewType, Text text) {
 void PopupManager::ShowMysteryBoxSelection(Text configType) {
   if (MysteryBoxSelectPanel->ActiveInHierarchy()) return;
   MysteryBoxSelectPanel->spinType = configType.empty() ? SpinConfigTypes::Free : configType;
-  MysteryBoxSelectPanel->Show();
+  // Its prize is saved as the box is tapped, before it is shown: a prize cut off with the panel is kept all the same.
+  ShowWhole(MysteryBoxSelectPanel->object(), {});
 }
 
 bool PopupManager::IsShowingMysteryBoxSelection() const {
