@@ -56,6 +56,24 @@ namespace tollimo {
 namespace {
 
 namespace fs = std::filesystem;
+
+// No file of this process may grow past 10 bytes until lifted, as on a disk that is full.
+class DiskFull {
+ public:
+  DiskFull() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{10, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~DiskFull() { Lift(); }
+  DiskFull(const DiskFull&) = delete;
+  DiskFull& operator=(const DiskFull&) = delete;
+  void Lift() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -216,14 +234,10 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldSaveAndIsToldOnce) {
   };
   listen();
 
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{10, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
+  DiskFull full;
   store.SetInt("coins", 6);
   store.SetInt("coins", 7);
-  setrlimit(RLIMIT_FSIZE, &usual);
+  full.Lift();
 
   EXPECT_EQ(OnDisk(), before);
   EXPECT_EQ(store.GetInt("coins"), 7);
@@ -272,14 +286,10 @@ TEST_F(StorageTest, WrittenInTheBackgroundTheNewestSaveReachesTheFileAndAFailure
 
   std::vector<std::string> told;
   own.OnTrouble.Add([&](const LocalStorage::Trouble& trouble) { told.push_back(trouble.reason); });
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{10, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
+  DiskFull full;
   own.SetInt("coins", 201);
   const bool heard = AwaitReally([&] { return !told.empty(); }, 10);
-  setrlimit(RLIMIT_FSIZE, &usual);
+  full.Lift();
   EXPECT_TRUE(heard);
   EXPECT_THAT(told, ElementsAre("File too large"));
   EXPECT_THAT(LogText(), HasSubstr("[JSONLocalStorage] Error in WriteDataToFile - "));
