@@ -29,6 +29,8 @@ const FIRST_FRAMES = Math.round(30 / TOUR_TIMED_EVERY);
 // How many times DevTools slows the page's processor, as a phone's is against this machine's. It slows the page's own
 // thread, and not the process that draws what the page asks for.
 const SLOWED = 4;
+// The most megabytes that the tour's wasm heap and textures may hold at once.
+const PEAK_MEMORY = 192;
 // A link of so many settings, none of which the address may set: 1.8 MB of address.
 const MANY_SETTINGS = 80000;
 
@@ -46,16 +48,16 @@ function absolute(name, figure, unit, goal) {
 }
 
 /**
- * How many times the floor's figure it may be: a median frame twice, the 99th percentile six times, as a phone's
- * browser allows, and the logic as on the desktop. Memory is shown beside the floor's with no goal: a page pays
- * nothing for opening its display, which the desktop's floor program does, so the floor page's few megabytes are no
- * measure of what a room may hold.
+ * How many times the floor's figure it may be: a median frame 1.6 times, the 99th percentile four times, as a phone's
+ * browser allows, and the logic as on the desktop. Memory is shown beside the floor's, but its goal is its own (192 MB
+ * of heap and textures): a page pays nothing for opening its display, which the desktop's floor program does, so the
+ * floor page's few megabytes are no measure of what a room may hold.
  */
 function goalOf(name) {
   // A room's first frames are shown with no goal of their own: what the frames of the whole tour may be holds them.
   if (name.includes('first')) return undefined;
-  if (name.startsWith('Median frame')) return 2;
-  if (name.startsWith('99th')) return 6;
+  if (name.startsWith('Median frame')) return 1.6;
+  if (name.startsWith('99th')) return 4;
   return {'Logic per frame, mean': 0.15}[name];
 }
 
@@ -592,6 +594,7 @@ async function lighthouseOnAPhone(browser, server) {
         const floorOf = (f) => (memory ? f.heap + f.textures : f.frame);
         const ratio = median(tours.map((t, i) => t.figures[name] / floorOf(floors[i])));
         row(prefix + name, figure, memory ? 'MB' : 'ms', ratio, goals(name));
+        if (memory) absolute('  at most', figure, 'MB', PEAK_MEMORY);
       }
       console.log(`${prefix}The busiest cut-scene: ${[...new Set(tours.map((t) => t.scene))].sort().join(', ')}`);
     };

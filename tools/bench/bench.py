@@ -190,8 +190,8 @@ def goal_of(name):
     if "first" in name:
         return None
     if name.startswith("Median frame"):
-        return 1.5
-    return {"Logic per frame, mean": 0.15, "Peak memory": 2}.get(name, 4)
+        return 1.3
+    return {"Logic per frame, mean": 0.15, "Peak memory": 1.92}.get(name, 2.5)
 
 
 def main(folder):
