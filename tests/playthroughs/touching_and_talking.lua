@@ -1,4 +1,5 @@
 -- Tickle, poke and talk to Tollimo, and knock him over, until the play has earned a level.
+local child = require("child")
 skip_first_run()
 for _, need in ipairs({"feed", "clean", "sleep"}) do set_saved(need, 0.95) end
 set_saved("XP", 20)
@@ -22,11 +23,7 @@ film("knocked_over", 5)
 wait(4)
 
 local coins = saved("coins")
-for _ = 1, 10 do
-  if saved("XP") >= 80 then break end
-  tap("Laugh")
-  wait(2)
-end
+child.laugh_until(80)
 wait_until(function() return visible("LevelUpPanel") end, 5)
 wait(1.5)
 shot("level_up_panel")

@@ -2,6 +2,7 @@
 -- waits for it behind the loading picture and then shows itself whole, and its closing leads on to the party (the
 -- first run); with the network cut, the game says so, the level's coins are the child's all the same, and the party
 -- that the panel leads on to is asked for as its closing would have (the second).
+local child = require("child")
 skip_first_run()
 for _, need in ipairs({"feed", "clean", "sleep"}) do set_saved(need, 0.95) end
 set_saved("XP", 190)
@@ -10,12 +11,7 @@ wait(4)
 if run == 2 then cut_network() end
 
 local coins = saved("coins")
-for _ = 1, 10 do
-  if saved("XP") >= 200 then break end
-  tap("Laugh")
-  wait(2)
-end
-assert(saved("XP") >= 200, saved("XP") .. " experience")
+child.laugh_until(200)
 
 if run == 1 then
   wait_until(function() return visible("LevelUpPanel") end, 5)
