@@ -37,6 +37,8 @@ class Texture {
   static std::shared_ptr<Texture> Named(std::string_view name);
   /// From now on that name gives another picture.
   static void SetNamed(const std::string& name, std::shared_ptr<Texture> texture);
+  /// How many times a name has been given another picture: what was found by name stands until this changes.
+  static long NamesChanged();
   static std::vector<std::string> Names();
   /// The baked sprites that the build packed into that atlas.
   static std::vector<std::string> NamesInAtlas(std::string_view atlas);

@@ -52,6 +52,8 @@ Catalogue ReadCatalogue() {
   return catalogue;
 }
 
+long names_changed = 0;
+
 Catalogue& TheCatalogue() {
   static auto& catalogue = *new Catalogue(ReadCatalogue());
   return catalogue;
@@ -79,7 +81,10 @@ std::shared_ptr<Texture> Texture::Named(std::string_view name) {
 
 void Texture::SetNamed(const std::string& name, std::shared_ptr<Texture> texture) {
   TheCatalogue()[name] = std::move(texture);
+  ++names_changed;
 }
+
+long Texture::NamesChanged() { return names_changed; }
 
 std::vector<std::string> Texture::Names() {
   std::vector<std::string> names;
