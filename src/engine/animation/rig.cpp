@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/rig_data.h"
@@ -49,6 +50,8 @@ struct Rig::State {
   double age = 0;
   std::vector<BoneFrame> frames;
   std::vector<Picture> pictures;
+  /// `Texture::NamesChanged()` when the pictures were chosen.
+  long names_changed = -1;
 };
 
 Rig::Rig(const std::string& name) : Rig(RigData::Load(name)) {}
@@ -208,6 +211,10 @@ void Rig::ChoosePictures() {
     return name.replace(open, close - open + 1, other ? state.shown.bones[*other].choice : Slot(key));
   };
 
+  // Each frame mostly chooses what the one before did, which is kept rather than looked for by name again.
+  auto before = std::exchange(state.pictures, {});
+  if (state.names_changed != Texture::NamesChanged()) before.clear();
+  state.names_changed = Texture::NamesChanged();
   state.pictures.assign(state.frames.size(), {});
   for (int i = 0; i < std::ssize(state.frames); ++i) {
     const Bone& bone = state.skeleton->bones[i];
@@ -215,6 +222,10 @@ void Rig::ChoosePictures() {
     if (bone.needs && !state.pictures[*bone.needs].texture) continue;
     for (const std::string& art : bone.art) {
       std::string name = filled_in(art, i);
+      if (i < std::ssize(before) && before[i].texture && before[i].name == name) {
+        state.pictures[i] = std::move(before[i]);
+        break;
+      }
       if (auto texture = Texture::Named(name)) {
         state.pictures[i] = {std::move(name), std::move(texture)};
         break;
