@@ -121,7 +121,7 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::IsReady(const Transition& transition) const {
-  return transition.from.contains(_state) && (!transition.at_end || _time >= _playing->length) &&
+  return (!transition.at_end || _time >= _playing->length) &&
          std::all_of(transition.conditions.begin(), transition.conditions.end(),
                      [this](const auto& wanted) { return GetInteger(wanted.parameter) == wanted.value; });
 }
@@ -132,10 +132,10 @@ const Transition* Animator::NextTransition(const std::vector<const Transition*>&
     return transition.conditions.empty() ? 0 : _parameters.at(transition.conditions.front().parameter).serial;
   };
   const Transition* best = nullptr;
-  for (const Transition& transition : _rig->Data().states.transitions) {
-    if (!IsReady(transition) || std::count(taken.begin(), taken.end(), &transition)) continue;
+  for (const Transition* transition : _leaving) {
+    if (!IsReady(*transition) || std::count(taken.begin(), taken.end(), transition)) continue;
     // Of two fresh starts in one frame the later must have the last word.
-    if (!best || (transition.afresh && (!best->afresh || asked_at(transition) < asked_at(*best)))) best = &transition;
+    if (!best || (transition->afresh && (!best->afresh || asked_at(*transition) < asked_at(*best)))) best = transition;
   }
   return best;
 }
@@ -163,6 +163,11 @@ void Animator::Enter(const std::string& state, float blend) {
   }
   _playing = ClipOf(state);
   _state = state;
+  // Kept as the state is entered: looked for in each frame, they compared its name with every transition's of the rig.
+  _leaving.clear();
+  for (const Transition& transition : _rig->Data().states.transitions) {
+    if (transition.from.contains(_state)) _leaving.push_back(&transition);
+  }
   // A look that the clip wears is his costume for as long as it plays.
   const Rig::Look* costume = nullptr;
   for (const Cue& cue : _playing ? _playing->cues : std::vector<Cue>()) {

@@ -83,6 +83,8 @@ class Animator final : public Component {
   std::map<std::string, Parameter, std::less<>> _parameters;
   std::map<std::string, std::shared_ptr<const Clip>, std::less<>> _clips;
   std::string _state;
+  /// The transitions that leave the present state, in the file's order.
+  std::vector<const Transition*> _leaving;
   /// Null while a director has the rig.
   std::shared_ptr<const Clip> _playing;
   double _time = 0;
