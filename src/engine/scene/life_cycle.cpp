@@ -15,6 +15,8 @@ struct State {
   std::vector<Handle<Component>> deferred;
   std::vector<Object*> destroyed;
   int building = 0;
+  /// Whether a component has been shown that has not started yet, since the starts last ran.
+  bool to_start = false;
 };
 
 State& TheState() {
@@ -61,6 +63,7 @@ void LifeCycle::Sync(Component& component) {
   if (wanted == component._shown) return;
   component._shown = wanted;
   if (wanted && !std::exchange(component._listed, true)) TheState().listed.push_back(&component);
+  if (wanted && !component._started) TheState().to_start = true;
   Run(component, wanted ? &Component::OnShow : &Component::OnHide);
 }
 
@@ -139,6 +142,8 @@ std::vector<Component*> LifeCycle::InStartOrder(bool unstarted_only) {
 }
 
 void LifeCycle::RunStarts() {
+  // Most frames show nothing new, and need no walk over every component to find that out.
+  if (!std::exchange(TheState().to_start, false)) return;
   // A start may show more components, which then start in the same frame.
   for (auto pending = InStartOrder(true); !pending.empty(); pending = InStartOrder(true)) {
     for (Component* component : pending) {
