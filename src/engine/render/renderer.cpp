@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -51,12 +52,16 @@ void Renderer::DrawFrame() {
   std::vector<Item> items;
   Gather(Scene::World(), {&Camera::Main()}, items);
   Gather(Scene::Interface(), {&Camera::Ui()}, items);
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  // In depth order, and in the scene's order within a depth: sorting the items themselves moved a hundred bytes each.
+  std::vector<std::pair<int, int>> order(items.size());
+  for (std::size_t at = 0; at < items.size(); ++at) order[at] = {items[at].depth, static_cast<int>(at)};
+  std::sort(order.begin(), order.end());
 
   Display& display = Display::Current();
   display.BeginFrame();
   Canvas canvas(display);
-  for (const Item& item : items) {
+  for (const auto& [depth, at] : order) {
+    const Item& item = items[at];
     if (item.camera == &Camera::Main() && item.world[3].z <= item.camera->position.z) continue;
     canvas.Place(*item.camera, item.world, item.alpha, item.clip);
     LifeCycle::Guarded(*item.drawable, [&] { item.drawable->Draw(canvas); });
