@@ -84,14 +84,17 @@ endfunction()
 
 # The loops that go over every pixel of a picture, as a room's first frame does to copy, halve and survey its
 # background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more; and so, by
-# a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame. Their own
-# optimisation keeps them from the precompiled header, which is built for size.
+# a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame; and those that
+# step every component, routine, clip and bone of the scene in each frame, which a phone's slower processor feels most.
+# Their own optimisation keeps them from the precompiled header, which is built for size.
 file(GLOB texture_files ${CMAKE_SOURCE_DIR}/src/engine/render/texture*.cpp)
 file(GLOB canvas_files ${CMAKE_SOURCE_DIR}/src/engine/render/canvas*.cpp)
+set(each_frame animation/animator.cpp animation/clip.cpp animation/rig.cpp animation/skeleton.cpp
+               animation/timeline.cpp scene/frame_loop.cpp scene/life_cycle.cpp scene/object.cpp scene/object_space.cpp
+               scene/routine.cpp scene/scheduler.cpp)
+list(TRANSFORM each_frame PREPEND ${CMAKE_SOURCE_DIR}/src/engine/)
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp ${texture_files}
   ${canvas_files} ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/animation/rig.cpp ${CMAKE_SOURCE_DIR}/src/engine/animation/skeleton.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/scene/object.cpp ${CMAKE_SOURCE_DIR}/src/engine/sdl/sdl_display.cpp
-  PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+  ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp ${each_frame}
+  ${CMAKE_SOURCE_DIR}/src/engine/sdl/sdl_display.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
