@@ -25,8 +25,20 @@ struct Item {
   Drawable* drawable = nullptr;
 };
 
+/// Its parent's matrix times its own. Most objects are only moved from their parent's place, which changes one column;
+/// that column is summed as the whole product sums it, so that what is drawn lies where it did to the last bit.
+Matrix Placed(const Matrix& parent, const Object& object) {
+  if (object.angles != Vec3(0) || object.scale != Vec3(1) || object.squash != Vec2(1)) {
+    return parent * object.LocalMatrix();
+  }
+  Matrix moved = parent;
+  const Vec3 at = object.position;
+  moved[3] = parent[0] * at.x + parent[1] * at.y + parent[2] * at.z + parent[3] * 1.f;
+  return moved;
+}
+
 void Gather(const Object& object, Item item, std::vector<Item>& items) {
-  item.world *= object.LocalMatrix();
+  item.world = Placed(item.world, object);
   item.alpha *= std::min(1.f, object.alpha);
   item.depth += object.depth;
   if (object.clip) item.clip = item.clip.Intersection(object.ScreenRect(*object.clip));
