@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -50,8 +51,9 @@ struct Rig::State {
   double age = 0;
   std::vector<BoneFrame> frames;
   std::vector<Picture> pictures;
-  /// `Texture::NamesChanged()` when the pictures were chosen.
+  /// `Texture::NamesChanged()` when the pictures were chosen, and the names looked for since that had none.
   long names_changed = -1;
+  std::set<std::string, std::less<>> unnamed;
 };
 
 Rig::Rig(const std::string& name) : Rig(RigData::Load(name)) {}
@@ -213,7 +215,10 @@ void Rig::ChoosePictures() {
 
   // Each frame mostly chooses what the one before did, which is kept rather than looked for by name again.
   auto before = std::exchange(state.pictures, {});
-  if (state.names_changed != Texture::NamesChanged()) before.clear();
+  if (state.names_changed != Texture::NamesChanged()) {
+    before.clear();
+    state.unnamed.clear();
+  }
   state.names_changed = Texture::NamesChanged();
   state.pictures.assign(state.frames.size(), {});
   for (int i = 0; i < std::ssize(state.frames); ++i) {
@@ -226,10 +231,14 @@ void Rig::ChoosePictures() {
         state.pictures[i] = std::move(before[i]);
         break;
       }
+      // What he wears often has no picture for a bone (a cape, a hat), which was looked for among every picture's name
+      // in each frame.
+      if (state.unnamed.contains(name)) continue;
       if (auto texture = Texture::Named(name)) {
         state.pictures[i] = {std::move(name), std::move(texture)};
         break;
       }
+      state.unnamed.insert(std::move(name));
     }
   }
 }
