@@ -251,6 +251,50 @@ TEST(ImageTest, HalvingMeansFourPixelsByTheirCoverSoThatClearOnesDarkenNoEdge) {
   }
 }
 
+TEST(ImageTest, APictureMadeFromItsRowsAsTheyAreDecodedIsTheOneHalvedAndSampledWhole) {
+  // Of odd sizes, with clear and see-through pixels among opaque ones.
+  Image image = Image::Blank(37, 23);
+  for (std::size_t i = 0; i < image.rgba.size(); ++i) {
+    image.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? (i / 4 % 5 == 0   ? 0
+                                                            : i / 4 % 7 == 0 ? 90
+                                                                             : 255)
+                                                         : (i * 2654435761u) >> 13);
+  }
+  const std::string png = image.EncodePng();
+  const struct {
+    const char* what;
+    int halvings;
+    std::optional<RowsInto::Sampling> sampling;
+  } cases[] = {
+      {"as it is", 0, std::nullopt},
+      {"halved", 1, std::nullopt},
+      {"halved down to its last odd rows", 3, std::nullopt},
+      {"sampled smaller, as a window shows a background", 0, RowsInto::Sampling{25, 15, {0.8f, 1.1f}, {1.48f, 1.53f}}},
+      {"halved, and sampled larger from within", 1, RowsInto::Sampling{30, 20, {2.2f, 0.3f}, {0.5f, 0.55f}}},
+      {"sampled from past its edges", 2, RowsInto::Sampling{6, 9, {-1.0f, -0.5f}, {2.0f, 0.75f}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Image whole = *Image::Decode(png);
+    for (int i = 0; i < each.halvings; ++i) whole = whole.Halved();
+    if (each.sampling) {
+      const auto& [width, height, first, step] = *each.sampling;
+      whole = whole.Sampled(width, height, first, step);
+    }
+    RowsInto rows(image.width, image.height, each.halvings, each.sampling);
+    ASSERT_TRUE(Image::DecodeRows(png, image.width, image.height, [&](const std::uint8_t* row) { rows.Take(row); }));
+    const Image made = rows.Made();
+    EXPECT_EQ(made.width, whole.width);
+    EXPECT_EQ(made.height, whole.height);
+    EXPECT_EQ(made.rgba, whole.rgba);
+  }
+  // A file that ends early, or is not of the size expected, is left to the whole decoder, which says what is wrong.
+  const auto ignore = [](const std::uint8_t*) {};
+  EXPECT_FALSE(Image::DecodeRows(png.substr(0, png.size() / 2), image.width, image.height, ignore));
+  EXPECT_FALSE(Image::DecodeRows(png, image.width + 1, image.height, ignore));
+  EXPECT_FALSE(Image::DecodeRows("not a picture", image.width, image.height, ignore));
+}
+
 TEST(ImageTest, AClearPixelTakesTheColourOfItsFirstSeenNeighbourAndStaysClear) {
   // Two opaque pixels, red and green, in a row of clear grey; the rest of the column beyond them stays grey.
   Image image = Image::Blank(6, 3);

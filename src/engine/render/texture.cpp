@@ -156,9 +156,9 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
       // picture shown twice, takes it where it fits and the level elsewhere, and neither unmakes what the other made.
       if (_fitted_frame != frames_drawn) {
         _fitted_frame = frames_drawn;
-        const auto read = [&] { return LevelPixels(level, std::move(image)); };
+        const auto copy = [&] { return CopyPixels(level, fit, std::move(image)); };
         _drawn_level = level;
-        if (DeviceTexture* fitted = Fitted(level, fit, read, window)) return fitted;
+        if (DeviceTexture* fitted = Fitted(level, fit, copy, window)) return fitted;
       } else if (_fitted && _fitted_level == level && fit.Near(_fitted_for)) {
         const Vec2 copy(_fitted_for.pixels);
         *window = {_fitted_for.edges.min / copy, _fitted_for.edges.max / copy};

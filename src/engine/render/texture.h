@@ -140,9 +140,14 @@ class Texture {
     static Fit Of(const Rect& pixels);
     bool Near(const Fit& other) const;
   };
+  /// Those pixels, or the copy of them that a window shows, made from the rows of its file as they are decoded, for a
+  /// picture of its own that has been surveyed: nothing where it cannot be made so.
+  std::optional<Image> RowsOf(int level, const Fit* fit);
+  /// The copy of that level that the window shows, as Fitted makes it, from `image` when it has been read already.
+  Image CopyPixels(int level, const Fit& fit, std::optional<Image> image);
   /// A copy of that level that holds the pixels that the window shows of it, or null while the level itself should
-  /// be drawn. `read` gives the level's pixels.
-  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& read, Rect* window);
+  /// be drawn. `copy` makes the copy's pixels.
+  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window);
   /// A copy as Fitted makes it, made ahead of its drawing a slice at a time.
   struct CopyAhead {
     int level = 0;

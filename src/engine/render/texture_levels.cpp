@@ -59,11 +59,47 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
 }
 
 Image Texture::LevelPixels(int level, std::optional<Image> image) {
+  if (!image && level > 0) {
+    if (auto made = RowsOf(level, nullptr)) {
+      if (!made->IsOpaque()) made->BleedEdges();
+      return std::move(*made);
+    }
+  }
   if (!image) image = Read();
   for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
   // The parts of a page were bled as they were packed, and again as they were halved.
   if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
   return std::move(*image);
+}
+
+std::optional<Image> Texture::RowsOf(int level, const Fit* fit) {
+  if (_file.empty() || _page || !_parts.empty() || _width == 0 || _ahead || _reader) return std::nullopt;
+  // A copy is sampled from the level as it was bled, which takes the whole level: only an opaque one, which needs no
+  // bleeding, is made so.
+  const bool opaque = _patches.size() == 1 && _patches[0].solid && _patches[0].part == Rect{Vec2(0), Vec2(1)};
+  if (fit && !opaque) return std::nullopt;
+  std::optional<RowsInto::Sampling> sampling;
+  if (fit) {
+    const Image level_size{Halvings(_width, level), Halvings(_height, level), {}};
+    const Sampling sampled = SamplingOf(level_size, fit->edges);
+    sampling = {fit->pixels.x, fit->pixels.y, sampled.first, sampled.step};
+  }
+  const auto bytes = ReadFile(_file);
+  if (!bytes) return std::nullopt;
+  RowsInto rows(_width, _height, level, sampling);
+  if (!Image::DecodeRows(*bytes, _width, _height, [&](const std::uint8_t* row) { rows.Take(row); })) {
+    return std::nullopt;
+  }
+  return rows.Made();
+}
+
+Image Texture::CopyPixels(int level, const Fit& fit, std::optional<Image> image) {
+  if (!image) {
+    if (auto made = RowsOf(level, &fit)) return std::move(*made);
+  }
+  const Image pixels = LevelPixels(level, std::move(image));
+  const Sampling sampling = SamplingOf(pixels, fit.edges);
+  return pixels.Sampled(fit.pixels.x, fit.pixels.y, sampling.first, sampling.step);
 }
 
 void Texture::LetGoUndrawnLevels() {
