@@ -264,24 +264,29 @@ TEST(ImageTest, APictureMadeFromItsRowsAsTheyAreDecodedIsTheOneHalvedAndSampledW
   const struct {
     const char* what;
     int halvings;
+    bool bleed;
     std::optional<RowsInto::Sampling> sampling;
   } cases[] = {
-      {"as it is", 0, std::nullopt},
-      {"halved", 1, std::nullopt},
-      {"halved down to its last odd rows", 3, std::nullopt},
-      {"sampled smaller, as a window shows a background", 0, RowsInto::Sampling{25, 15, {0.8f, 1.1f}, {1.48f, 1.53f}}},
-      {"halved, and sampled larger from within", 1, RowsInto::Sampling{30, 20, {2.2f, 0.3f}, {0.5f, 0.55f}}},
-      {"sampled from past its edges", 2, RowsInto::Sampling{6, 9, {-1.0f, -0.5f}, {2.0f, 0.75f}}},
+      {"as it is", 0, false, std::nullopt},
+      {"bled", 0, true, std::nullopt},
+      {"halved", 1, false, std::nullopt},
+      {"halved down to its last odd rows, and bled", 3, true, std::nullopt},
+      {"sampled smaller, as a window shows a background", 0, false,
+       RowsInto::Sampling{25, 15, {0.8f, 1.1f}, {1.48f, 1.53f}}},
+      {"halved, bled, and sampled larger from within", 1, true,
+       RowsInto::Sampling{30, 20, {2.2f, 0.3f}, {0.5f, 0.55f}}},
+      {"sampled from past its edges", 2, false, RowsInto::Sampling{6, 9, {-1.0f, -0.5f}, {2.0f, 0.75f}}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     Image whole = *Image::Decode(png);
     for (int i = 0; i < each.halvings; ++i) whole = whole.Halved();
+    if (each.bleed) whole.BleedEdges();
     if (each.sampling) {
       const auto& [width, height, first, step] = *each.sampling;
       whole = whole.Sampled(width, height, first, step);
     }
-    RowsInto rows(image.width, image.height, each.halvings, each.sampling);
+    RowsInto rows(image.width, image.height, each.halvings, each.bleed, each.sampling);
     ASSERT_TRUE(Image::DecodeRows(png, image.width, image.height, [&](const std::uint8_t* row) { rows.Take(row); }));
     const Image made = rows.Made();
     EXPECT_EQ(made.width, whole.width);

@@ -177,7 +177,8 @@ void Image::BleedEdges() {
   }
 }
 
-RowsInto::RowsInto(int width, int height, int halvings, std::optional<Sampling> sampling) : _sampling(sampling) {
+RowsInto::RowsInto(int width, int height, int halvings, bool bleed, std::optional<Sampling> sampling)
+    : _sampling(sampling) {
   for (int i = 0; i < halvings; ++i) {
     Halving halving;
     halving.pair = Image::Unfilled(width, 2);
@@ -186,6 +187,11 @@ RowsInto::RowsInto(int width, int height, int halvings, std::optional<Sampling> 
     height = (height + 1) / 2;
     halving.half = Image::Unfilled(width, 1);
     _halvings.push_back(std::move(halving));
+  }
+  _halved_height = height;
+  if (bleed) {
+    _unbled = Image::Unfilled(width, 3);
+    _bled = Image::Unfilled(width, 1);
   }
   if (!_sampling) {
     _made = Image::Unfilled(width, height);
@@ -212,6 +218,36 @@ void RowsInto::TakeAt(std::size_t stage, const std::uint8_t* row) {
              halving.half.width);
     return TakeAt(stage + 1, halving.half.At(0, 0));
   }
+  if (_unbled.rgba.empty()) return TakeHalved(row);
+  const int y = _halved_rows++;
+  std::memcpy(_unbled.At(0, y % 3), row, 4 * static_cast<std::size_t>(_unbled.width));
+  // A row is bled once the one below it has come, or as the last.
+  if (y > 0) Bleed(y - 1);
+  if (y == _halved_height - 1) Bleed(y);
+}
+
+void RowsInto::Bleed(int y) {
+  const int width = _unbled.width;
+  const std::uint8_t* rows[3] = {y > 0 ? _unbled.At(0, (y - 1) % 3) : nullptr, _unbled.At(0, y % 3),
+                                 y + 1 < _halved_height ? _unbled.At(0, (y + 1) % 3) : nullptr};
+  std::memcpy(_bled.At(0, 0), rows[1], 4 * static_cast<std::size_t>(width));
+  // As BleedEdges gives it: a clear pixel takes the colour of the first seen one around it, above before beside, and
+  // left before right. What has been bled stays clear, and is never taken from, so each row's own pixels serve.
+  for (int x = 0; x < width; ++x) {
+    std::uint8_t* pixel = _bled.At(x, 0);
+    if (pixel[3] != 0) continue;
+    for (int step = 0; step < 9; ++step) {
+      const std::uint8_t* row = rows[step / 3];
+      const int beside = x + step % 3 - 1;
+      if (!row || beside < 0 || beside >= width || row[4 * beside + 3] == 0) continue;
+      std::memcpy(pixel, row + 4 * beside, 3);
+      break;
+    }
+  }
+  TakeHalved(_bled.At(0, 0));
+}
+
+void RowsInto::TakeHalved(const std::uint8_t* row) {
   const int y = _taken++;
   if (!_sampling) {
     if (y < _made.height) std::memcpy(_made.At(0, y), row, 4 * static_cast<std::size_t>(_made.width));

@@ -66,6 +66,8 @@ struct Image {
   /// been handed over in part: such a file is left to Decode.
   static bool DecodeRows(std::string_view bytes, int width, int height,
                          const std::function<void(const std::uint8_t* row)>& take);
+  /// The size of a picture that DecodeRows can read, or false.
+  static bool RowsSize(std::string_view bytes, int* width, int* height);
   std::string EncodePng() const;
 
   std::uint8_t* At(int x, int y) { return &rgba[4 * (static_cast<std::size_t>(y) * width + x)]; }
@@ -87,9 +89,9 @@ struct Image {
   void BleedEdges();
 };
 
-/// Makes the pixels that Halved so many times over, and then Sampled, would give of a picture, from its rows as they
-/// come, top first: only a few rows of each size are held at once, and never the whole picture, which is four times
-/// as large as its halved copy.
+/// Makes the pixels that Halved so many times over, then BleedEdges if asked, and then Sampled, would give of a
+/// picture, from its rows as they come, top first: only a few rows of each size are held at once, and never the whole
+/// picture, which is four times as large as its halved copy.
 class RowsInto {
  public:
   /// How the last halved copy is sampled.
@@ -97,7 +99,7 @@ class RowsInto {
     int width = 0, height = 0;
     glm::vec2 first{0}, step{1};
   };
-  RowsInto(int width, int height, int halvings, std::optional<Sampling> sampling = std::nullopt);
+  RowsInto(int width, int height, int halvings, bool bleed, std::optional<Sampling> sampling = std::nullopt);
   /// The next row of the picture.
   void Take(const std::uint8_t* row);
   /// What is made, once every row has been taken.
@@ -110,6 +112,9 @@ class RowsInto {
 
  private:
   void TakeAt(std::size_t stage, const std::uint8_t* row);
+  /// The last halved copy's next row, bled where asked.
+  void TakeHalved(const std::uint8_t* row);
+  void Bleed(int y);
   /// Each halving holds the two rows that make its next one.
   struct Halving {
     Image pair, half;
@@ -118,6 +123,9 @@ class RowsInto {
   std::vector<Halving> _halvings;
   std::optional<Sampling> _sampling;
   std::vector<Tap> _columns, _rows;
+  /// The last three rows of the halved copy, by their row's remainder of three, while it is bled, and the row bled.
+  Image _unbled, _bled;
+  int _halved_rows = 0, _halved_height = 0;
   /// The last two rows of the copy that is sampled, the latest second.
   Image _last;
   std::vector<int> _blend;

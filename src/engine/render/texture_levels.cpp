@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/render/coverage.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_internals.h"
@@ -60,10 +63,7 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
 
 Image Texture::LevelPixels(int level, std::optional<Image> image) {
   if (!image && level > 0) {
-    if (auto made = RowsOf(level, nullptr)) {
-      if (!made->IsOpaque()) made->BleedEdges();
-      return std::move(*made);
-    }
+    if (auto made = RowsOf(level, nullptr, image)) return std::move(*made);
   }
   if (!image) image = Read();
   for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
@@ -72,30 +72,58 @@ Image Texture::LevelPixels(int level, std::optional<Image> image) {
   return std::move(*image);
 }
 
-std::optional<Image> Texture::RowsOf(int level, const Fit* fit) {
-  if (_file.empty() || _page || !_parts.empty() || _width == 0 || _ahead || _reader) return std::nullopt;
-  // A copy is sampled from the level as it was bled, which takes the whole level: only an opaque one, which needs no
-  // bleeding, is made so.
-  const bool opaque = _patches.size() == 1 && _patches[0].solid && _patches[0].part == Rect{Vec2(0), Vec2(1)};
-  if (fit && !opaque) return std::nullopt;
+bool Texture::RowsSize(glm::ivec2& size) {
+  if (_file.empty() || _page || !_parts.empty() || _ahead || _reader || _file.extension() != ".png") return false;
+  _rows_file = ReadFile(_file);
+  // One that cannot be read so is read whole, from the bytes that are here.
+  return _rows_file && Image::RowsSize(*_rows_file, &size.x, &size.y);
+}
+
+std::optional<Image> Texture::RowsOf(int level, const Fit* fit, std::optional<Image>& whole) {
+  if (_file.empty() || _page || !_parts.empty() || _ahead || _reader) return std::nullopt;
+  if (_width == 0 && !_rows_file) return std::nullopt;
+  const auto bytes = _rows_file ? std::exchange(_rows_file, std::nullopt) : ReadFile(_file);
+  if (!bytes) return std::nullopt;
+  int width = _width, height = _height;
+  if (width == 0 && !Image::RowsSize(*bytes, &width, &height)) return std::nullopt;
   std::optional<RowsInto::Sampling> sampling;
   if (fit) {
-    const Image level_size{Halvings(_width, level), Halvings(_height, level), {}};
+    const Image level_size{Halvings(width, level), Halvings(height, level), {}};
     const Sampling sampled = SamplingOf(level_size, fit->edges);
     sampling = {fit->pixels.x, fit->pixels.y, sampled.first, sampled.step};
   }
-  const auto bytes = ReadFile(_file);
-  if (!bytes) return std::nullopt;
-  RowsInto rows(_width, _height, level, sampling);
-  if (!Image::DecodeRows(*bytes, _width, _height, [&](const std::uint8_t* row) { rows.Take(row); })) {
+  // The levels are bled as LevelPixels bleeds them: that of an opaque picture stays as it is.
+  RowsInto rows(width, height, level, true, sampling);
+  // Surveyed as it is read, from its alphas, which take a quarter of its pixels.
+  const bool survey = _width == 0;
+  std::vector<std::uint8_t> alphas(survey ? static_cast<std::size_t>(width) * height : 0);
+  std::uint8_t* alpha = alphas.data();
+  bool plain = true;
+  const auto take = [&](const std::uint8_t* row) {
+    if (survey) {
+      for (int x = 0; x < width; ++x) *alpha++ = row[4 * x + 3];
+      plain =
+          plain && std::all_of(row, row + 4 * static_cast<std::size_t>(width), [](auto byte) { return byte == 255; });
+    }
+    rows.Take(row);
+  };
+  if (!Image::DecodeRows(*bytes, width, height, take)) {
+    whole = Image::Decode(*bytes);
+    if (whole && survey) Survey(*whole);
     return std::nullopt;
+  }
+  if (survey) {
+    _width = width;
+    _height = height;
+    _patches = Coverage(alphas.data(), width, height);
+    _plain = plain;
   }
   return rows.Made();
 }
 
 Image Texture::CopyPixels(int level, const Fit& fit, std::optional<Image> image) {
   if (!image) {
-    if (auto made = RowsOf(level, &fit)) return std::move(*made);
+    if (auto made = RowsOf(level, &fit, image)) return std::move(*made);
   }
   const Image pixels = LevelPixels(level, std::move(image));
   const Sampling sampling = SamplingOf(pixels, fit.edges);

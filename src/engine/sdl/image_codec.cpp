@@ -149,8 +149,8 @@ bool ReadRows(RowReader& reader, int width, int height, std::uint8_t* row,
 
 }  // namespace
 
-bool Image::DecodeRows(std::string_view bytes, int width, int height,
-                       const std::function<void(const std::uint8_t* row)>& take) {
+bool Image::DecodeRows([[maybe_unused]] std::string_view bytes, [[maybe_unused]] int width, [[maybe_unused]] int height,
+                       [[maybe_unused]] const std::function<void(const std::uint8_t* row)>& take) {
 #ifdef __EMSCRIPTEN__
   return false;
 #else
@@ -164,6 +164,21 @@ bool Image::DecodeRows(std::string_view bytes, int width, int height,
   if (!reader.info) return false;
   std::vector<std::uint8_t> row(4 * static_cast<std::size_t>(width));
   return ReadRows(reader, width, height, row.data(), take);
+#endif
+}
+
+bool Image::RowsSize(std::string_view bytes, int* width, int* height) {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  // The header's first chunk holds the size, the depth of a channel and the kind of colour.
+  if (!bytes.starts_with("\x89PNG") || IsOversizedPng(bytes) || bytes.size() < 26 || bytes[24] != 8 ||
+      (bytes[25] != PNG_COLOR_TYPE_RGB && bytes[25] != PNG_COLOR_TYPE_RGBA)) {
+    return false;
+  }
+  *width = static_cast<int>(BigEndian(bytes.substr(16, 4)));
+  *height = static_cast<int>(BigEndian(bytes.substr(20, 4)));
+  return *width > 0 && *height > 0;
 #endif
 }
 
