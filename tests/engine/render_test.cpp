@@ -1,8 +1,10 @@
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
+#include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "engine/render/label.h"
 #include "engine/render/renderer.h"
@@ -293,6 +295,16 @@ TEST(ImageTest, APictureMadeFromItsRowsAsTheyAreDecodedIsTheOneHalvedAndSampledW
     EXPECT_EQ(made.height, whole.height);
     EXPECT_EQ(made.rgba, whole.rgba);
   }
+  // Surveyed from its alphas alone, as it is read, it is found to be what it is surveyed as whole.
+  std::vector<std::uint8_t> alphas;
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) alphas.push_back(image.rgba[i]);
+  const auto patches = [](const std::vector<Patch>& all) {
+    std::vector<std::tuple<float, float, float, float, bool, int>> each;
+    for (const auto& [part, solid, joined] : all)
+      each.emplace_back(part.min.x, part.min.y, part.max.x, part.max.y, solid, joined);
+    return each;
+  };
+  EXPECT_EQ(patches(Coverage(alphas.data(), image.width, image.height)), patches(Coverage(image)));
   // A file that ends early, or is not of the size expected, is left to the whole decoder, which says what is wrong.
   const auto ignore = [](const std::uint8_t*) {};
   EXPECT_FALSE(Image::DecodeRows(png.substr(0, png.size() / 2), image.width, image.height, ignore));

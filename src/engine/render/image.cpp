@@ -249,6 +249,16 @@ void RowsInto::Bleed(int y) {
 
 void RowsInto::TakeHalved(const std::uint8_t* row) {
   const int y = _taken++;
+  if (_band) {
+    const int rows = _made.height, at = y % rows;
+    std::memcpy(_made.At(0, at), row, 4 * static_cast<std::size_t>(_made.width));
+    if (at + 1 < rows && y + 1 < _halved_height) return;
+    // The last band, of fewer rows, is the first of them.
+    _made.height = at + 1;
+    _band(_made, y - at, _halved_height);
+    _made.height = rows;
+    return;
+  }
   if (!_sampling) {
     if (y < _made.height) std::memcpy(_made.At(0, y), row, 4 * static_cast<std::size_t>(_made.width));
     return;
@@ -262,6 +272,11 @@ void RowsInto::TakeHalved(const std::uint8_t* row) {
     SampleRow(_last.At(0, above == y ? 1 : 0), _last.At(0, below == y ? 1 : 0), down, _columns, _blend,
               _made.At(0, _made_rows));
   }
+}
+
+void RowsInto::InBands(int rows, Band band) {
+  _made = Image::Unfilled(_made.width, std::min(rows, _halved_height));
+  _band = std::move(band);
 }
 
 }  // namespace engine

@@ -104,6 +104,10 @@ class RowsInto {
   void Take(const std::uint8_t* row);
   /// What is made, once every row has been taken.
   Image Made() { return std::move(_made); }
+  /// A band of so many rows of what is made, and the row that it starts at, and the height of the whole.
+  using Band = std::function<void(const Image& band, int top, int height)>;
+  /// Gives what is made, unsampled, in bands of so many rows as they are made, and holds no more than one.
+  void InBands(int rows, Band band);
 
   /// Where a pixel's centre falls between two of the source's, and how near the second, in 256ths.
   struct Tap {
@@ -131,6 +135,7 @@ class RowsInto {
   std::vector<int> _blend;
   int _taken = 0, _made_rows = 0;
   Image _made;
+  Band _band;
 };
 
 }  // namespace engine

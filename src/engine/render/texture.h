@@ -143,7 +143,10 @@ class Texture {
   /// Those pixels, or the copy of them that a window shows, made from the rows of its file as they are decoded, for a
   /// picture of its own, which is surveyed so if it has not been: nothing where it cannot be made so, and then
   /// `whole` is the picture, if it could be read whole.
-  std::optional<Image> RowsOf(int level, const Fit* fit, std::optional<Image>& whole);
+  std::optional<Image> RowsOf(int level, const Fit* fit, std::optional<Image>& whole,
+                              const RowsInto::Band& band = nullptr);
+  /// That level uploaded a band of rows at a time as its file is decoded, as RowsOf reads it, or null.
+  std::unique_ptr<DeviceTexture> UploadRows(int level, std::optional<Image>& whole);
   /// For a picture of its own that has not been surveyed, its size in pixels, if its rows can be read as they are
   /// decoded, which its first drawing then does: its file is kept until then.
   bool RowsSize(glm::ivec2& size);

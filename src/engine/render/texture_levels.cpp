@@ -29,7 +29,9 @@ std::vector<Texture*>& MakingLevels() {
 DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn) {
   const double now = Clock::RealTime();
   _last_drawn = now;
-  if (_width == 0) image = Read();
+  // One whose size was read first is surveyed as its rows are decoded into its texture.
+  const bool rows = _width == 0 && _rows_file && !image;
+  if (_width == 0 && !rows) image = Read();
   if (_plain) return nullptr;
   const int asked = level;
   if (!_levels[level] && PicturesAhead::Active()) {
@@ -44,12 +46,13 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
     for (int other = level + 1; other < kLevels && nearest < 0; ++other) {
       if (_levels[other]) nearest = other;
     }
-    if (nearest < 0 || image) nearest = 0;
+    if (nearest < 0 || image || rows) nearest = 0;
     if (nearest != level) Want(level);
     level = nearest;
   }
   if (!_levels[level]) {
-    _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
+    if (!image) _levels[level] = UploadRows(level, image);
+    if (!_levels[level]) _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
     _uses[level].suited = false;
     Uploaded().insert(this);
     // Drawn from a level, it has no use for a copy made ahead.
@@ -79,7 +82,19 @@ bool Texture::RowsSize(glm::ivec2& size) {
   return _rows_file && Image::RowsSize(*_rows_file, &size.x, &size.y);
 }
 
-std::optional<Image> Texture::RowsOf(int level, const Fit* fit, std::optional<Image>& whole) {
+std::unique_ptr<DeviceTexture> Texture::UploadRows(int level, std::optional<Image>& whole) {
+  std::unique_ptr<DeviceTexture> texture;
+  const auto band = [&](const Image& rows, int top, int height) {
+    if (!texture) texture = Display::Current().Unfilled(rows.width, height);
+    Display::Current().Update(texture.get(), rows, 0, top);
+  };
+  // One that could not be read to its end is let go, half filled, before anything has drawn it.
+  if (!RowsOf(level, nullptr, whole, band)) return nullptr;
+  return texture;
+}
+
+std::optional<Image> Texture::RowsOf(int level, const Fit* fit, std::optional<Image>& whole,
+                                     const RowsInto::Band& band) {
   if (_file.empty() || _page || !_parts.empty() || _ahead || _reader) return std::nullopt;
   if (_width == 0 && !_rows_file) return std::nullopt;
   const auto bytes = _rows_file ? std::exchange(_rows_file, std::nullopt) : ReadFile(_file);
@@ -94,6 +109,8 @@ std::optional<Image> Texture::RowsOf(int level, const Fit* fit, std::optional<Im
   }
   // The levels are bled as LevelPixels bleeds them: that of an opaque picture stays as it is.
   RowsInto rows(width, height, level, true, sampling);
+  constexpr int kBand = 64;
+  if (band) rows.InBands(kBand, band);
   // Surveyed as it is read, from its alphas, which take a quarter of its pixels.
   const bool survey = _width == 0;
   std::vector<std::uint8_t> alphas(survey ? static_cast<std::size_t>(width) * height : 0);
