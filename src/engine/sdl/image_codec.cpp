@@ -167,7 +167,8 @@ bool Image::DecodeRows([[maybe_unused]] std::string_view bytes, [[maybe_unused]]
 #endif
 }
 
-bool Image::RowsSize(std::string_view bytes, int* width, int* height) {
+bool Image::RowsSize([[maybe_unused]] std::string_view bytes, [[maybe_unused]] int* width,
+                     [[maybe_unused]] int* height) {
 #ifdef __EMSCRIPTEN__
   return false;
 #else
