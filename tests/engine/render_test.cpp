@@ -1,8 +1,10 @@
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
+#include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "engine/render/label.h"
 #include "engine/render/renderer.h"
@@ -249,6 +251,65 @@ TEST(ImageTest, HalvingMeansFourPixelsByTheirCoverSoThatClearOnesDarkenNoEdge) {
     ASSERT_EQ(half.width, 1);
     EXPECT_EQ(Pixel({half.rgba[0], half.rgba[1], half.rgba[2], half.rgba[3]}), each.half);
   }
+}
+
+TEST(ImageTest, APictureMadeFromItsRowsAsTheyAreDecodedIsTheOneHalvedAndSampledWhole) {
+  // Of odd sizes, with clear and see-through pixels among opaque ones.
+  Image image = Image::Blank(37, 23);
+  for (std::size_t i = 0; i < image.rgba.size(); ++i) {
+    image.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? (i / 4 % 5 == 0   ? 0
+                                                            : i / 4 % 7 == 0 ? 90
+                                                                             : 255)
+                                                         : (i * 2654435761u) >> 13);
+  }
+  const std::string png = image.EncodePng();
+  const struct {
+    const char* what;
+    int halvings;
+    bool bleed;
+    std::optional<RowsInto::Sampling> sampling;
+  } cases[] = {
+      {"as it is", 0, false, std::nullopt},
+      {"bled", 0, true, std::nullopt},
+      {"halved", 1, false, std::nullopt},
+      {"halved down to its last odd rows, and bled", 3, true, std::nullopt},
+      {"sampled smaller, as a window shows a background", 0, false,
+       RowsInto::Sampling{25, 15, {0.8f, 1.1f}, {1.48f, 1.53f}}},
+      {"halved, bled, and sampled larger from within", 1, true,
+       RowsInto::Sampling{30, 20, {2.2f, 0.3f}, {0.5f, 0.55f}}},
+      {"sampled from past its edges", 2, false, RowsInto::Sampling{6, 9, {-1.0f, -0.5f}, {2.0f, 0.75f}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Image whole = *Image::Decode(png);
+    for (int i = 0; i < each.halvings; ++i) whole = whole.Halved();
+    if (each.bleed) whole.BleedEdges();
+    if (each.sampling) {
+      const auto& [width, height, first, step] = *each.sampling;
+      whole = whole.Sampled(width, height, first, step);
+    }
+    RowsInto rows(image.width, image.height, each.halvings, each.bleed, each.sampling);
+    ASSERT_TRUE(Image::DecodeRows(png, image.width, image.height, [&](const std::uint8_t* row) { rows.Take(row); }));
+    const Image made = rows.Made();
+    EXPECT_EQ(made.width, whole.width);
+    EXPECT_EQ(made.height, whole.height);
+    EXPECT_EQ(made.rgba, whole.rgba);
+  }
+  // Surveyed from its alphas alone, as it is read, it is found to be what it is surveyed as whole.
+  std::vector<std::uint8_t> alphas;
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) alphas.push_back(image.rgba[i]);
+  const auto patches = [](const std::vector<Patch>& all) {
+    std::vector<std::tuple<float, float, float, float, bool, int>> each;
+    for (const auto& [part, solid, joined] : all)
+      each.emplace_back(part.min.x, part.min.y, part.max.x, part.max.y, solid, joined);
+    return each;
+  };
+  EXPECT_EQ(patches(Coverage(alphas.data(), image.width, image.height)), patches(Coverage(image)));
+  // A file that ends early, or is not of the size expected, is left to the whole decoder, which says what is wrong.
+  const auto ignore = [](const std::uint8_t*) {};
+  EXPECT_FALSE(Image::DecodeRows(png.substr(0, png.size() / 2), image.width, image.height, ignore));
+  EXPECT_FALSE(Image::DecodeRows(png, image.width + 1, image.height, ignore));
+  EXPECT_FALSE(Image::DecodeRows("not a picture", image.width, image.height, ignore));
 }
 
 TEST(ImageTest, AClearPixelTakesTheColourOfItsFirstSeenNeighbourAndStaysClear) {

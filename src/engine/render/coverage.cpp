@@ -13,11 +13,13 @@ constexpr int kReach = 4;
 
 enum class Cell { Clear, Mixed, Solid };
 
-/// A rectangle of an image's pixels, which is surveyed as if it were an image of its own.
+/// A rectangle of an image's alphas, which is surveyed as if it were an image of its own: `alphas` is the first
+/// pixel's, and the others lie `step` bytes apart, in rows `stride` bytes apart.
 struct Area {
-  const Image& image;
-  int left, top, width, height;
-  const std::uint8_t* At(int x, int y) const { return image.At(left + x, top + y); }
+  const std::uint8_t* alphas;
+  std::size_t stride, step;
+  int width, height;
+  const std::uint8_t* At(int x, int y) const { return alphas + y * stride + x * step; }
 };
 
 /// In pixels from the top left.
@@ -30,8 +32,8 @@ Cell KindOf(const Area& image, const Block& block) {
   const int left = std::max(0, block.left - kReach), right = std::min(image.width, block.right + kReach);
   std::uint8_t any = 0, all = 255;
   for (int y = std::max(0, block.top - kReach); y < std::min(image.height, block.bottom + kReach); ++y) {
-    for (const std::uint8_t *alpha = image.At(left, y) + 3, *end = alpha + 4 * (right - left); alpha < end;
-         alpha += 4) {
+    for (const std::uint8_t *alpha = image.At(left, y), *end = alpha + image.step * (right - left); alpha < end;
+         alpha += image.step) {
       any |= *alpha;
       all &= *alpha;
     }
@@ -80,12 +82,25 @@ std::uint8_t Joined(const std::vector<Block>& blocks, const Block& block) {
   return joined;
 }
 
+std::vector<Patch> CoverageOf(const Area& image);
+
 }  // namespace
 
 std::vector<Patch> Coverage(const Image& image) { return Coverage(image, 0, 0, image.width, image.height); }
 
-std::vector<Patch> Coverage(const Image& page, int area_left, int area_top, int width, int height) {
-  const Area image{page, area_left, area_top, width, height};
+std::vector<Patch> Coverage(const Image& page, int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  return CoverageOf(Area{page.At(left, top) + 3, 4 * static_cast<std::size_t>(page.width), 4, width, height});
+}
+
+std::vector<Patch> Coverage(const std::uint8_t* alphas, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  return CoverageOf(Area{alphas, static_cast<std::size_t>(width), 1, width, height});
+}
+
+namespace {
+
+std::vector<Patch> CoverageOf(const Area& image) {
   const int cell = std::max(kSmallestCell, image.width / kMostCellsAcross);
   std::vector<Block> blocks;
   for (int top = 0; top < image.height; top += cell) {
@@ -113,5 +128,7 @@ std::vector<Patch> Coverage(const Image& page, int area_left, int area_top, int 
   std::stable_partition(patches.begin(), patches.end(), std::mem_fn(&Patch::solid));
   return patches;
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -26,5 +26,7 @@ struct Patch {
 std::vector<Patch> Coverage(const Image& image);
 /// The same of a rectangle of an image's pixels, from its top left, which lies wholly inside it.
 std::vector<Patch> Coverage(const Image& page, int left, int top, int width, int height);
+/// The same of a picture's alphas alone, a byte to a pixel, in rows from the top.
+std::vector<Patch> Coverage(const std::uint8_t* alphas, int width, int height);
 
 }  // namespace engine

@@ -46,6 +46,9 @@ class Display {
   /// Pixels for one screen point.
   virtual float Scale() const = 0;
   virtual std::unique_ptr<DeviceTexture> Upload(const Image& image) = 0;
+  /// A texture of that size, whose every pixel is then given by Update, a band of rows at a time, so that a large
+  /// picture is never held whole beside it. A display that cannot make one so uploads it blank first.
+  virtual std::unique_ptr<DeviceTexture> Unfilled(int width, int height) { return Upload(Image::Blank(width, height)); }
   /// Replaces a rectangle of an uploaded texture, with its top left corner at that pixel; its `pixels` change.
   virtual void Update(DeviceTexture* texture, const Image& image, int left, int top) = 0;
   virtual void BeginFrame() = 0;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -59,6 +61,13 @@ struct Image {
   static Image Unfilled(int width, int height);
   /// Reads PNG, JPEG or WebP; nothing for anything else.
   static std::optional<Image> Decode(std::string_view bytes);
+  /// Reads a picture of that size a row at a time, top first, handing each row's pixels over as Decode would give
+  /// them, so that a large one need never be held whole. False for one that it cannot read so, whose rows may have
+  /// been handed over in part: such a file is left to Decode.
+  static bool DecodeRows(std::string_view bytes, int width, int height,
+                         const std::function<void(const std::uint8_t* row)>& take);
+  /// The size of a picture that DecodeRows can read, or false.
+  static bool RowsSize(std::string_view bytes, int* width, int* height);
   std::string EncodePng() const;
 
   std::uint8_t* At(int x, int y) { return &rgba[4 * (static_cast<std::size_t>(y) * width + x)]; }
@@ -78,6 +87,55 @@ struct Image {
   void Paste(const Image& other, int left, int top);
   /// Gives clear pixels their neighbours' colour, so that filtering draws no dark fringe.
   void BleedEdges();
+};
+
+/// Makes the pixels that Halved so many times over, then BleedEdges if asked, and then Sampled, would give of a
+/// picture, from its rows as they come, top first: only a few rows of each size are held at once, and never the whole
+/// picture, which is four times as large as its halved copy.
+class RowsInto {
+ public:
+  /// How the last halved copy is sampled.
+  struct Sampling {
+    int width = 0, height = 0;
+    glm::vec2 first{0}, step{1};
+  };
+  RowsInto(int width, int height, int halvings, bool bleed, std::optional<Sampling> sampling = std::nullopt);
+  /// The next row of the picture.
+  void Take(const std::uint8_t* row);
+  /// What is made, once every row has been taken.
+  Image Made() { return std::move(_made); }
+  /// A band of so many rows of what is made, and the row that it starts at, and the height of the whole.
+  using Band = std::function<void(const Image& band, int top, int height)>;
+  /// Gives what is made, unsampled, in bands of so many rows as they are made, and holds no more than one.
+  void InBands(int rows, Band band);
+
+  /// Where a pixel's centre falls between two of the source's, and how near the second, in 256ths.
+  struct Tap {
+    int first, second, weight;
+  };
+
+ private:
+  void TakeAt(std::size_t stage, const std::uint8_t* row);
+  /// The last halved copy's next row, bled where asked.
+  void TakeHalved(const std::uint8_t* row);
+  void Bleed(int y);
+  /// Each halving holds the two rows that make its next one.
+  struct Halving {
+    Image pair, half;
+    int rows = 0, height = 0;
+  };
+  std::vector<Halving> _halvings;
+  std::optional<Sampling> _sampling;
+  std::vector<Tap> _columns, _rows;
+  /// The last three rows of the halved copy, by their row's remainder of three, while it is bled, and the row bled.
+  Image _unbled, _bled;
+  int _halved_rows = 0, _halved_height = 0;
+  /// The last two rows of the copy that is sampled, the latest second.
+  Image _last;
+  std::vector<int> _blend;
+  int _taken = 0, _made_rows = 0;
+  Image _made;
+  Band _band;
 };
 
 }  // namespace engine

@@ -143,11 +143,17 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
   const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
   if (!_page) {
     std::optional<Image> image;
-    if (_width == 0) image = Read();
+    // A picture that has not been surveyed yet is read whole, or, if its size can be known first, as its rows are
+    // decoded into the copy that is kept of it, and surveyed as they are.
+    glm::ivec2 whole(_width, _height);
+    if (_width == 0 && !RowsSize(whole)) {
+      image = Read();
+      whole = {_width, _height};
+    }
     if (window) *window = _window;
-    const int level = LevelFor(wanted, _width);
+    const int level = LevelFor(wanted, whole.x);
     // A higher quality asks for more pixels than the window has.
-    const glm::ivec2 level_size(Halvings(_width, level), Halvings(_height, level));
+    const glm::ivec2 level_size(Halvings(whole.x, level), Halvings(whole.y, level));
     const Fit fit = Fit::Of(pixels);
     if (!_plain && _parts.empty() && window && Quality::Sharpness() <= 1 &&
         level_size.x * level_size.y >= kFittedArea && fit.pixels.x > 0 && fit.pixels.y > 0 &&
@@ -156,9 +162,9 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
       // picture shown twice, takes it where it fits and the level elsewhere, and neither unmakes what the other made.
       if (_fitted_frame != frames_drawn) {
         _fitted_frame = frames_drawn;
-        const auto read = [&] { return LevelPixels(level, std::move(image)); };
+        const auto copy = [&] { return CopyPixels(level, fit, std::move(image)); };
         _drawn_level = level;
-        if (DeviceTexture* fitted = Fitted(level, fit, read, window)) return fitted;
+        if (DeviceTexture* fitted = Fitted(level, fit, copy, window)) return fitted;
       } else if (_fitted && _fitted_level == level && fit.Near(_fitted_for)) {
         const Vec2 copy(_fitted_for.pixels);
         *window = {_fitted_for.edges.min / copy, _fitted_for.edges.max / copy};
@@ -192,6 +198,8 @@ Image Texture::Read() {
   // What has been read ahead is read once: the pixels are the level's, or the copy's, from now on.
   if (_ahead || _reader) image = _ahead ? std::exchange(_ahead, std::nullopt) : _reader->Take();
   _reader.reset();
+  if (!image && _rows_file) image = Image::Decode(*_rows_file);
+  _rows_file.reset();
   if (!image) image = _source();
   if (!image || image->rgba.empty()) image = Image::Blank(1, 1);
   if (_width == 0) Survey(*image);

@@ -142,9 +142,21 @@ class Texture {
     static Fit Of(const Rect& pixels);
     bool Near(const Fit& other) const;
   };
+  /// Those pixels, or the copy of them that a window shows, made from the rows of its file as they are decoded, for a
+  /// picture of its own, which is surveyed so if it has not been: nothing where it cannot be made so, and then
+  /// `whole` is the picture, if it could be read whole.
+  std::optional<Image> RowsOf(int level, const Fit* fit, std::optional<Image>& whole,
+                              const RowsInto::Band& band = nullptr);
+  /// That level uploaded a band of rows at a time as its file is decoded, as RowsOf reads it, or null.
+  std::unique_ptr<DeviceTexture> UploadRows(int level, std::optional<Image>& whole);
+  /// For a picture of its own that has not been surveyed, its size in pixels, if its rows can be read as they are
+  /// decoded, which its first drawing then does: its file is kept until then.
+  bool RowsSize(glm::ivec2& size);
+  /// The copy of that level that the window shows, as Fitted makes it, from `image` when it has been read already.
+  Image CopyPixels(int level, const Fit& fit, std::optional<Image> image);
   /// A copy of that level that holds the pixels that the window shows of it, or null while the level itself should
-  /// be drawn. `read` gives the level's pixels.
-  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& read, Rect* window);
+  /// be drawn. `copy` makes the copy's pixels.
+  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window);
   /// A copy as Fitted makes it, made ahead of its drawing a slice at a time.
   struct CopyAhead {
     int level = 0;
@@ -171,6 +183,8 @@ class Texture {
   /// The file that the pixels come from, if they come from one; what is being read of it ahead, and what has been.
   std::filesystem::path _file;
   std::unique_ptr<PictureReader> _reader;
+  /// Its file's bytes, from when its size was read until its first drawing reads its rows, within one frame.
+  std::optional<std::string> _rows_file;
   std::optional<Image> _ahead;
   std::unique_ptr<CopyAhead> _copy_ahead;
   std::shared_ptr<Texture> _page;

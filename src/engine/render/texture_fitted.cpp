@@ -26,7 +26,7 @@ bool Texture::Fit::Near(const Fit& other) const {
          glm::all(glm::lessThanEqual(glm::abs(edges.max - other.edges.max), Vec2(kSlack)));
 }
 
-DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Image()>& read, Rect* window) {
+DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window) {
   const double now = Clock::RealTime();
   if (!fit.Near(_steady)) {
     _steady = fit;
@@ -67,7 +67,7 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   Retire(_fitted);
   Retire(_levels[level]);
   auto made = std::move(_copy_ahead);
-  // One whose level has not been made yet is left to read(), which takes the pixels read ahead.
+  // One whose level has not been made yet is left to copy(), which takes the pixels read ahead.
   if (made && !made->pixels.rgba.empty() && made->level == level && made->fit.Near(fit)) {
     // What is left of a copy that was being made ahead is made now.
     if (made->rows_made < made->pixels.height) {
@@ -77,11 +77,7 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   } else {
     made.reset();
   }
-  const Image sampled = made ? std::move(made->pixels) : [&] {
-    const Image pixels = read();
-    const Sampling sampling = SamplingOf(pixels, fit.edges);
-    return pixels.Sampled(fit.pixels.x, fit.pixels.y, sampling.first, sampling.step);
-  }();
+  const Image sampled = made ? std::move(made->pixels) : copy();
   _fitted = Display::Current().Upload(sampled);
   _fitted_level = level;
   _fitted_for = fit;

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/render/coverage.h"
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_internals.h"
@@ -26,7 +29,9 @@ std::vector<Texture*>& MakingLevels() {
 DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn) {
   const double now = Clock::RealTime();
   _last_drawn = now;
-  if (_width == 0) image = Read();
+  // One whose size was read first is surveyed as its rows are decoded into its texture.
+  const bool rows = _width == 0 && _rows_file && !image;
+  if (_width == 0 && !rows) image = Read();
   if (_plain) return nullptr;
   const int asked = level;
   if (!_levels[level] && PicturesAhead::Active()) {
@@ -41,12 +46,13 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
     for (int other = level + 1; other < kLevels && nearest < 0; ++other) {
       if (_levels[other]) nearest = other;
     }
-    if (nearest < 0 || image) nearest = 0;
+    if (nearest < 0 || image || rows) nearest = 0;
     if (nearest != level) Want(level);
     level = nearest;
   }
   if (!_levels[level]) {
-    _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
+    if (!image) _levels[level] = UploadRows(level, image);
+    if (!_levels[level]) _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
     _uses[level].suited = false;
     Uploaded().insert(this);
     // Drawn from a level, it has no use for a copy made ahead.
@@ -59,11 +65,86 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
 }
 
 Image Texture::LevelPixels(int level, std::optional<Image> image) {
+  if (!image && level > 0) {
+    if (auto made = RowsOf(level, nullptr, image)) return std::move(*made);
+  }
   if (!image) image = Read();
   for (int i = 1; i <= level; ++i) image = _parts.empty() ? image->Halved() : HalvedPage(*image, i);
   // The parts of a page were bled as they were packed, and again as they were halved.
   if (_parts.empty() && !image->IsOpaque()) image->BleedEdges();
   return std::move(*image);
+}
+
+bool Texture::RowsSize(glm::ivec2& size) {
+  if (_file.empty() || _page || !_parts.empty() || _ahead || _reader || _file.extension() != ".png") return false;
+  _rows_file = ReadFile(_file);
+  // One that cannot be read so is read whole, from the bytes that are here.
+  return _rows_file && Image::RowsSize(*_rows_file, &size.x, &size.y);
+}
+
+std::unique_ptr<DeviceTexture> Texture::UploadRows(int level, std::optional<Image>& whole) {
+  std::unique_ptr<DeviceTexture> texture;
+  const auto band = [&](const Image& rows, int top, int height) {
+    if (!texture) texture = Display::Current().Unfilled(rows.width, height);
+    Display::Current().Update(texture.get(), rows, 0, top);
+  };
+  // One that could not be read to its end is let go, half filled, before anything has drawn it.
+  if (!RowsOf(level, nullptr, whole, band)) return nullptr;
+  return texture;
+}
+
+std::optional<Image> Texture::RowsOf(int level, const Fit* fit, std::optional<Image>& whole,
+                                     const RowsInto::Band& band) {
+  if (_file.empty() || _page || !_parts.empty() || _ahead || _reader) return std::nullopt;
+  if (_width == 0 && !_rows_file) return std::nullopt;
+  const auto bytes = _rows_file ? std::exchange(_rows_file, std::nullopt) : ReadFile(_file);
+  if (!bytes) return std::nullopt;
+  int width = _width, height = _height;
+  if (width == 0 && !Image::RowsSize(*bytes, &width, &height)) return std::nullopt;
+  std::optional<RowsInto::Sampling> sampling;
+  if (fit) {
+    const Image level_size{Halvings(width, level), Halvings(height, level), {}};
+    const Sampling sampled = SamplingOf(level_size, fit->edges);
+    sampling = {fit->pixels.x, fit->pixels.y, sampled.first, sampled.step};
+  }
+  // The levels are bled as LevelPixels bleeds them: that of an opaque picture stays as it is.
+  RowsInto rows(width, height, level, true, sampling);
+  constexpr int kBand = 64;
+  if (band) rows.InBands(kBand, band);
+  // Surveyed as it is read, from its alphas, which take a quarter of its pixels.
+  const bool survey = _width == 0;
+  std::vector<std::uint8_t> alphas(survey ? static_cast<std::size_t>(width) * height : 0);
+  std::uint8_t* alpha = alphas.data();
+  bool plain = true;
+  const auto take = [&](const std::uint8_t* row) {
+    if (survey) {
+      for (int x = 0; x < width; ++x) *alpha++ = row[4 * x + 3];
+      plain =
+          plain && std::all_of(row, row + 4 * static_cast<std::size_t>(width), [](auto byte) { return byte == 255; });
+    }
+    rows.Take(row);
+  };
+  if (!Image::DecodeRows(*bytes, width, height, take)) {
+    whole = Image::Decode(*bytes);
+    if (whole && survey) Survey(*whole);
+    return std::nullopt;
+  }
+  if (survey) {
+    _width = width;
+    _height = height;
+    _patches = Coverage(alphas.data(), width, height);
+    _plain = plain;
+  }
+  return rows.Made();
+}
+
+Image Texture::CopyPixels(int level, const Fit& fit, std::optional<Image> image) {
+  if (!image) {
+    if (auto made = RowsOf(level, &fit, image)) return std::move(*made);
+  }
+  const Image pixels = LevelPixels(level, std::move(image));
+  const Sampling sampling = SamplingOf(pixels, fit.edges);
+  return pixels.Sampled(fit.pixels.x, fit.pixels.y, sampling.first, sampling.step);
 }
 
 void Texture::LetGoUndrawnLevels() {

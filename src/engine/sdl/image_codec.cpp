@@ -5,6 +5,8 @@
 #endif
 
 #include <algorithm>
+#include <csetjmp>
+#include <vector>
 
 #include "engine/sdl/surface.h"
 
@@ -101,7 +103,85 @@ std::optional<Image> DecodePng(std::string_view bytes) {
 }
 #endif
 
+#ifndef __EMSCRIPTEN__
+// Rows as the simple reader above gives them, for the files that it reads with no conversion of colour: eight bits a
+// channel, with or without alpha, not interlaced, and nothing that would change the colours' gamma.
+struct RowReader {
+  std::string_view bytes;
+  std::size_t at = 0;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~RowReader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+void ReadBytes(png_structp png, png_bytep into, png_size_t count) {
+  auto& reader = *static_cast<RowReader*>(png_get_io_ptr(png));
+  if (reader.bytes.size() - reader.at < count) png_error(png, "the file ends early");
+  std::copy_n(reader.bytes.data() + reader.at, count, into);
+  reader.at += count;
+}
+
+// Kept apart from what owns memory: an error in the file returns here, past libpng's own frames alone.
+bool ReadRows(RowReader& reader, int width, int height, std::uint8_t* row,
+              const std::function<void(const std::uint8_t*)>& take) {
+  png_structp png = reader.png;
+  png_infop info = reader.info;
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_read_fn(png, &reader, ReadBytes);
+  png_read_info(png, info);
+  const int type = png_get_color_type(png, info);
+  constexpr png_uint_32 kColourChanges = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM | PNG_INFO_tRNS;
+  if (static_cast<int>(png_get_image_width(png, info)) != width ||
+      static_cast<int>(png_get_image_height(png, info)) != height || png_get_bit_depth(png, info) != 8 ||
+      (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) ||
+      png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, kColourChanges) != 0) {
+    return false;
+  }
+  if (type == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    png_read_row(png, row, nullptr);
+    take(row);
+  }
+  return true;
+}
+#endif
+
 }  // namespace
+
+bool Image::DecodeRows([[maybe_unused]] std::string_view bytes, [[maybe_unused]] int width, [[maybe_unused]] int height,
+                       [[maybe_unused]] const std::function<void(const std::uint8_t* row)>& take) {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  if (!bytes.starts_with("\x89PNG") || IsOversizedPng(bytes) || width <= 0 || height <= 0) return false;
+  RowReader reader{bytes};
+  // Quietly: what cannot be read so is read whole, and Decode's caller says what is wrong with it.
+  reader.png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+      [](png_structp, png_const_charp) {});
+  if (reader.png) reader.info = png_create_info_struct(reader.png);
+  if (!reader.info) return false;
+  std::vector<std::uint8_t> row(4 * static_cast<std::size_t>(width));
+  return ReadRows(reader, width, height, row.data(), take);
+#endif
+}
+
+bool Image::RowsSize([[maybe_unused]] std::string_view bytes, [[maybe_unused]] int* width,
+                     [[maybe_unused]] int* height) {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  // The header's first chunk holds the size, the depth of a channel and the kind of colour.
+  if (!bytes.starts_with("\x89PNG") || IsOversizedPng(bytes) || bytes.size() < 26 || bytes[24] != 8 ||
+      (bytes[25] != PNG_COLOR_TYPE_RGB && bytes[25] != PNG_COLOR_TYPE_RGBA)) {
+    return false;
+  }
+  *width = static_cast<int>(BigEndian(bytes.substr(16, 4)));
+  *height = static_cast<int>(BigEndian(bytes.substr(20, 4)));
+  return *width > 0 && *height > 0;
+#endif
+}
 
 Image TakeSurface(SDL_Surface* taken) {
   Surface surface(taken, &SDL_FreeSurface);

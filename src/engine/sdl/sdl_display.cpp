@@ -265,6 +265,11 @@ std::unique_ptr<DeviceTexture> SdlDisplay::Upload(const Image& image) {
   return std::make_unique<SdlTexture>(texture);
 }
 
+std::unique_ptr<DeviceTexture> SdlDisplay::Unfilled(int width, int height) {
+  return std::make_unique<SdlTexture>(
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+}
+
 void SdlDisplay::Update(DeviceTexture* texture, const Image& image, int left, int top) {
   auto* picture = static_cast<SdlTexture*>(texture);
   const SDL_Rect area{left, top, image.width, image.height};

@@ -29,6 +29,7 @@ class SdlDisplay final : public Display {
 
   float Scale() const override { return _scale; }
   std::unique_ptr<DeviceTexture> Upload(const Image& image) override;
+  std::unique_ptr<DeviceTexture> Unfilled(int width, int height) override;
   void Update(DeviceTexture* texture, const Image& image, int left, int top) override;
   void BeginFrame() override;
   void DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertices, const Rect& clip, bool solid) override;
