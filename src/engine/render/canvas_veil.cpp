@@ -32,6 +32,11 @@ constexpr int kStillRoomFrames = 15;
 // the buttons over it, are most of a frame's cost: read back, they are one opaque picture drawn pixel for pixel.
 // Elsewhere the room's drawing in pieces would cost more calls than the pixels that it saves.
 constexpr bool kKeepStillRoom = kPixelsCostMore;
+// Where pixels cost more than calls, the room under a veil is read whole, with what the popup hides of it, which the
+// frame that reads it draws once more for it: from then on a popup that moves, or a cut-scene's figure that moves in
+// front of its dusk, uncovers only what was read, and the room is drawn anew only where it changes itself. A browser
+// reads only what the popup leaves seen: its graphics card draws what a popup uncovers for little.
+constexpr bool kReadUnderWhole = kPixelsCostMore;
 // What changes under a kept veil is drawn anew where it lies, while that is at most this share of the canvas.
 constexpr float kMostChanged = 0.75f;
 // The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
@@ -147,7 +152,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<Queued>&
 
 /// Where what is queued now under a veil would draw otherwise than what was then; nothing where the room does not
 /// draw the same pictures in the same order.
-std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
+std::optional<Areas> Changed(const Veiled& then, const Veiled& now, bool uncovered = true) {
   Areas changed;
   const auto add = [&](const Queued& queued) { changed.Add(QuadBounds(queued.quad.data()).Intersection(queued.clip)); };
   if (then.under.size() == now.under.size()) {
@@ -159,7 +164,7 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
       add(was);
       add(is);
     }
-    return ChangedUnderPopup(then, now, std::move(changed));
+    return uncovered ? ChangedUnderPopup(then, now, std::move(changed)) : changed;
   }
   const auto was_runs = Runs(then.under), is_runs = Runs(now.under);
   const std::size_t was_count = was_runs.size(), is_count = is_runs.size();
@@ -212,7 +217,7 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
   }
   while (was < was_count) add_run(then, was_runs[was++]);
   while (is < is_count) add_run(now, is_runs[is++]);
-  return ChangedUnderPopup(then, now, std::move(changed));
+  return uncovered ? ChangedUnderPopup(then, now, std::move(changed)) : changed;
 }
 
 /// What lay under the last frames' veil, and its pixels once it had stayed nearly the same for a few frames.
@@ -315,15 +320,6 @@ void Canvas::Finish() {
     for (const std::size_t at : by) queued.push_back(now.under[at]);
     now.under = std::move(queued);
   }
-  Cull();
-  // A veil that the popup hides whole, as a stage over all the room, leaves nothing to keep.
-  if (veiled && _queued[under - 1].vertices.empty()) {
-    kept.Forget();
-    for (Batch& batch : _queued) Send(batch, batch.clip);
-    _queued.clear();
-    return;
-  }
-
   const float most = kMostChanged * Area({Vec2(0), kScreenSize});
   // What was read at another size of the window's pixels would be stretched.
   if (!kept.pieces.empty() && kept.scale != _display.Scale()) kept.LetGo();
@@ -338,7 +334,9 @@ void Canvas::Finish() {
     kept.moved = {};
     kept.still = 0;
   }
-  std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now);
+  // A room read whole is uncovered by a popup that moves only where it was read.
+  std::optional<Areas> since_read =
+      kept.pieces.empty() ? std::nullopt : Changed(kept.read, now, !(veiled && kReadUnderWhole));
   if (since_read && since_read->Total() > most) since_read.reset();
   if (!since_read && !kept.pieces.empty()) {
     kept.LetGo();
@@ -348,6 +346,43 @@ void Canvas::Finish() {
       kept.moved = {};
       kept.still = 0;
     }
+  }
+  bool reading = !since_read && kept.still >= (veiled ? kStillFrames : kStillRoomFrames);
+  // To be read whole, the room under the veil is drawn as always, and then drawn again where what the popup hides of it
+  // was left out, from the last opaque batch that covers each such area: as queued, before anything was left out.
+  std::vector<Batch> whole_under;
+  std::vector<std::pair<Rect, std::size_t>> refilled;
+  if (reading && veiled && kReadUnderWhole) {
+    for (std::size_t at = under; at < _queued.size() && reading; ++at) {
+      const Batch& batch = _queued[at];
+      for (std::size_t quad = 0; quad < batch.covers.size() && reading; ++quad) {
+        for (const Hiding& hiding : HiddenBy(&batch.vertices[4 * quad], batch.clip, batch.covers[quad])) {
+          const Rect& hidden = hiding.area;
+          const auto base =
+              std::find_if(_queued.rend() - static_cast<long>(under), _queued.rend(), [&](const Batch& b) {
+                if (!b.solid || !(b.clip.Intersection(hidden) == hidden)) return false;
+                std::vector<Rect> left{hidden};
+                for (std::size_t q = 0; q < b.covers.size() && !left.empty(); ++q) {
+                  CutOut(left, QuadBounds(&b.vertices[4 * q]));
+                }
+                return left.empty();
+              });
+          reading = reading && base != _queued.rend();
+          if (reading) refilled.emplace_back(hidden, static_cast<std::size_t>(_queued.rend() - base) - 1);
+        }
+      }
+    }
+    // An area that no opaque picture of the room covers whole is not read, rather than read with a hole.
+    if (!reading) refilled.clear();
+    if (reading) whole_under.assign(_queued.begin(), _queued.begin() + static_cast<long>(under));
+  }
+  Cull();
+  // A veil that the popup hides whole, as a stage over all the room, leaves nothing to keep.
+  if (veiled && _queued[under - 1].vertices.empty()) {
+    kept.Forget();
+    for (Batch& batch : _queued) Send(batch, batch.clip);
+    _queued.clear();
+    return;
   }
 
   const Rect whole{Vec2(0), kScreenSize};
@@ -381,10 +416,14 @@ void Canvas::Finish() {
     }
   } else {
     for (std::size_t at = 0; at < under; ++at) Send(_queued[at], _queued[at].clip);
-    if (kept.still >= (veiled ? kStillFrames : kStillRoomFrames)) {
-      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far; or all of it.
+    for (const auto& [area, base] : refilled) {
+      for (std::size_t at = base; at < under; ++at) Send(whole_under[at], area);
+    }
+    if (reading) {
+      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far; or all of it, as
+      // drawn so far and again where the popup hides it.
       std::size_t bytes = 0;
-      const std::vector<Rect> areas = veiled ? [&] {
+      const std::vector<Rect> areas = veiled && !kReadUnderWhole ? [&] {
         std::vector<Rect> pieces;
         const std::vector<Vertex>& quads = _queued[under - 1].vertices;
         for (std::size_t quad = 0; quad < quads.size(); quad += 4) pieces.push_back(QuadBounds(&quads[quad]));
