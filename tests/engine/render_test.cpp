@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -149,6 +150,65 @@ TEST_F(RenderTest, TheRoomUnderAStillVeilIsDrawnOnceAndLooksTheSameWhereItMoves)
     EXPECT_EQ(moved.rgba, Renderer::Screenshot().rgba) << step.x << ", " << step.y;
     EXPECT_FLOAT_EQ(Renderer::ScreensFilled(), drawn_whole);
     for (int frame = 0; frame < 6; ++frame) Renderer::DrawFrame();
+  }
+}
+
+TEST_F(RenderTest, TheRoomUnderACutScenesDuskIsKeptWhileAFigureMovesInFrontOfIt) {
+  Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
+  Picture(Scene::Interface(), {0, 100}, {500, 700}, Stripes(140)).depth = -40;
+  // A white picture, tinted and faded in, and placed a little off the canvas's grid, as a cut-scene's dusk is.
+  Image white = Image::Blank(9, 16);
+  std::fill(white.rgba.begin(), white.rgba.end(), 255);
+  Object& dusk = Picture(Scene::Interface(), {0, 0.4f}, kScreenSize * 1.5f, Texture::FromImage(white));
+  dusk.Get<Sprite>()->SetColor(Color::Hex(0x14123F, 0.6f));
+  dusk.depth = -30;
+  // In front of the dusk, opaque: what it hides of the room was read too, and is there when it moves on.
+  Object& figure = Picture(Scene::Interface(), {-120, 0}, {160, 240});
+  Object& spark = Picture(Scene::Interface(), {150, 300}, {30, 30}, Stripes(120));
+
+  const Image first = Renderer::Screenshot();
+  const float drawn_whole = Renderer::ScreensFilled();
+  for (int frame = 0; frame < 6; ++frame) Renderer::DrawFrame();
+  EXPECT_EQ(Renderer::Screenshot().rgba, first.rgba);
+  EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.5f);
+
+  for (int frame = 0; frame < 8; ++frame) {
+    figure.position += Vec3(23, 9, 0);
+    spark.position += Vec3(-5, 3, 0);
+    const Image moved = Renderer::Screenshot();
+    EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.5f) << frame;
+    Display::UseOffscreen(576);
+    EXPECT_EQ(moved.rgba, Renderer::Screenshot().rgba) << frame;
+    for (int still = 0; still < 6; ++still) Renderer::DrawFrame();
+  }
+}
+
+TEST_F(RenderTest, ATurnedOpaquePictureLeavesOutWhatItHidesAndChangesNoPixelAroundIt) {
+  // Under the white of the fixture, a see-through colour, and a small picture that lies under it whole.
+  Box(Scene::Interface(), {0, 100}, {500, 700}, Color::Hex(0x3366AA, 0.5f)).depth = -40;
+  Picture(Scene::Interface(), {-40, 60}, {30, 20}).depth = -30;
+  const Image room = Renderer::Screenshot();
+  const float room_filled = Renderer::ScreensFilled();
+  const Vec2 at(-40, 60), half(120, 150);
+  Object& figure = Picture(Scene::Interface(), at, half * 2.f);
+  const float figure_filled = 4 * half.x * half.y / (kScreenSize.x * kScreenSize.y);
+  for (float turn : {4.f, -17.f}) {
+    figure.angles.z = turn;
+    // On a new display, which keeps nothing of the frames before.
+    Display::UseOffscreen(576);
+    const Image shot = Renderer::Screenshot();
+    EXPECT_LT(Renderer::ScreensFilled(), room_filled + figure_filled - 0.05f) << turn;
+    const float c = std::abs(std::cos(glm::radians(turn))), s = std::abs(std::sin(glm::radians(turn)));
+    const Vec2 reach = Vec2(half.x * c + half.y * s, half.x * s + half.y * c) + 2.f;
+    int around = 0;
+    for (int y = -500; y < 500; y += 3) {
+      for (int x = -280; x < 280; x += 3) {
+        if (std::abs(x - at.x) <= reach.x && std::abs(y - at.y) <= reach.y) continue;
+        ++around;
+        ASSERT_EQ(At(shot, x, y), At(room, x, y)) << turn << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(around, 20000);
   }
 }
 

@@ -21,6 +21,15 @@ constexpr float kWorthSplitting = 110 * 110;
 // WebGL pays for every draw call far more than for blending pixels that are opaque anyway, so there the solid parts of
 // a picture join the see-through ones in one batch. The clear parts are still left out.
 constexpr bool kSolidIsCheaper = kPixelsCostMore;
+// Where pixels cost more than calls, a cut-scene's dusk over the room, a white picture tinted and faded in, is a veil
+// too, so that the room under it is kept as a popup's is; it may lie off by less than a pixel's rounding, as a
+// picture placed on the cut-scene's own grid does. A browser's graphics card fills a dusk for little.
+constexpr bool kDuskIsVeil = kPixelsCostMore;
+constexpr float kVeilSlack = 0.5f;
+// Where pixels cost more than calls, the solid middle of a turned picture, such as a part of his figure, hides what
+// lies under it too: it is still drawn whole, blended, but what it covers is left out. A browser's graphics card fills
+// what that spares for little.
+constexpr bool kTurnedHides = kPixelsCostMore;
 // How many batches back a quad may go, which keeps a frame's cost in proportion to its quads.
 constexpr int kLookBack = 32;
 // A batch remembers so many areas of its quads one by one, and then their bounds as one.
@@ -95,16 +104,21 @@ void Canvas::QuadAt(Texture* texture, const std::array<Vec2, 4>& corners, Color 
                                    placed ? WindowPixels(upright) : Rect{}, &window);
     sharp = texture->DrawnLevel() <= kMostHalvedHiding;
   }
+  // A see-through colour over the whole canvas is a popup's veil, or a cut-scene's dusk: a picture that is opaque
+  // white all over, tinted, is drawn as plain colour too.
+  const Rect whole{Vec2(0), kScreenSize};
+  const bool plain = !texture || (kDuskIsVeil && !uploaded);
+  const Vec2 slack(kDuskIsVeil ? kVeilSlack : 0);
+  const bool veil = plain && color.a < 1 && _clip.Intersection(whole) == whole &&
+                    Rect{bounds.min - slack, bounds.max + slack}.Intersection(whole) == whole;
   // Only an upright picture is split: the joins of a turned one could show cracks.
   const Rect area{screen[0], screen[2]};
-  if (texture && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
+  if (texture && !veil && screen == Corners(area) && bounds.Size().x * bounds.Size().y >= kWorthSplitting) {
     return AddPatches(*texture, uploaded, window, area, color, part, sharp);
   }
-  // A see-through colour over the whole canvas is a popup's veil.
-  const Rect whole{Vec2(0), kScreenSize};
-  const bool veil =
-      !texture && color.a < 1 && _clip.Intersection(whole) == whole && bounds.Intersection(whole) == whole;
-  Add(uploaded, screen, color, window, part, !texture, {.hides = !texture, .drawing = _drawings}, veil);
+  Cover cover{.hides = !texture, .drawing = _drawings};
+  if (kTurnedHides && texture && sharp && color.a >= 1) AddInsideTurned(*texture, screen, part, cover);
+  Add(uploaded, screen, color, window, part, !texture, cover, veil);
 }
 
 void Canvas::Quad(DeviceTexture* uploaded, const Rect& window, const Rect& area, Color color) {

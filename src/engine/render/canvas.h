@@ -86,9 +86,20 @@ class Canvas {
     Rect drawn{};
     /// The order in which the quads were queued, whatever batch each went to.
     int queued = 0;
+    /// A turned quad's upright areas inside its solid patches, in `_inside_turned`, from the first.
+    int inside_from = 0, inside = 0;
   };
   /// The screen area where the quad of `area` hides what lies under it.
   Rect Hidden(const Rect& area, const Rect& clip, Cover cover) const;
+  /// An area where a queued quad hides what lies under it; one inside a turned quad's solid patch says so.
+  struct Hiding {
+    Rect area;
+    bool turned;
+  };
+  /// Those large enough to be worth leaving out.
+  std::vector<Hiding> HiddenBy(const Vertex* quad, const Rect& clip, Cover cover) const;
+  /// Notes in `cover` the upright areas inside the solid patches of a turned quad, which hide what lies under them.
+  void AddInsideTurned(const Texture& texture, const std::array<Vec2, 4>& screen, const Rect& part, Cover& cover);
   /// `window` is where the picture lies in the uploaded texture, from 0 to 1 from the top left. `solid` says that
   /// every pixel of the part is opaque.
   void Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Color color, const Rect& window,
@@ -127,6 +138,7 @@ class Canvas {
   int _batches = 0, _drawings = 0, _quads = 0;
   float _filled = 0;
   std::vector<Batch> _queued;
+  std::vector<Rect> _inside_turned;
 };
 
 }  // namespace engine

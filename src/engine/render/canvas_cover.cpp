@@ -2,11 +2,13 @@
 // pieces.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_internals.h"
 #include "engine/render/coverage.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 using namespace canvas_internals;
@@ -64,6 +66,88 @@ std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
 
 }  // namespace canvas_internals
 
+namespace {
+
+/// The upright area inside a parallelogram given by its corners in order, between the middle two of their x and
+/// between the middle two of their y; or nothing, if the corners do not lie so.
+std::optional<Rect> InsideOf(const std::array<Vec2, 4>& corners) {
+  if (glm::distance(corners[0] + corners[2], corners[1] + corners[3]) > 1e-3f) return std::nullopt;
+  std::array<float, 4> xs, ys;
+  for (int at = 0; at < 4; ++at) xs[at] = corners[at].x, ys[at] = corners[at].y;
+  std::sort(xs.begin(), xs.end());
+  std::sort(ys.begin(), ys.end());
+  const Rect inside{{xs[1], ys[1]}, {xs[2], ys[2]}};
+  if (inside.Empty()) return std::nullopt;
+  // Each of its corners lies inside every edge, or on it within the rounding of the sums: the way round that the
+  // corners go, which a mirrored picture turns, says which side is inside.
+  const Vec2 first = corners[1] - corners[0], second = corners[2] - corners[1];
+  const float way = first.x * second.y - first.y * second.x > 0 ? 1.f : -1.f;
+  for (Vec2 point : Corners(inside)) {
+    for (int edge = 0; edge < 4; ++edge) {
+      const Vec2 from = corners[edge], along = corners[(edge + 1) % 4] - from, to = point - from;
+      if (way * (along.x * to.y - along.y * to.x) < -1e-3f * glm::length(along)) return std::nullopt;
+    }
+  }
+  return inside;
+}
+
+}  // namespace
+
+void Canvas::AddInsideTurned(const Texture& texture, const std::array<Vec2, 4>& screen, const Rect& part,
+                             Cover& cover) {
+  if (screen == Corners(Rect{screen[0], screen[2]})) return;
+  const Rect shown{glm::min(part.min, part.max), glm::max(part.min, part.max)};
+  // The corners follow the part's: from its bottom left, anticlockwise.
+  const auto at = [&](Vec2 uv) {
+    const Vec2 share = (uv - part.min) / part.Size();
+    return screen[0] + (screen[1] - screen[0]) * share.x + (screen[3] - screen[0]) * share.y;
+  };
+  std::vector<Rect> solid;
+  for (const Patch& patch : texture.Patches()) {
+    if (patch.solid && !patch.part.Intersection(shown).Empty()) solid.push_back(patch.part.Intersection(shown));
+  }
+  // The survey's solid patches are rows of cells, as narrow as a shape's edge makes them: each grows up and down
+  // through those that it touches, as long as that makes it larger.
+  std::vector<Rect> grown;
+  for (Rect rect : solid) {
+    for (bool growing = true; growing;) {
+      growing = false;
+      for (const Rect& next : solid) {
+        if (next.min.y != rect.max.y && next.max.y != rect.min.y) continue;
+        const Rect joined{{std::max(rect.min.x, next.min.x), std::min(rect.min.y, next.min.y)},
+                          {std::min(rect.max.x, next.max.x), std::max(rect.max.y, next.max.y)}};
+        if (!joined.Empty() && Area(joined) > Area(rect)) rect = joined, growing = true;
+      }
+    }
+    if (std::find(grown.begin(), grown.end(), rect) == grown.end()) grown.push_back(rect);
+  }
+  cover.inside_from = static_cast<int>(_inside_turned.size());
+  for (const Rect& piece : grown) {
+    const std::optional<Rect> inside =
+        InsideOf({at(piece.min), at({piece.max.x, piece.min.y}), at(piece.max), at({piece.min.x, piece.max.y})});
+    if (inside) _inside_turned.push_back(*inside);
+  }
+  cover.inside = static_cast<int>(_inside_turned.size()) - cover.inside_from;
+}
+
+std::vector<Canvas::Hiding> Canvas::HiddenBy(const Vertex* quad, const Rect& clip, Cover cover) const {
+  std::vector<Hiding> hidden;
+  if (cover.hides && Upright(quad)) {
+    hidden.push_back(
+        {Hidden(Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}), clip, cover), false});
+  }
+  const Vec2 rounded(kRoundedEdge / _display.Scale());
+  for (int at = cover.inside_from; at < cover.inside_from + cover.inside; ++at) {
+    const Rect& inside = _inside_turned[static_cast<std::size_t>(at)];
+    hidden.push_back(
+        {Rect{inside.min + rounded, inside.max - rounded}.Intersection({clip.min + rounded, clip.max - rounded}),
+         true});
+  }
+  const float worth = kWorthHiding / (_display.Scale() * _display.Scale());
+  std::erase_if(hidden, [&](const Hiding& hiding) { return Area(hiding.area) < worth; });
+  return hidden;
+}
+
 Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover) const {
   const float rounded_edge = kRoundedEdge / _display.Scale();
   // Where the picture goes on opaque, the quads of its other patches are drawn just beyond the side.
@@ -80,6 +164,10 @@ void Canvas::Cull() {
   struct Hole {
     Rect area;
     int drawing;
+    /// Inside a turned picture, which cuts only what its pieces would draw the same: a plain colour, or a picture
+    /// drawn pixel for pixel. What is filtered would be off by a shade here and there along the cuts, which a still
+    /// frame must not be; it is left out only where it lies in the hole whole.
+    bool turned = false;
   };
   std::vector<Hole> holes;
   std::vector<Rect> pieces;
@@ -105,8 +193,10 @@ void Canvas::Cull() {
         // A small quad is cut where a hole takes much of it; and what is left of it may lie in a hole that took too
         // little of the whole.
         const float enough = std::min(worth, Area(shown) / 2);
+        const bool cut_alike = !batch->texture || batch->pixel_for_pixel;
         for (const Hole& hole : holes) {
-          if (hole.drawing != cover.drawing && Area(hole.area.Intersection(shown)) >= enough) {
+          if (hole.drawing != cover.drawing && (cut_alike || !hole.turned) &&
+              Area(hole.area.Intersection(shown)) >= enough) {
             CutOut(pieces, hole.area);
           }
         }
@@ -122,16 +212,18 @@ void Canvas::Cull() {
         kept.push_back({quad[0], quad[1], quad[2], quad[3]});
       }
 
-      if (!cover.hides || !upright) continue;
-      const Hole hole{Hidden(area, batch->clip, cover), cover.drawing};
-      if (Area(hole.area) < worth) continue;
-      if (holes.size() < kMostHoles) {
-        holes.push_back(hole);
-      } else if (const auto smallest =
-                     std::min_element(holes.begin(), holes.end(),
-                                      [](const Hole& a, const Hole& b) { return Area(a.area) < Area(b.area); });
-                 Area(smallest->area) < Area(hole.area)) {
-        *smallest = hole;
+      if (!(cover.hides && upright) && cover.inside == 0) continue;
+      for (const auto& [hidden, turned] : HiddenBy(quad, batch->clip, cover)) {
+        const Hole hole{hidden, cover.drawing, turned};
+        if (Area(hole.area) < worth) continue;
+        if (holes.size() < kMostHoles) {
+          holes.push_back(hole);
+        } else if (const auto smallest =
+                       std::min_element(holes.begin(), holes.end(),
+                                        [](const Hole& a, const Hole& b) { return Area(a.area) < Area(b.area); });
+                   Area(smallest->area) < Area(hole.area)) {
+          *smallest = hole;
+        }
       }
     }
     batch->vertices.clear();

@@ -32,6 +32,14 @@ constexpr int kStillRoomFrames = 15;
 // the buttons over it, are most of a frame's cost: read back, they are one opaque picture drawn pixel for pixel.
 // Elsewhere the room's drawing in pieces would cost more calls than the pixels that it saves.
 constexpr bool kKeepStillRoom = kPixelsCostMore;
+// Where pixels cost more than calls, the room under a veil is read whole, also where what lies in front of it hides
+// it, which the frame that reads it draws once more there: from then on a cut-scene's figure that moves in front of
+// its dusk uncovers only what was read, and the room is drawn anew only where it changes itself. A browser reads only
+// what the popup leaves seen: its graphics card draws what a popup uncovers for little.
+constexpr bool kReadUnderWhole = kPixelsCostMore;
+// Only while what hides it is at most this share of the canvas, as a figure is: under a popup's panel, the pieces that
+// it leaves seen hold less of the display's memory than the whole room would, beside the pictures of the popup.
+constexpr float kMostHiddenReadWhole = 0.15f;
 // What changes under a kept veil is drawn anew where it lies, while that is at most this share of the canvas.
 constexpr float kMostChanged = 0.75f;
 // The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
@@ -147,7 +155,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<Queued>&
 
 /// Where what is queued now under a veil would draw otherwise than what was then; nothing where the room does not
 /// draw the same pictures in the same order.
-std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
+std::optional<Areas> Changed(const Veiled& then, const Veiled& now, bool uncovered = true) {
   Areas changed;
   const auto add = [&](const Queued& queued) { changed.Add(QuadBounds(queued.quad.data()).Intersection(queued.clip)); };
   if (then.under.size() == now.under.size()) {
@@ -159,7 +167,7 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
       add(was);
       add(is);
     }
-    return ChangedUnderPopup(then, now, std::move(changed));
+    return uncovered ? ChangedUnderPopup(then, now, std::move(changed)) : changed;
   }
   const auto was_runs = Runs(then.under), is_runs = Runs(now.under);
   const std::size_t was_count = was_runs.size(), is_count = is_runs.size();
@@ -212,7 +220,7 @@ std::optional<Areas> Changed(const Veiled& then, const Veiled& now) {
   }
   while (was < was_count) add_run(then, was_runs[was++]);
   while (is < is_count) add_run(now, is_runs[is++]);
-  return ChangedUnderPopup(then, now, std::move(changed));
+  return uncovered ? ChangedUnderPopup(then, now, std::move(changed)) : changed;
 }
 
 /// What lay under the last frames' veil, and its pixels once it had stayed nearly the same for a few frames.
@@ -231,10 +239,13 @@ struct UnderVeil {
   std::vector<Piece> pieces;
   /// The display's pixels for a screen point when they were read.
   float scale = 0;
+  /// Whether what the popup hid of it was read too.
+  bool whole = false;
 
   void LetGo() {
     pieces.clear();
     read = {};
+    whole = false;
     Texture::SetAside(0);
   }
   void Forget() {
@@ -315,15 +326,6 @@ void Canvas::Finish() {
     for (const std::size_t at : by) queued.push_back(now.under[at]);
     now.under = std::move(queued);
   }
-  Cull();
-  // A veil that the popup hides whole, as a stage over all the room, leaves nothing to keep.
-  if (veiled && _queued[under - 1].vertices.empty()) {
-    kept.Forget();
-    for (Batch& batch : _queued) Send(batch, batch.clip);
-    _queued.clear();
-    return;
-  }
-
   const float most = kMostChanged * Area({Vec2(0), kScreenSize});
   // What was read at another size of the window's pixels would be stretched.
   if (!kept.pieces.empty() && kept.scale != _display.Scale()) kept.LetGo();
@@ -338,7 +340,8 @@ void Canvas::Finish() {
     kept.moved = {};
     kept.still = 0;
   }
-  std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now);
+  // A room read whole is uncovered by a popup that moves only where it was read.
+  std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now, !kept.whole);
   if (since_read && since_read->Total() > most) since_read.reset();
   if (!since_read && !kept.pieces.empty()) {
     kept.LetGo();
@@ -348,6 +351,44 @@ void Canvas::Finish() {
       kept.moved = {};
       kept.still = 0;
     }
+  }
+  const bool reading = !since_read && kept.still >= (veiled ? kStillFrames : kStillRoomFrames);
+  // To be read whole, the room under the veil is drawn as always, and then drawn again where what the popup hides of it
+  // was left out, from the last opaque batch that covers each such area: as queued, before anything was left out.
+  bool read_whole = reading && veiled && kReadUnderWhole;
+  std::vector<Batch> whole_under;
+  std::vector<std::pair<Rect, std::size_t>> refilled;
+  float hidden_in_all = 0;
+  for (std::size_t at = under; at < _queued.size() && read_whole; ++at) {
+    const Batch& batch = _queued[at];
+    for (std::size_t quad = 0; quad < batch.covers.size() && read_whole; ++quad) {
+      for (const Hiding& hiding : HiddenBy(&batch.vertices[4 * quad], batch.clip, batch.covers[quad])) {
+        const Rect& hidden = hiding.area;
+        const auto base = std::find_if(_queued.rend() - static_cast<long>(under), _queued.rend(), [&](const Batch& b) {
+          if (!b.solid || !(b.clip.Intersection(hidden) == hidden)) return false;
+          std::vector<Rect> left{hidden};
+          for (std::size_t q = 0; q < b.covers.size() && !left.empty(); ++q) {
+            CutOut(left, QuadBounds(&b.vertices[4 * q]));
+          }
+          return left.empty();
+        });
+        hidden_in_all += Area(hidden);
+        // An area that no opaque picture of the room covers whole is read as the popup leaves it.
+        read_whole =
+            read_whole && base != _queued.rend() && hidden_in_all <= kMostHiddenReadWhole * Area(WholeCanvas());
+        if (read_whole) refilled.emplace_back(hidden, static_cast<std::size_t>(_queued.rend() - base) - 1);
+      }
+    }
+  }
+  if (!read_whole) refilled.clear();
+  if (read_whole) whole_under.assign(_queued.begin(), _queued.begin() + static_cast<long>(under));
+  Cull();
+  // A veil that the popup hides whole, as a stage over all the room, leaves nothing to keep.
+  if (veiled && _queued[under - 1].vertices.empty()) {
+    kept.Forget();
+    for (Batch& batch : _queued) Send(batch, batch.clip);
+    _queued.clear();
+    return;
   }
 
   const Rect whole{Vec2(0), kScreenSize};
@@ -381,10 +422,20 @@ void Canvas::Finish() {
     }
   } else {
     for (std::size_t at = 0; at < under; ++at) Send(_queued[at], _queued[at].clip);
-    if (kept.still >= (veiled ? kStillFrames : kStillRoomFrames)) {
-      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far; or all of it.
+    for (const auto& [hidden, base] : refilled) {
+      const Rect area = hidden;
+      // Each call of the frame holds the display's memory until it is shown: only what lies in the area is sent.
+      const auto meets = [&](const Rect& drawn) { return Overlap(drawn, area); };
+      for (std::size_t at = base; at < under; ++at) {
+        const Batch& batch = whole_under[at];
+        if (std::any_of(batch.areas.begin(), batch.areas.end(), meets)) Send(whole_under[at], area);
+      }
+    }
+    if (reading) {
+      // What the veil's pieces leave of the canvas, which the popup does not hide, as drawn so far; or all of it, as
+      // drawn so far and again where the popup hides it.
       std::size_t bytes = 0;
-      const std::vector<Rect> areas = veiled ? [&] {
+      const std::vector<Rect> areas = veiled && !read_whole ? [&] {
         std::vector<Rect> pieces;
         const std::vector<Vertex>& quads = _queued[under - 1].vertices;
         for (std::size_t quad = 0; quad < quads.size(); quad += 4) pieces.push_back(QuadBounds(&quads[quad]));
@@ -402,6 +453,7 @@ void Canvas::Finish() {
       }
       kept.read = now;
       kept.scale = _display.Scale();
+      kept.whole = read_whole;
       Texture::SetAside(bytes);
     }
   }
