@@ -1,5 +1,7 @@
 #include "activities/games_popup/game_popup_script.h"
 
+#include <cmath>
+
 #include "activities/games_popup/game_popup_item_script.h"
 #include "content/game_item.h"
 #include "content/item_ids.h"
@@ -46,11 +48,27 @@ void GamePopupScript::OnShow() {
   // Rewound now, so that the strip does not jump when the table loads.
   scrollView->ResetPosition();
   Invoke("LoadTable", 0.2f, &GamePopupScript::LoadTable);
-  // While it is open, the pictures of the rooms that its cards lead to are read ahead, in the cards' order.
+  expectedCard = -1;
+  ExpectRoomsNear(0);
+}
+
+void GamePopupScript::OnFrame() {
+  if (grid->cell_size.x <= 0) return;
+  const int card = static_cast<int>(std::lround(-grid->object().position.x / grid->cell_size.x));
+  if (card != expectedCard) ExpectRoomsNear(card);
+}
+
+void GamePopupScript::ExpectRoomsNear(int card) {
+  expectedCard = card;
+  // While it is open, the pictures of the rooms that its cards lead to are read ahead: the card in view first, then
+  // those beside it, which a turn of the strip shows next. Read in the cards' order, the first rooms filled what may
+  // be read ahead, and a room further along the strip was never read before it was opened.
+  const auto items = AllItems.empty() ? GameItemManager::AllItems() : AllItems;
   std::vector<RoomNames> rooms;
-  for (const auto& item : GameItemManager::AllItems()) {
+  for (const int near : {card, card + 1, card - 1}) {
+    if (near < 0 || near >= static_cast<int>(items.size()) || !items[near]) continue;
     for (const auto& entry : kRooms) {
-      if (item && item->Id() == entry.id && entry.isPresent()) rooms.push_back(entry.room);
+      if (items[near]->Id() == entry.id && entry.isPresent()) rooms.push_back(entry.room);
     }
   }
   if (GameSceneManager::Instance && !rooms.empty()) GameSceneManager::Instance->ExpectNextRooms(rooms);

@@ -38,12 +38,17 @@ class GamePopupScript final : public engine::Component {
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
+  void OnFrame() override;
 
+  void ExpectRoomsNear(int card);
   void LoadTable();
   void UpdateGrid();
   void PopulateItems();
   void UpdateAllItems();
   void StartGame(const std::string& id);
+
+  /// The card whose rooms, and its neighbours', are read ahead.
+  int expectedCard = -1;
 };
 
 GamePopupScript& BuildGamePopup(engine::Object& parent);

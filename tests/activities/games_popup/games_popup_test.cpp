@@ -64,26 +64,39 @@ TEST_F(GamesPopupTest, ALinkIsBehindTheGateAndNoCardWorksDuringThePlaylist) {
   EXPECT_THAT(opened, testing::ElementsAre("https://tollimo.invalid/more"));
 }
 
-TEST_F(GamesPopupTest, WhileItIsOpenTheRoomsOfItsCardsAreReadAheadAndOnceItClosesTheRowsAgain) {
+TEST_F(GamesPopupTest, WhileItIsOpenTheRoomsOfTheCardInViewAreReadAheadAndOnceItClosesTheRowsAgain) {
   // As in a browser, with room for everything.
   engine::PicturesAhead::Within(std::size_t{1} << 30);
   const auto background = [](RoomNames room) {
     return engine::Texture::Named(
         AssetManager::instance->PictureOf(AssetManager::instance->GetBackgroundForRoom(room)));
   };
-  const auto rain = background(RoomNames::Rain), kitchen = background(RoomNames::Kitchen);
+  const auto birthday = background(RoomNames::Birthday), republic = background(RoomNames::Republic),
+             kitchen = background(RoomNames::Kitchen);
   const auto readAhead = [] {
     for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
   };
+  // The ball game's card first, and the birthday's beside it; the republic's comes further along the strip.
   pilot::Tap("GameRoomButton");
   readAhead();
-  EXPECT_GT(rain->BytesAhead(), 0u);
-  EXPECT_EQ(kitchen->BytesAhead(), 0u);
+  EXPECT_GT(birthday->BytesAhead(), 0u);
+  EXPECT_EQ(republic->BytesAhead(), 0u);
+
+  // Turned to the republic's card, the strip reads its room, and lets go of those that it has left behind.
+  pilot::Wait(0.6);
+  for (int turn = 0; turn < 10 && !pilot::CanTap("GamePopup/IEP-117"); ++turn) {
+    pilot::Tap("GamePopup/RightArrow");
+    pilot::Wait(0.8);
+  }
+  ASSERT_TRUE(pilot::CanTap("GamePopup/IEP-117"));
+  readAhead();
+  EXPECT_GT(republic->BytesAhead(), 0u);
+  EXPECT_EQ(birthday->BytesAhead(), 0u);
 
   pilot::Tap("GamePopup/CloseButton");
   pilot::Wait(0.6);
   readAhead();
-  EXPECT_EQ(rain->BytesAhead(), 0u);
+  EXPECT_EQ(republic->BytesAhead(), 0u);
   EXPECT_GT(kitchen->BytesAhead(), 0u);
   engine::PicturesAhead::Expect({});
   engine::PicturesAhead::Within(0);
