@@ -2,7 +2,8 @@
 // page loads, the time to its first picture and to its first accepted tap, Lighthouse's score for it; and, as in the
 // desktop's table, the frames, logic, memory and batches of the tour beside the floor, a page on which SDL alone draws
 // a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio; and the
-// two again with the processor slowed as a phone's is.
+// two again with the processor slowed as a phone's is. `node bench.js frames` gives the rows of the frames and the
+// memory alone.
 'use strict';
 const {spawn} = require('node:child_process');
 const fs = require('node:fs');
@@ -476,6 +477,87 @@ async function lighthouseOnAPhone(browser, server) {
   };
 }
 
+/** The rows of the page's files, its loading on a phone and its network, a link of many settings and an update. */
+async function loadingRows(browser, server) {
+  const page = await phone.phone(browser);
+  // Each load is of every file, none from a cache; the first of a browser that has just started waits for it too.
+  const firstPictures = [];
+  for (let load = 0; load < LOADS; ++load) {
+    await page.goto(server.address_);
+    firstPictures.push(await (await page.waitForFunction(() => {
+      const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint');
+      return paint && paint.startTime;
+    }, {timeout: 10000})).jsonValue());
+  }
+  await page.close();
+
+  const kitchen = await kitchenButton(browser, server);
+  const tells = await pointsThatTellTheRooms(browser, server, kitchen);
+  const taps = [];
+  for (let load = 0; load < LOADS; ++load) taps.push(await firstAcceptedTap(browser, server, kitchen, tells));
+
+  // What the page fetched to play, and what its worker keeps for playing offline, with the worker itself.
+  const files = {...taps[taps.length - 1].fetched};
+  for (const name of offlineFiles()) files[`/${name}`] = fs.statSync(path.join(phone.BUILD, name)).size;
+  let total = 0;
+  for (const [name, bytes] of Object.entries(files).sort((a, b) => b[1] - a[1])) {
+    total += bytes / 1e6;
+    if (bytes > 1e4) row(`  ${name.slice(1)}`, bytes / 1e6, 'MB');
+  }
+  absolute(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
+  absolute(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
+  absolute(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
+  const audit = await lighthouseOnAPhone(browser, server);
+  // Its slow phone would fetch the game's files, which the page asks for at once, before it painted anything.
+  row('Lighthouse 12.2.3 on a phone: performance score, of 100', audit.score, '');
+  row('  the largest paint, on its simulated slow phone', audit.largest, 's');
+  row('  the largest paint, as it saw it here', audit.largestSeen, 's');
+  row('  the total blocking time, on its simulated slow phone', audit.blocking, 's');
+
+  // A parent's first visit on a phone's network, from `./play web`'s static host.
+  const host = await firstVisits.staticHost();
+  try {
+    const sum = firstVisits.sumOfFiles();
+    for (const [kind, goals] of [['4G', {picture: 1, frame: 5, pointer: 8, before: 5, keptAfterFrame: 60}],
+                                 ['slow 4G', {frame: 25}]]) {
+      const visit = await firstVisits.firstVisit(host.address, kind);
+      const figures = firstVisits.against(visit, sum);
+      const shown = (name, figure, unit, goal) => {
+        if (figure === null) return console.log(`${`On ${kind}: ${name}`.padEnd(60)}${'never'.padStart(9)}`);
+        if (goal === undefined) row(`On ${kind}: ${name}`, figure, unit);
+        else absolute(`On ${kind}: ${name}`, figure, unit, goal);
+      };
+      // The seconds to each moment, and the megabytes that had come by then, the page's and its worker's.
+      const at = (moment, name, goal, before, beforeGoal) => {
+        shown(`address to ${name}`, moment && moment.seconds, 's', goal);
+        shown(`megabytes before ${before || name}`, moment && moment.bytes / 1e6, 'MB', beforeGoal);
+      };
+      at(visit.picture, 'the loading picture', goals.picture);
+      at(visit.frame, `the game's first frame`, goals.frame, 'the first frame', goals.before);
+      at(visit.pointer, `the tutorial's first pointer`, goals.pointer);
+      at(visit.kept, 'everything kept for offline');
+      shown('first frame to everything kept for offline', figures.keptAfterFrame, 's', goals.keptAfterFrame);
+      absolute(`On ${kind}: the first visit against the sum of its files`, figures.ratio, 'x', 1.05);
+      row(`On ${kind}: megabytes of the first visit`, visit.total / 1e6, 'MB');
+      row(`On ${kind}: megabytes of the files, as served`, sum / 1e6, 'MB');
+    }
+  } finally {
+    host.stop();
+  }
+  const link = await aLinkOfManySettings();
+  const megabytes = (link.bytes / 1e6).toFixed(1);
+  row(`A link of ${MANY_SETTINGS.toLocaleString('en')} settings (${megabytes} MB): seconds added to start`, link.game, 's');
+  row("  of them, the browser's alone (a page of no script)", link.unscripted, 's');
+  const updateRow = 'An update of one picture: megabytes fetched again';
+  try {
+    const update = await updates.returningPlayer();
+    absolute(updateRow, update.bytes / 1e6, 'MB', 1);
+  } catch (error) {
+    // The new build's worker did not take over in time: the row says so, and the other rows still come.
+    console.log(`${updateRow.padEnd(60)}${'never'.padStart(9)}  ${String(error.message || error).slice(0, 60)}`);
+  }
+}
+
 (async () => {
   const server = await phone.serve((request, response) => {
     if (new URL(request.url, 'http://x').pathname !== '/floor.html') return false;
@@ -486,83 +568,8 @@ async function lighthouseOnAPhone(browser, server) {
   try {
     console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(60)}${'measured'.padStart(9)}` +
                 `${'of the floor'.padStart(15)}${'goal'.padStart(9)}`);
-    const page = await phone.phone(browser);
-    // Each load is of every file, none from a cache; the first of a browser that has just started waits for it too.
-    const firstPictures = [];
-    for (let load = 0; load < LOADS; ++load) {
-      await page.goto(server.address_);
-      firstPictures.push(await (await page.waitForFunction(() => {
-        const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint');
-        return paint && paint.startTime;
-      }, {timeout: 10000})).jsonValue());
-    }
-    await page.close();
-
-    const kitchen = await kitchenButton(browser, server);
-    const tells = await pointsThatTellTheRooms(browser, server, kitchen);
-    const taps = [];
-    for (let load = 0; load < LOADS; ++load) taps.push(await firstAcceptedTap(browser, server, kitchen, tells));
-
-    // What the page fetched to play, and what its worker keeps for playing offline, with the worker itself.
-    const files = {...taps[taps.length - 1].fetched};
-    for (const name of offlineFiles()) files[`/${name}`] = fs.statSync(path.join(phone.BUILD, name)).size;
-    let total = 0;
-    for (const [name, bytes] of Object.entries(files).sort((a, b) => b[1] - a[1])) {
-      total += bytes / 1e6;
-      if (bytes > 1e4) row(`  ${name.slice(1)}`, bytes / 1e6, 'MB');
-    }
-    absolute(`Every file that the game needs (${Object.keys(files).length})`, total, 'MB', 30);
-    absolute(`Address to the first picture, median of ${LOADS}`, median(firstPictures) / 1000, 's', 1);
-    absolute(`Address to the first accepted tap, median of ${LOADS}`, median(taps.map((t) => t.seconds)), 's', 10);
-    const audit = await lighthouseOnAPhone(browser, server);
-    // Its slow phone would fetch the game's files, which the page asks for at once, before it painted anything.
-    row('Lighthouse 12.2.3 on a phone: performance score, of 100', audit.score, '');
-    row('  the largest paint, on its simulated slow phone', audit.largest, 's');
-    row('  the largest paint, as it saw it here', audit.largestSeen, 's');
-    row('  the total blocking time, on its simulated slow phone', audit.blocking, 's');
-
-    // A parent's first visit on a phone's network, from `./play web`'s static host.
-    const host = await firstVisits.staticHost();
-    try {
-      const sum = firstVisits.sumOfFiles();
-      for (const [kind, goals] of [['4G', {picture: 1, frame: 5, pointer: 8, before: 5, keptAfterFrame: 60}],
-                                   ['slow 4G', {frame: 25}]]) {
-        const visit = await firstVisits.firstVisit(host.address, kind);
-        const figures = firstVisits.against(visit, sum);
-        const shown = (name, figure, unit, goal) => {
-          if (figure === null) return console.log(`${`On ${kind}: ${name}`.padEnd(60)}${'never'.padStart(9)}`);
-          if (goal === undefined) row(`On ${kind}: ${name}`, figure, unit);
-          else absolute(`On ${kind}: ${name}`, figure, unit, goal);
-        };
-        // The seconds to each moment, and the megabytes that had come by then, the page's and its worker's.
-        const at = (moment, name, goal, before, beforeGoal) => {
-          shown(`address to ${name}`, moment && moment.seconds, 's', goal);
-          shown(`megabytes before ${before || name}`, moment && moment.bytes / 1e6, 'MB', beforeGoal);
-        };
-        at(visit.picture, 'the loading picture', goals.picture);
-        at(visit.frame, `the game's first frame`, goals.frame, 'the first frame', goals.before);
-        at(visit.pointer, `the tutorial's first pointer`, goals.pointer);
-        at(visit.kept, 'everything kept for offline');
-        shown('first frame to everything kept for offline', figures.keptAfterFrame, 's', goals.keptAfterFrame);
-        absolute(`On ${kind}: the first visit against the sum of its files`, figures.ratio, 'x', 1.05);
-        row(`On ${kind}: megabytes of the first visit`, visit.total / 1e6, 'MB');
-        row(`On ${kind}: megabytes of the files, as served`, sum / 1e6, 'MB');
-      }
-    } finally {
-      host.stop();
-    }
-    const link = await aLinkOfManySettings();
-    const megabytes = (link.bytes / 1e6).toFixed(1);
-    row(`A link of ${MANY_SETTINGS.toLocaleString('en')} settings (${megabytes} MB): seconds added to start`, link.game, 's');
-    row("  of them, the browser's alone (a page of no script)", link.unscripted, 's');
-    const updateRow = 'An update of one picture: megabytes fetched again';
-    try {
-      const update = await updates.returningPlayer();
-      absolute(updateRow, update.bytes / 1e6, 'MB', 1);
-    } catch (error) {
-      // The new build's worker did not take over in time: the row says so, and the other rows still come.
-      console.log(`${updateRow.padEnd(60)}${'never'.padStart(9)}  ${String(error.message || error).slice(0, 60)}`);
-    }
+    // `node bench.js frames` measures the frames and the memory alone.
+    if (process.argv[2] !== 'frames') await loadingRows(browser, server);
 
     // The frames and the memory, of the floor and of the game, in turn; and then again as slowly as on a phone.
     const runs = async (slowed) => {
