@@ -1,9 +1,7 @@
 #include "app/scenes.h"
 
+#ifndef __EMSCRIPTEN__
 #include <chrono>
-#ifdef __EMSCRIPTEN__
-#include <utility>
-#else
 #include <future>
 #include <optional>
 #endif
@@ -15,8 +13,6 @@
 #include "engine/animation/rig_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/particles/effect_recipe.h"
-#include "engine/render/pictures_ahead.h"
-#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "framework/util/util.h"
@@ -90,16 +86,6 @@ void RegisterMainScene() {
   // While the files that the house opens with are on their way (a page's are), the splash waits for them, last, so that
   // the documents above are read while they come.
   preparations.push_back([](engine::Preparation::Until) { return SplashScript::HasTheHouseCome(); });
-#ifdef __EMSCRIPTEN__
-  // A page decodes the living room's background slower than several frames last: decoded behind the splash, in what
-  // is left of its slices, it is not decoded in the house's first frame, which would hold the splash's last picture.
-  preparations.push_back([expected = false](engine::Preparation::Until until) mutable {
-    if (!std::exchange(expected, true)) engine::PicturesAhead::Expect({engine::Texture::Named("Bg_LivingRoom")});
-    const std::chrono::duration<double> left = until - std::chrono::steady_clock::now();
-    if (left.count() > 0) engine::PicturesAhead::Step(left.count());
-    return engine::PicturesAhead::Waiting() == 0;
-  });
-#endif
 
   const auto build = [held] {
     BuildMainScene();
