@@ -86,7 +86,10 @@ void Canvas::Place(const Camera& camera, const Matrix& world, float alpha, const
 }
 
 Vec2 Canvas::ToScreen(Vec2 local) const {
-  return _camera->WorldToScreen(_world[0] * local.x + _world[1] * local.y + _world[3]);
+  // As the matrix would place it, component by component in the same order, but for the fourth, which is not used:
+  // the vector operations were not inlined, and each quad places four corners.
+  const auto along = [&](int axis) { return _world[0][axis] * local.x + _world[1][axis] * local.y + _world[3][axis]; };
+  return _camera->WorldToScreen({along(0), along(1), along(2)});
 }
 
 Rect Canvas::WindowPixels(const Rect& screen) const {
