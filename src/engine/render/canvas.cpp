@@ -37,6 +37,44 @@ constexpr std::size_t kMostAreas = 16;
 
 }  // namespace
 
+struct Canvas::Kept {
+  std::vector<Batch> queue, spare;
+};
+
+Canvas::Kept& Canvas::KeptBetweenFrames() {
+  static auto& kept = *new Kept;
+  return kept;
+}
+
+Canvas::Canvas(Display& display) : _display(display), _queued(std::move(KeptBetweenFrames().queue)) { _queued.clear(); }
+
+Canvas::~Canvas() {
+  Recycle();
+  KeptBetweenFrames().queue = std::move(_queued);
+}
+
+void Canvas::Recycle() {
+  std::vector<Batch>& spare = KeptBetweenFrames().spare;
+  for (Batch& batch : _queued) spare.push_back(std::move(batch));
+  _queued.clear();
+}
+
+Canvas::Batch& Canvas::NewBatch(DeviceTexture* texture, bool solid, bool pixel_for_pixel, bool veil) {
+  std::vector<Batch>& spare = KeptBetweenFrames().spare;
+  if (spare.empty()) return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, veil});
+  Batch& batch = _queued.emplace_back(std::move(spare.back()));
+  spare.pop_back();
+  batch.texture = texture;
+  batch.solid = solid;
+  batch.pixel_for_pixel = pixel_for_pixel;
+  batch.clip = _clip;
+  batch.veil = veil;
+  batch.areas.clear();
+  batch.vertices.clear();
+  batch.covers.clear();
+  return batch;
+}
+
 void Canvas::Place(const Camera& camera, const Matrix& world, float alpha, const Rect& clip) {
   _camera = &camera;
   _world = world;
@@ -48,7 +86,10 @@ void Canvas::Place(const Camera& camera, const Matrix& world, float alpha, const
 }
 
 Vec2 Canvas::ToScreen(Vec2 local) const {
-  return _camera->WorldToScreen(_world[0] * local.x + _world[1] * local.y + _world[3]);
+  // As the matrix would place it, component by component in the same order, but for the fourth, which is not used:
+  // the vector operations were not inlined, and each quad places four corners.
+  const auto along = [&](int axis) { return _world[0][axis] * local.x + _world[1][axis] * local.y + _world[3][axis]; };
+  return _camera->WorldToScreen({along(0), along(1), along(2)});
 }
 
 Rect Canvas::WindowPixels(const Rect& screen) const {
@@ -180,7 +221,7 @@ Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& 
   // A copy of a large picture is filtered or not as it is drawn now, which another drawing of it may change.
   const bool pixel_for_pixel = texture && texture->pixel_for_pixel;
   // A veil has a batch of its own, where what it lies over ends.
-  if (veil) return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, true});
+  if (veil) return NewBatch(texture, solid, pixel_for_pixel, true);
   const auto takes = [&](const Batch& batch) {
     return batch.texture == texture && batch.solid == solid && batch.clip == _clip &&
            batch.pixel_for_pixel == pixel_for_pixel && !batch.veil;
@@ -194,7 +235,7 @@ Canvas::Batch& Canvas::BatchFor(DeviceTexture* texture, bool solid, const Rect& 
     if (takes(batch)) return batch;
     if (std::any_of(batch.areas.begin(), batch.areas.end(), under)) break;
   }
-  return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}});
+  return NewBatch(texture, solid, pixel_for_pixel, false);
 }
 
 float canvas_internals::Filled(const std::vector<Vertex>& vertices, const Rect& clip) {
@@ -228,9 +269,9 @@ void Canvas::Send(Batch& batch, const Rect& within) {
 
 void Canvas::Flush() {
   Cull();
-  std::erase_if(_queued, [](const Batch& batch) { return batch.vertices.empty(); });
+  // What the culling left empty is not sent.
   for (Batch& batch : _queued) Send(batch, batch.clip);
-  _queued.clear();
+  Recycle();
 }
 
 }  // namespace engine

@@ -20,7 +20,11 @@ class Texture;
 /// them would cover: without a graphics card, every pixel drawn costs, and a popup's panel hides most of a room.
 class Canvas {
  public:
-  explicit Canvas(Display& display) : _display(display) {}
+  /// Takes the storage of the batches that earlier frames' canvases kept, and keeps it again when it goes.
+  explicit Canvas(Display& display);
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas();
 
   /// Draws a part of a texture (from 0 to 1, y up); with no texture, plain colour.
   void Quad(Texture* texture, const Rect& area, Color color, const Rect& part = {{0, 0}, {1, 1}});
@@ -123,6 +127,14 @@ class Canvas {
   /// The batch that a quad covering `area` goes to: the latest of the last few that take its texture, blending, clip
   /// and filtering, if nothing queued after it lies under the quad; or else a new one.
   Batch& BatchFor(DeviceTexture* texture, bool solid, const Rect& area, bool veil);
+  /// A new batch at the end of the queue, in the storage of one sent before: a frame's few dozen batches were each
+  /// made and freed anew, their quads' vectors grown a step at a time.
+  Batch& NewBatch(DeviceTexture* texture, bool solid, bool pixel_for_pixel, bool veil);
+  /// Empties the queue, keeping its batches' storage for those of later frames.
+  void Recycle();
+  /// What canvases keep between frames: the queue's own, and its batches' once sent.
+  struct Kept;
+  static Kept& KeptBetweenFrames();
   /// Sends one batch, clipped to `within` too.
   void Send(Batch& batch, const Rect& within);
   /// An area of screen points grown out to the window's whole pixels, with a margin, within the canvas.

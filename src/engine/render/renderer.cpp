@@ -61,11 +61,14 @@ int Renderer::Batches() { return last_batches; }
 float Renderer::ScreensFilled() { return last_filled; }
 
 void Renderer::DrawFrame() {
-  std::vector<Item> items;
+  // Kept from frame to frame, as they are of much the same length each time.
+  static auto& items = *new std::vector<Item>;
+  static auto& order = *new std::vector<std::pair<int, int>>;
+  items.clear();
   Gather(Scene::World(), {&Camera::Main()}, items);
   Gather(Scene::Interface(), {&Camera::Ui()}, items);
   // In depth order, and in the scene's order within a depth: sorting the items themselves moved a hundred bytes each.
-  std::vector<std::pair<int, int>> order(items.size());
+  order.resize(items.size());
   for (std::size_t at = 0; at < items.size(); ++at) order[at] = {items[at].depth, static_cast<int>(at)};
   std::sort(order.begin(), order.end());
 
