@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "engine/particles/particle_effect.h"
 #include "engine/render/camera.h"
@@ -251,6 +252,29 @@ TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) 
     EXPECT_EQ(changed.rgba, Renderer::Screenshot().rgba) << change;
     EXPECT_NEAR(Renderer::ScreensFilled(), drawn_whole, 0.01f) << change;
     for (int frame = 0; frame < 20; ++frame) Renderer::DrawFrame();
+  }
+}
+
+TEST_F(RenderTest, WhatChangesInManyPlacesApartInAKeptRoomIsDrawnAnewInEachAlone) {
+  Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
+  Picture(Scene::Interface(), {0, 100}, {500, 700}, Stripes(140)).depth = -40;
+  // Sparks all over the canvas, as fireworks are in a room's sky: more areas than the read pixels are cut around in
+  // a few pieces, and between them the see-through scenery, filtered, which is drawn anew only in each.
+  const auto sparks = Stripes(200);
+  std::vector<Object*> scattered;
+  for (int at = 0; at < 12; ++at) {
+    const Vec2 place(-240 + 44.f * static_cast<float>(at), (at % 2 ? 1.f : -1.f) * (60 + 33 * static_cast<float>(at)));
+    scattered.push_back(&Picture(Scene::Interface(), place, {24, 24}, sparks));
+  }
+  for (int frame = 0; frame < 20; ++frame) Renderer::DrawFrame();
+  for (int frame = 0; frame < 3; ++frame) {
+    for (Object* spark : scattered) spark->position += Vec3(3.3f, -2.1f, 0);
+    const Image moved = Renderer::Screenshot();
+    // The pixels read, and a little more around each spark where it was and where it is.
+    EXPECT_LT(Renderer::ScreensFilled(), 1.15f) << frame;
+    Display::UseOffscreen(576);
+    EXPECT_EQ(moved.rgba, Renderer::Screenshot().rgba) << frame;
+    for (int still = 0; still < 20; ++still) Renderer::DrawFrame();
   }
 }
 

@@ -42,9 +42,15 @@ constexpr bool kReadUnderWhole = kPixelsCostMore;
 constexpr float kMostHiddenReadWhole = 0.15f;
 // What changes under a kept veil is drawn anew where it lies, while that is at most this share of the canvas.
 constexpr float kMostChanged = 0.75f;
-// The areas that changed are kept apart up to so many, and then the two nearest merged: each costs the batches that
-// lie in it once more.
-constexpr std::size_t kMostChangedAreas = 4;
+// What has changed is drawn anew in the cells of so many of the window's pixels a side that it touches, from the top
+// left of the canvas: sparks all over a room's sky, or the parts of his figure as he breathes, leave the room around
+// them as it was read, where the bounds of them all would draw it anew. Mesa's software drawing works in tiles of as
+// many pixels, and copies the pixels read to a tile that they cover whole for little; in smaller cells they cost more
+// than the room that they spare.
+constexpr int kCellPixels = 64;
+// What a call costs, as the share of the canvas that it would fill for as much: where pixels cost more, a filtered
+// picture that lies under areas far apart is drawn in each on its own, rather than over the bounds of them all.
+constexpr float kFilledForACall = kPixelsCostMore ? 0.005f : 1.f;
 // Two frames' runs of alike quads are matched up to so many pairs of them, which a room's few hundred runs keep well
 // within; beyond, the frames are taken as unlike.
 constexpr std::size_t kMostRunPairs = 1 << 18;
@@ -77,49 +83,99 @@ bool Same(const Vertex* a, const Vertex* b) {
 
 Rect QuadBounds(const Vertex* quad) { return Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}); }
 
-/// A few areas, which an area added to merges with.
+/// The cells of the canvas's whole pixels that areas of screen points touch, with a margin for the rounding of what is
+/// drawn there.
 class Areas {
  public:
-  void Add(const Rect& area) {
-    if (area.Empty()) return;
-    _areas.push_back(area);
-    // Those that overlap are one, and too many become fewer, merged where that adds the least.
-    for (bool merged = true; merged;) {
-      merged = false;
-      for (std::size_t a = 0; a < _areas.size() && !merged; ++a) {
-        for (std::size_t b = a + 1; b < _areas.size() && !merged; ++b) {
-          if (!Overlap(_areas[a], _areas[b])) continue;
-          _areas[a] = Union(_areas[a], _areas[b]);
-          _areas.erase(_areas.begin() + static_cast<long>(b));
-          merged = true;
-        }
+  Areas() = default;
+  /// For a canvas of so many whole pixels, at that many for a screen point.
+  Areas(float scale, Vec2 pixels)
+      : _scale(scale),
+        _pixels(pixels),
+        _columns(static_cast<int>(std::ceil(pixels.x / kCellPixels))),
+        _rows(static_cast<int>(std::ceil(pixels.y / kCellPixels))),
+        _cells(static_cast<std::size_t>(_columns * _rows), false) {}
+  void Add(const Rect& screen) {
+    if (screen.Empty() || _columns == 0) return;
+    // The window's pixels, down from the top of the canvas.
+    const Vec2 low = glm::floor(Vec2(screen.min.x, kScreenSize.y - screen.max.y) * _scale) - kMarginPixels;
+    const Vec2 high = glm::ceil(Vec2(screen.max.x, kScreenSize.y - screen.min.y) * _scale) + kMarginPixels;
+    const auto cell = [](float pixel, int count, auto round) {
+      return std::clamp(static_cast<int>(round(pixel / kCellPixels)), 0, count);
+    };
+    const auto down = [](float x) { return std::floor(x); };
+    const auto up = [](float x) { return std::ceil(x); };
+    const int left = cell(low.x, _columns, down), right = cell(high.x, _columns, up);
+    const int top = cell(low.y, _rows, down), bottom = cell(high.y, _rows, up);
+    for (int row = top; row < bottom; ++row) {
+      for (int column = left; column < right; ++column) {
+        const auto at = static_cast<std::size_t>(row * _columns + column);
+        if (_cells[at]) continue;
+        _cells[at] = true;
+        ++_marked;
       }
-      if (merged || _areas.size() <= kMostChangedAreas) continue;
-      std::size_t best_a = 0, best_b = 1;
-      float least = INFINITY;
-      for (std::size_t a = 0; a < _areas.size(); ++a) {
-        for (std::size_t b = a + 1; b < _areas.size(); ++b) {
-          const float added = Area(Union(_areas[a], _areas[b])) - Area(_areas[a]) - Area(_areas[b]);
-          if (added < least) std::tie(least, best_a, best_b) = std::tuple(added, a, b);
-        }
-      }
-      _areas[best_a] = Union(_areas[best_a], _areas[best_b]);
-      _areas.erase(_areas.begin() + static_cast<long>(best_b));
-      merged = true;
     }
   }
   void Add(const Areas& other) {
-    for (const Rect& area : other._areas) Add(area);
+    if (_columns != other._columns || _rows != other._rows || _scale != other._scale) {
+      *this = other;
+      return;
+    }
+    for (std::size_t at = 0; at < _cells.size(); ++at) {
+      if (!other._cells[at] || _cells[at]) continue;
+      _cells[at] = true;
+      ++_marked;
+    }
   }
+  /// In square screen points.
   float Total() const {
-    float total = 0;
-    for (const Rect& area : _areas) total += Area(area);
-    return total;
+    const float side = kCellPixels / _scale;
+    return static_cast<float>(_marked) * side * side;
   }
-  const std::vector<Rect>& All() const { return _areas; }
+  /// The cells taken, in rectangles of screen points that overlap none of the others.
+  std::vector<Rect> All() const { return Rectangles(true); }
+  /// The rest of the canvas, so.
+  std::vector<Rect> Around() const { return Rectangles(false); }
 
  private:
-  std::vector<Rect> _areas;
+  /// Runs of cells along each row, each going on from a run as wide in the row above.
+  std::vector<Rect> Rectangles(bool taken) const {
+    std::vector<Rect> rectangles;
+    std::vector<std::tuple<int, int, std::size_t>> above, runs;
+    const auto x = [&](int column) { return std::min(static_cast<float>(column * kCellPixels), _pixels.x) / _scale; };
+    const auto y = [&](int row) {
+      return kScreenSize.y - std::min(static_cast<float>(row * kCellPixels), _pixels.y) / _scale;
+    };
+    for (int row = 0; row < _rows; ++row) {
+      runs.clear();
+      for (int column = 0; column < _columns;) {
+        const auto at = [&](int c) { return _cells[static_cast<std::size_t>(row * _columns + c)] == taken; };
+        if (!at(column)) {
+          ++column;
+          continue;
+        }
+        const int from = column;
+        while (column < _columns && at(column)) ++column;
+        const auto same = std::find_if(above.begin(), above.end(), [&](const auto& run) {
+          return std::get<0>(run) == from && std::get<1>(run) == column;
+        });
+        if (same != above.end()) {
+          rectangles[std::get<2>(*same)].min.y = y(row + 1);
+          runs.push_back(*same);
+        } else {
+          runs.emplace_back(from, column, rectangles.size());
+          rectangles.push_back({{x(from), y(row + 1)}, {x(column), y(row)}});
+        }
+      }
+      std::swap(above, runs);
+    }
+    return rectangles;
+  }
+
+  float _scale = 1;
+  Vec2 _pixels{0};
+  int _columns = 0, _rows = 0, _marked = 0;
+  std::vector<bool> _cells;
 };
 
 /// What has changed in the room, and also where the popup hides it otherwise than it did.
@@ -155,8 +211,9 @@ std::vector<std::pair<std::size_t, std::size_t>> Runs(const std::vector<Queued>&
 
 /// Where what is queued now under a veil would draw otherwise than what was then; nothing where the room does not
 /// draw the same pictures in the same order.
-std::optional<Areas> Changed(const Veiled& then, const Veiled& now, bool uncovered = true) {
-  Areas changed;
+/// `blank` is what the areas are marked on.
+std::optional<Areas> Changed(const Veiled& then, const Veiled& now, const Areas& blank, bool uncovered = true) {
+  Areas changed = blank;
   const auto add = [&](const Queued& queued) { changed.Add(QuadBounds(queued.quad.data()).Intersection(queued.clip)); };
   if (then.under.size() == now.under.size()) {
     // Each quad is compared with the one queued where it is: one that shows another picture, such as his mouth as he
@@ -327,9 +384,10 @@ void Canvas::Finish() {
     now.under = std::move(queued);
   }
   const float most = kMostChanged * Area({Vec2(0), kScreenSize});
+  const Areas blank(_display.Scale(), glm::floor(kScreenSize * _display.Scale() + 1e-3f));
   // What was read at another size of the window's pixels would be stretched.
   if (!kept.pieces.empty() && kept.scale != _display.Scale()) kept.LetGo();
-  if (const std::optional<Areas> since_last = Changed(kept.last, now)) {
+  if (const std::optional<Areas> since_last = Changed(kept.last, now, blank)) {
     kept.moved.Add(*since_last);
     ++kept.still;
   } else {
@@ -341,7 +399,7 @@ void Canvas::Finish() {
     kept.still = 0;
   }
   // A room read whole is uncovered by a popup that moves only where it was read.
-  std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now, !kept.whole);
+  std::optional<Areas> since_read = kept.pieces.empty() ? std::nullopt : Changed(kept.read, now, blank, !kept.whole);
   if (since_read && since_read->Total() > most) since_read.reset();
   if (!since_read && !kept.pieces.empty()) {
     kept.LetGo();
@@ -393,32 +451,79 @@ void Canvas::Finish() {
 
   const Rect whole{Vec2(0), kScreenSize};
   if (since_read) {
-    // The pixels read before, but where something under the veil has changed since, which is drawn anew there alone.
-    std::vector<Rect> redrawn;
-    for (const Rect& area : since_read->All()) redrawn.push_back(OnWholePixels(area));
+    // Where something under the veil has changed since the pixels were read, what lies there is drawn anew, each batch
+    // once where it can be: a batch that draws the same in pieces, plain colour or a picture drawn pixel for pixel, as
+    // the pieces of its quads that lie in the areas; any other, as its quads that meet them, clipped to the bounds of
+    // what they meet, unless what that would draw beyond the areas costs more than a call for each. The pixels read are
+    // drawn after, around the areas, over what was drawn beyond them.
+    const std::vector<Rect> redrawn = since_read->All(), around = since_read->Around();
+    if (!redrawn.empty()) {
+      const Rect reach = std::accumulate(redrawn.begin(), redrawn.end(), redrawn[0], Union);
+      const float call = kFilledForACall * Area(whole);
+      std::vector<Rect> shown_whole;
+      std::vector<bool> met_areas(redrawn.size());
+      for (std::size_t at = 0; at < under; ++at) {
+        const Batch& batch = _queued[at];
+        const auto meets = [&](const Rect& drawn) { return !drawn.Intersection(reach).Empty(); };
+        if (std::none_of(batch.areas.begin(), batch.areas.end(), meets)) continue;
+        const bool alike_in_pieces = !batch.texture || batch.pixel_for_pixel;
+        Batch again{batch.texture, batch.solid, batch.pixel_for_pixel, batch.clip, {}, {}, {}};
+        std::optional<Rect> met;
+        std::fill(met_areas.begin(), met_areas.end(), false);
+        shown_whole.clear();
+        float inside = 0;
+        for (std::size_t quad = 0; 4 * quad < batch.vertices.size(); ++quad) {
+          const Vertex* corners = &batch.vertices[4 * quad];
+          const Rect bounds = QuadBounds(corners), shown = bounds.Intersection(batch.clip);
+          if (shown.Intersection(reach).Empty()) continue;
+          const bool in_pieces = alike_in_pieces && Upright(corners);
+          bool met_whole = false;
+          for (std::size_t area = 0; area < redrawn.size(); ++area) {
+            const Rect common = shown.Intersection(redrawn[area]);
+            if (common.Empty()) continue;
+            const Rect clip = redrawn[area].Intersection(batch.clip);
+            met = met ? Union(*met, clip) : clip;
+            met_areas[area] = true;
+            if (in_pieces) {
+              const std::array<Vertex, 4> piece = PieceOf(corners, bounds.Intersection(redrawn[area]));
+              again.vertices.insert(again.vertices.end(), piece.begin(), piece.end());
+            } else {
+              met_whole = true;
+              inside += Area(common);
+            }
+          }
+          if (!met_whole) continue;
+          again.vertices.insert(again.vertices.end(), corners, corners + 4);
+          shown_whole.push_back(shown);
+        }
+        if (!met) continue;
+        float beyond = -inside;
+        for (const Rect& shown : shown_whole) beyond += Area(shown.Intersection(*met));
+        const auto calls = static_cast<float>(std::count(met_areas.begin(), met_areas.end(), true));
+        if (beyond <= (calls - 1) * call) {
+          Send(again, *met);
+          continue;
+        }
+        for (std::size_t area = 0; area < redrawn.size(); ++area) {
+          if (met_areas[area]) Send(again, redrawn[area]);
+        }
+      }
+    }
     for (const UnderVeil::Piece& piece : kept.pieces) {
       const std::array<Vec2, 4> corners = Corners(piece.screen);
       const std::array<Vertex, 4> quad{Vertex{corners[0], {0, 1}, {}}, Vertex{corners[1], {1, 1}, {}},
                                        Vertex{corners[2], {1, 0}, {}}, Vertex{corners[3], {0, 0}, {}}};
-      std::vector<Rect> parts{piece.screen};
-      // Four areas cut out of one piece leave at most nine parts, which CutOut allows.
-      for (const Rect& area : redrawn) CutOut(parts, area);
       std::vector<Vertex> vertices;
-      for (const Rect& part : parts) {
-        const std::array<Vertex, 4> cut = PieceOf(quad.data(), part);
+      for (const Rect& part : around) {
+        const Rect common = part.Intersection(piece.screen);
+        if (common.Empty()) continue;
+        const std::array<Vertex, 4> cut = PieceOf(quad.data(), common);
         vertices.insert(vertices.end(), cut.begin(), cut.end());
       }
       if (vertices.empty()) continue;
       _filled += Filled(vertices, whole) / Area(whole);
       _display.DrawQuads(piece.texture.get(), vertices, whole, true);
       ++_batches;
-    }
-    for (const Rect& area : redrawn) {
-      for (std::size_t at = 0; at < under; ++at) {
-        const Batch& batch = _queued[at];
-        const auto meets = [&](const Rect& drawn) { return Overlap(drawn, area); };
-        if (std::any_of(batch.areas.begin(), batch.areas.end(), meets)) Send(_queued[at], area);
-      }
     }
   } else {
     for (std::size_t at = 0; at < under; ++at) Send(_queued[at], _queued[at].clip);
