@@ -1,4 +1,4 @@
-// A popup's veil over a room that keeps still, or, where pixels cost more than calls, a room that keeps still with no
+// Where pixels cost more than calls, a popup's veil over a room that keeps still, or a room that keeps still with no
 // veil: the room is read back from the display once, and then only what changes under the veil, or in the room, is
 // drawn anew.
 
@@ -34,9 +34,13 @@ constexpr int kStillRoomFrames = 15;
 constexpr bool kKeepStillRoom = kPixelsCostMore;
 // Where pixels cost more than calls, the room under a veil is read whole, also where what lies in front of it hides
 // it, which the frame that reads it draws once more there: from then on a cut-scene's figure that moves in front of
-// its dusk uncovers only what was read, and the room is drawn anew only where it changes itself. A browser reads only
-// what the popup leaves seen: its graphics card draws what a popup uncovers for little.
+// its dusk uncovers only what was read, and the room is drawn anew only where it changes itself.
 constexpr bool kReadUnderWhole = kPixelsCostMore;
+// A browser draws the room under a veil whole in each frame: reading the canvas back waits on the process that draws,
+// and the pixels then go back to it, which made the frame that read them about twice as long as one under the veil
+// unkept, while each frame that drew from them was only a tenth to a quarter shorter; and a popup that moves now and
+// then, as the games popup's strip does, was read again after each move.
+constexpr bool kKeepUnderVeil = kPixelsCostMore;
 // Only while what hides it is at most this share of the canvas, as a figure is: under a popup's panel, the pieces that
 // it leaves seen hold less of the display's memory than the whole room would, beside the pictures of the popup.
 constexpr float kMostHiddenReadWhole = 0.15f;
@@ -344,10 +348,12 @@ Rect Canvas::WholeCanvas() const {
 void Canvas::Finish() {
   UnderVeil& kept = KeptUnderVeil();
   const auto veil = std::find_if(_queued.rbegin(), _queued.rend(), [](const Batch& batch) { return batch.veil; });
-  // The batches up to the last veil, and the veil; where there is no veil, all of them as a room that may be kept, or
-  // none. A frame whose pixels changed on the way has sent a part of what lies under the veil already.
+  // The batches up to the last veil, and the veil; where there is no veil, all of them as a room that may be kept; or
+  // none, where neither is kept. A frame whose pixels changed on the way has sent a part of what lies under the veil
+  // already.
   const bool veiled = veil != _queued.rend();
-  const auto under = veiled ? static_cast<std::size_t>(_queued.rend() - veil) : kKeepStillRoom ? _queued.size() : 0;
+  const std::size_t keepable = veiled ? static_cast<std::size_t>(_queued.rend() - veil) : _queued.size();
+  const std::size_t under = (veiled ? kKeepUnderVeil : kKeepStillRoom) ? keepable : 0;
   if (under == 0 || _batches > 0) {
     kept.Forget();
     return Flush();
