@@ -141,6 +141,9 @@ class Canvas {
   Rect OnWholePixels(const Rect& screen) const;
   /// The window's pixels that the canvas covers whole, in screen points.
   Rect WholeCanvas() const;
+  /// Draws anew what is queued under a kept veil where it lies in those areas of screen points, which overlap none of
+  /// the others: each batch once where that draws little beyond them, or else once in each area that it meets.
+  void DrawAnew(const std::vector<Rect>& redrawn, std::size_t under);
 
   Display& _display;
   const Camera* _camera = nullptr;

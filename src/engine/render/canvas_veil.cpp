@@ -345,6 +345,66 @@ Rect Canvas::WholeCanvas() const {
   return {{0, kScreenSize.y - pixels.y / scale}, {pixels.x / scale, kScreenSize.y}};
 }
 
+// Where something under the veil has changed since the pixels were read, what lies there is drawn anew, each batch
+// once where it can be: a batch that draws the same in pieces, plain colour or a picture drawn pixel for pixel, as
+// the pieces of its quads that lie in the areas; any other, as its quads that meet them, clipped to the bounds of
+// what they meet, unless what that would draw beyond the areas costs more than a call for each. The pixels read are
+// drawn after, around the areas, over what was drawn beyond them.
+void Canvas::DrawAnew(const std::vector<Rect>& redrawn, std::size_t under) {
+  if (redrawn.empty()) return;
+  const Rect whole{Vec2(0), kScreenSize};
+  const Rect reach = std::accumulate(redrawn.begin(), redrawn.end(), redrawn[0], Union);
+  const float call = kFilledForACall * Area(whole);
+  std::vector<Rect> shown_whole;
+  std::vector<bool> met_areas(redrawn.size());
+  for (std::size_t at = 0; at < under; ++at) {
+    const Batch& batch = _queued[at];
+    const auto meets = [&](const Rect& drawn) { return !drawn.Intersection(reach).Empty(); };
+    if (std::none_of(batch.areas.begin(), batch.areas.end(), meets)) continue;
+    const bool alike_in_pieces = !batch.texture || batch.pixel_for_pixel;
+    Batch again{batch.texture, batch.solid, batch.pixel_for_pixel, batch.clip, {}, {}, {}};
+    std::optional<Rect> met;
+    std::fill(met_areas.begin(), met_areas.end(), false);
+    shown_whole.clear();
+    float inside = 0;
+    for (std::size_t quad = 0; 4 * quad < batch.vertices.size(); ++quad) {
+      const Vertex* corners = &batch.vertices[4 * quad];
+      const Rect bounds = QuadBounds(corners), shown = bounds.Intersection(batch.clip);
+      if (shown.Intersection(reach).Empty()) continue;
+      const bool in_pieces = alike_in_pieces && Upright(corners);
+      bool met_whole = false;
+      for (std::size_t area = 0; area < redrawn.size(); ++area) {
+        const Rect common = shown.Intersection(redrawn[area]);
+        if (common.Empty()) continue;
+        const Rect clip = redrawn[area].Intersection(batch.clip);
+        met = met ? Union(*met, clip) : clip;
+        met_areas[area] = true;
+        if (in_pieces) {
+          const std::array<Vertex, 4> piece = PieceOf(corners, bounds.Intersection(redrawn[area]));
+          again.vertices.insert(again.vertices.end(), piece.begin(), piece.end());
+        } else {
+          met_whole = true;
+          inside += Area(common);
+        }
+      }
+      if (!met_whole) continue;
+      again.vertices.insert(again.vertices.end(), corners, corners + 4);
+      shown_whole.push_back(shown);
+    }
+    if (!met) continue;
+    float beyond = -inside;
+    for (const Rect& shown : shown_whole) beyond += Area(shown.Intersection(*met));
+    const auto calls = static_cast<float>(std::count(met_areas.begin(), met_areas.end(), true));
+    if (beyond <= (calls - 1) * call) {
+      Send(again, *met);
+      continue;
+    }
+    for (std::size_t area = 0; area < redrawn.size(); ++area) {
+      if (met_areas[area]) Send(again, redrawn[area]);
+    }
+  }
+}
+
 void Canvas::Finish() {
   UnderVeil& kept = KeptUnderVeil();
   const auto veil = std::find_if(_queued.rbegin(), _queued.rend(), [](const Batch& batch) { return batch.veil; });
@@ -457,64 +517,9 @@ void Canvas::Finish() {
 
   const Rect whole{Vec2(0), kScreenSize};
   if (since_read) {
-    // Where something under the veil has changed since the pixels were read, what lies there is drawn anew, each batch
-    // once where it can be: a batch that draws the same in pieces, plain colour or a picture drawn pixel for pixel, as
-    // the pieces of its quads that lie in the areas; any other, as its quads that meet them, clipped to the bounds of
-    // what they meet, unless what that would draw beyond the areas costs more than a call for each. The pixels read are
-    // drawn after, around the areas, over what was drawn beyond them.
+    // What has changed under the veil since the pixels were read is drawn anew; the pixels read go around it.
     const std::vector<Rect> redrawn = since_read->All(), around = since_read->Around();
-    if (!redrawn.empty()) {
-      const Rect reach = std::accumulate(redrawn.begin(), redrawn.end(), redrawn[0], Union);
-      const float call = kFilledForACall * Area(whole);
-      std::vector<Rect> shown_whole;
-      std::vector<bool> met_areas(redrawn.size());
-      for (std::size_t at = 0; at < under; ++at) {
-        const Batch& batch = _queued[at];
-        const auto meets = [&](const Rect& drawn) { return !drawn.Intersection(reach).Empty(); };
-        if (std::none_of(batch.areas.begin(), batch.areas.end(), meets)) continue;
-        const bool alike_in_pieces = !batch.texture || batch.pixel_for_pixel;
-        Batch again{batch.texture, batch.solid, batch.pixel_for_pixel, batch.clip, {}, {}, {}};
-        std::optional<Rect> met;
-        std::fill(met_areas.begin(), met_areas.end(), false);
-        shown_whole.clear();
-        float inside = 0;
-        for (std::size_t quad = 0; 4 * quad < batch.vertices.size(); ++quad) {
-          const Vertex* corners = &batch.vertices[4 * quad];
-          const Rect bounds = QuadBounds(corners), shown = bounds.Intersection(batch.clip);
-          if (shown.Intersection(reach).Empty()) continue;
-          const bool in_pieces = alike_in_pieces && Upright(corners);
-          bool met_whole = false;
-          for (std::size_t area = 0; area < redrawn.size(); ++area) {
-            const Rect common = shown.Intersection(redrawn[area]);
-            if (common.Empty()) continue;
-            const Rect clip = redrawn[area].Intersection(batch.clip);
-            met = met ? Union(*met, clip) : clip;
-            met_areas[area] = true;
-            if (in_pieces) {
-              const std::array<Vertex, 4> piece = PieceOf(corners, bounds.Intersection(redrawn[area]));
-              again.vertices.insert(again.vertices.end(), piece.begin(), piece.end());
-            } else {
-              met_whole = true;
-              inside += Area(common);
-            }
-          }
-          if (!met_whole) continue;
-          again.vertices.insert(again.vertices.end(), corners, corners + 4);
-          shown_whole.push_back(shown);
-        }
-        if (!met) continue;
-        float beyond = -inside;
-        for (const Rect& shown : shown_whole) beyond += Area(shown.Intersection(*met));
-        const auto calls = static_cast<float>(std::count(met_areas.begin(), met_areas.end(), true));
-        if (beyond <= (calls - 1) * call) {
-          Send(again, *met);
-          continue;
-        }
-        for (std::size_t area = 0; area < redrawn.size(); ++area) {
-          if (met_areas[area]) Send(again, redrawn[area]);
-        }
-      }
-    }
+    DrawAnew(redrawn, under);
     for (const UnderVeil::Piece& piece : kept.pieces) {
       const std::array<Vec2, 4> corners = Corners(piece.screen);
       const std::array<Vertex, 4> quad{Vertex{corners[0], {0, 1}, {}}, Vertex{corners[1], {1, 1}, {}},
