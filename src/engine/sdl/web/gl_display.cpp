@@ -289,12 +289,9 @@ void GlDisplay::Aim(const Target& target) {
   glViewport(0, 0, width, height);
   // Pixels counted from the top left; a texture's rows from its top too, and the window's from its bottom, as in GL.
   const GLfloat flip = target.framebuffer ? 1.f : -1.f;
-  const GLfloat projection[16] = {2.f / width, 0, 0, 0, 0, flip * 2.f / height, 0, 0, 0, 0, 0, 0, -1.f, -flip, 0, 1};
-  for (int kind = 0; kind < 2; ++kind) {
-    glUseProgram(_programs[kind]);
-    glUniformMatrix4fv(_projections[kind], 1, GL_FALSE, projection);
-  }
-  glUseProgram(_program);
+  _projection = {2.f / width, 0, 0, 0, 0, flip * 2.f / height, 0, 0, 0, 0, 0, 0, -1.f, -flip, 0, 1};
+  // Given to each program as it is next used: the blur's passes use one alone.
+  _projected[0] = _projected[1] = false;
 }
 
 void GlDisplay::SetScissor(const std::optional<Clip>& clip) {
@@ -335,10 +332,13 @@ void GlDisplay::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_points.size() * sizeof(Point)), _points.data(),
                  GL_STREAM_DRAW);
     for (const Batch& batch : _batches) {
-      const GLuint program = _programs[batch.texture ? 1 : 0];
-      if (program != _program) {
-        glUseProgram(program);
-        _program = program;
+      const int kind = batch.texture ? 1 : 0;
+      if (_programs[kind] != _program) {
+        glUseProgram(_programs[kind]);
+        _program = _programs[kind];
+      }
+      if (!std::exchange(_projected[kind], true)) {
+        glUniformMatrix4fv(_projections[kind], 1, GL_FALSE, _projection.data());
       }
       if (batch.texture) UseTexture(batch.texture);
       if (batch.blend != _blending) {
@@ -359,8 +359,14 @@ void GlDisplay::Flush() {
 }
 
 void GlDisplay::Release(GLuint texture) {
-  _released.push_back(texture);
-  if (_batches.empty()) Flush();
+  if (Queued(texture)) return _released.push_back(texture);
+  if (texture == _bound) _bound = 0;
+  glDeleteTextures(1, &texture);
+}
+
+bool GlDisplay::Queued(GLuint texture) const {
+  return std::any_of(_batches.begin(), _batches.end(),
+                     [texture](const Batch& batch) { return batch.texture == texture; });
 }
 
 void GlDisplay::Copy(GLuint texture, int texture_width, int texture_height, const SDL_Rect* from, const SDL_FRect& to,
@@ -370,10 +376,12 @@ void GlDisplay::Copy(GLuint texture, int texture_width, int texture_height, cons
   const float right = from ? static_cast<float>(from->x + from->w) / texture_width : 1.f;
   const float bottom = from ? static_cast<float>(from->y + from->h) / texture_height : 1.f;
   const GLubyte r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
-  const Point points[4] = {{to.x, to.y, left, top, {r, g, b, a}},
+  // SDL's renderer draws a copy as a strip of two triangles that meet along the diagonal from the top right to the
+  // bottom left. Cut along the other, the filtered pixels would come out a shade apart here and there.
+  const Point points[4] = {{to.x, to.y + to.h, left, bottom, {r, g, b, a}},
+                           {to.x, to.y, left, top, {r, g, b, a}},
                            {to.x + to.w, to.y, right, top, {r, g, b, a}},
-                           {to.x + to.w, to.y + to.h, right, bottom, {r, g, b, a}},
-                           {to.x, to.y + to.h, left, bottom, {r, g, b, a}}};
+                           {to.x + to.w, to.y + to.h, right, bottom, {r, g, b, a}}};
   Queue(texture, blend, points);
 }
 
@@ -452,7 +460,7 @@ void GlDisplay::DrawArounds() {
       to.h = -to.h;
     }
     if (picture->filtering != GL_LINEAR) {
-      Flush();
+      if (Queued(picture->texture)) Flush();
       UseTexture(picture->texture);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -494,8 +502,7 @@ std::unique_ptr<DeviceTexture> GlDisplay::Upload(const Image& image) {
 
 std::unique_ptr<DeviceTexture> GlDisplay::Unfilled(int width, int height) {
   if (width <= 0 || height <= 0) return std::make_unique<GlTexture>(0, 0, 0);
-  // Bound anew, a texture that a queued batch draws would be drawn with what is uploaded after it.
-  Flush();
+  // What is queued binds its own textures as it is sent.
   const GLuint texture = MakeTexture(width, height, GL_RGBA);
   _bound = texture;
   return std::make_unique<GlTexture>(texture, width, height);
@@ -505,7 +512,8 @@ void GlDisplay::Update(DeviceTexture* texture, const Image& image, int left, int
   auto* picture = static_cast<GlTexture*>(texture);
   if (!picture) return;
   if (picture->texture && image.width > 0 && image.height > 0) {
-    Flush();
+    // What is queued of it was drawn with the pixels that it had.
+    if (Queued(picture->texture)) Flush();
     UseTexture(picture->texture);
     if (picture->upside_down) {
       for (int row = 0; row < image.height; ++row) {
@@ -541,7 +549,7 @@ void GlDisplay::DrawQuads(DeviceTexture* texture, std::span<const Vertex> vertic
     const GLint filtering = picture->pixel_for_pixel ? GL_NEAREST : GL_LINEAR;
     if (filtering != picture->filtering) {
       // The filter is the texture's own, and would apply to what is queued of it too.
-      Flush();
+      if (Queued(picture->texture)) Flush();
       UseTexture(picture->texture);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtering);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtering);

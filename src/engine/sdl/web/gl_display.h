@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class GlDisplay final : public WindowDisplay {
   void Release(GLuint texture);
 
  private:
+  /// Whether a batch that is queued draws from the texture.
+  bool Queued(GLuint texture) const;
+
   /// What a frame draws into: the window, or a texture of its own.
   struct Target {
     GLuint framebuffer = 0, texture = 0;
@@ -94,6 +98,9 @@ class GlDisplay final : public WindowDisplay {
   SDL_GLContext _context = nullptr;
   GLuint _programs[2] = {0, 0};  // plain colour, a texture's
   GLint _projections[2] = {-1, -1};
+  /// From the target's pixels to GL's, and whether each program has it.
+  std::array<GLfloat, 16> _projection{};
+  bool _projected[2] = {false, false};
   GLuint _vertex_buffer = 0, _index_buffer = 0;
   Vec2 _output{1}, _corner{0};
   Vec2 _drawn_corner{0};
