@@ -97,4 +97,4 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp ${texture_files}
   ${canvas_files} ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp ${each_frame}
-  ${CMAKE_SOURCE_DIR}/src/engine/sdl/sdl_display.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+  ${CMAKE_SOURCE_DIR}/src/engine/sdl/web/gl_display.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)

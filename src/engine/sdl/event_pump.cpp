@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/frame_loop.h"
-#include "engine/sdl/sdl_display.h"
+#include "engine/sdl/window_display.h"
 
 namespace engine {
 

@@ -10,12 +10,12 @@
 
 namespace engine {
 
-class SdlDisplay;
+class WindowDisplay;
 
 /// Turns SDL's events into the engine's input, pause, resume and quit, for the loop of each target.
 class EventPump {
  public:
-  explicit EventPump(const SdlDisplay& display) : _display(display) {}
+  explicit EventPump(const WindowDisplay& display) : _display(display) {}
 
   void Handle(const SDL_Event& event);
 
@@ -25,7 +25,7 @@ class EventPump {
   void Mouse(TouchPhase phase, Vec2 at) const;
   void Finger(TouchPhase phase, const SDL_TouchFingerEvent& touch);
 
-  const SdlDisplay& _display;
+  const WindowDisplay& _display;
   std::array<std::optional<SDL_FingerID>, 10> _fingers;
 };
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/sdl/sdl_display.h"
+#include "engine/sdl/window_display.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ bool System::OpenUrl(const std::string& url) {
   const char* driver = SDL_GetCurrentVideoDriver();
   // Nobody sees a display drawn off screen, even where it is a browser's page: no link opens from it.
   if (!driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy") ||
-      SdlDisplay::IsOffscreen()) {
+      WindowDisplay::IsOffscreen()) {
     return false;
   }
   return SDL_OpenURL(url.c_str()) == 0;

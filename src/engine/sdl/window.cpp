@@ -6,8 +6,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
-#include "engine/sdl/sdl_display.h"
 #include "engine/sdl/surface.h"
+#include "engine/sdl/window_display.h"
 
 namespace engine {
 namespace {
@@ -43,8 +43,8 @@ Window::Window(const std::string& title, const std::string& icon_picture) {
   SDL_Rect usable{0, 0, 0, static_cast<int>(kScreenSize.y)};
   SDL_GetDisplayUsableBounds(0, &usable);
   const int height = std::clamp(usable.h - kTitleBarAllowance, 320, kTallestWindow) / 16 * 16;
-  _display = std::make_unique<SdlDisplay>(title, height * 9 / 16, height,
-                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _display = WindowDisplay::Open(title, height * 9 / 16, height,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(_display->NativeWindow(), 180, 320);
   // One call differs, which a file in each target's folder would hold alone.
 #ifdef __EMSCRIPTEN__

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class SdlDisplay;
+class WindowDisplay;
 
 /// The game's window, and the loop that runs the game in it.
 class Window {
@@ -23,7 +23,7 @@ class Window {
   void Run();
 
  private:
-  std::unique_ptr<SdlDisplay> _display;
+  std::unique_ptr<WindowDisplay> _display;
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/sdl/event_pump.h"
-#include "engine/sdl/sdl_display.h"
 #include "engine/sdl/window.h"
+#include "engine/sdl/window_display.h"
 
 namespace engine {
 namespace {

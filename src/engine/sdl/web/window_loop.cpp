@@ -9,8 +9,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/sdl/event_pump.h"
-#include "engine/sdl/sdl_display.h"
 #include "engine/sdl/window.h"
+#include "engine/sdl/window_display.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 struct BrowserLoop {
   using SteadyClock = std::chrono::steady_clock;
 
-  SdlDisplay& display;
+  WindowDisplay& display;
   EventPump pump;
   SteadyClock::time_point last_frame = SteadyClock::now();
 

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/display.h"
+#include "engine/sdl/window_display.h"
 
 namespace engine {
 
-/// An SDL window and its renderer, with the canvas letterboxed inside. It is Display::Current while it exists.
-/// Where the window is not of the canvas's shape, the bars beside the canvas show what goes on past it (DrawAround),
-/// and where nothing does, the canvas's own picture, blurred and dimmed.
-class SdlDisplay final : public Display {
+/// An SDL window and its renderer.
+class SdlDisplay final : public WindowDisplay {
  public:
   /// SDL's video must be running. Throws when no window or renderer can be had.
   SdlDisplay(const std::string& title, int width, int height, Uint32 window_flags);
@@ -20,12 +18,8 @@ class SdlDisplay final : public Display {
   SdlDisplay& operator=(const SdlDisplay&) = delete;
   ~SdlDisplay() override;
 
-  /// Whether the current display is the hidden one that Display::UseOffscreen made, and no window of the game's.
-  static bool IsOffscreen();
-
-  SDL_Window* NativeWindow() const { return _window; }
-  /// The screen point under a place in the window, given from 0 to 1 from its top left.
-  Vec2 ScreenPointAt(Vec2 share) const;
+  SDL_Window* NativeWindow() const override { return _window; }
+  Vec2 ScreenPointAt(Vec2 share) const override;
 
   float Scale() const override { return _scale; }
   std::unique_ptr<DeviceTexture> Upload(const Image& image) override;

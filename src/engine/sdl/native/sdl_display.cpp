@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_display.h"
+#include "engine/sdl/native/sdl_display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,20 +70,17 @@ std::vector<std::function<void()>>& Display::Closing() {
 void Display::UseOffscreen(int width) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // Only the driver's name differs, which a file in each target's folder would hold alone.
-#ifdef __EMSCRIPTEN__
-  // SDL's off-screen driver has no WebGL in a browser, and would draw every pixel in software, many times slower than
-  // the game does. The page's own canvas, which nobody need see, is drawn as the game's window is.
-  const char* driver = nullptr;
-#else
-  const char* driver = "offscreen";
-#endif
-  if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit(driver) != 0) throw std::runtime_error(SDL_GetError());
+  if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
   const int height = static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x));
   Offscreen() = std::make_unique<SdlDisplay>("", width, height, SDL_WINDOW_HIDDEN);
 }
 
-bool SdlDisplay::IsOffscreen() { return current && current == Offscreen().get(); }
+bool WindowDisplay::IsOffscreen() { return current && current == Offscreen().get(); }
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(const std::string& title, int width, int height,
+                                                   Uint32 window_flags) {
+  return std::make_unique<SdlDisplay>(title, width, height, window_flags);
+}
 
 SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 window_flags) {
 #ifdef __GLIBC__
