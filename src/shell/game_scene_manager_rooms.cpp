@@ -21,6 +21,7 @@
 #include "shell/game_scene_manager.h"
 #include "shell/hud/settings_scene_manager.h"
 #include "shell/sound/sound_manager.h"
+#include "ui/mystery_box/mystery_box_select_script.h"
 #include "ui/popup_manager/popup_manager.h"
 
 namespace tollimo {
@@ -136,8 +137,49 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
   std::vector<std::shared_ptr<engine::Texture>> pictures;
   for (const Room room : rooms) {
     for (auto& picture : PicturesOfRoom(room)) pictures.push_back(std::move(picture));
+    // What this room's buttons open comes before the rooms that it leads to: a popup or a rhyme opens over it in a
+    // frame, where a room's button waits for its room.
+    if (room == CurrentRoom && engine::PicturesAhead::Active()) {
+      for (auto& picture : PicturesOpenedHere()) pictures.push_back(std::move(picture));
+    }
   }
   engine::PicturesAhead::Expect(pictures);
+}
+
+std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHere() const {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  const auto plan = std::find_if(RoomPlans().begin(), RoomPlans().end(),
+                                 [&](const RoomPlan& each) { return each.room == CurrentRoom; });
+  if (plan != RoomPlans().end() && (this->*plan->object) && CutSceneManager::instance) {
+    // Each scene's set, its largest picture, is what its first frame would take longest over: every scene's comes
+    // before the pages of its cast, which each take a slice or two.
+    std::vector<std::shared_ptr<engine::Texture>> casts;
+    for (const auto& rhyme : (this->*plan->object)->GetAllInChildren<PlayCutsceneButton>()) {
+      if (!rhyme->ActiveInHierarchy()) continue;
+      auto scene = CutSceneManager::instance->PicturesOf(rhyme->m_CutsceneId);
+      const auto area = [](const auto& picture) { return picture->size.x * picture->size.y; };
+      const auto set =
+          std::max_element(scene.begin(), scene.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); });
+      if (set == scene.end()) continue;
+      pictures.push_back(*set);
+      for (auto& picture : scene) casts.push_back(std::move(picture));
+    }
+    for (auto& picture : casts) pictures.push_back(std::move(picture));
+  }
+  const engine::Object* mysteryBoxes = PopupManager::Instance && PopupManager::Instance->MysteryBoxSelectPanel
+                                           ? &PopupManager::Instance->MysteryBoxSelectPanel->object()
+                                           : nullptr;
+  const std::pair<const ButtonRef&, const engine::Object*> opens[] = {
+      {RewardButton, mysteryBoxes},
+      {GameRoomButton, GamePopup.Get()},
+      {TravelButton, TravelPopup.Get()},
+      {CoinStoreButton, CoinStorePanel.Get()},
+  };
+  for (const auto& [button, popup] : opens) {
+    if (!button || !popup || !button->ActiveInHierarchy()) continue;
+    for (auto& picture : PicturesShownBy(*popup)) pictures.push_back(std::move(picture));
+  }
+  return pictures;
 }
 
 std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfBackground(

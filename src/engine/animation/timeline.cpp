@@ -12,6 +12,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
 #include "engine/render/texture.h"
+#include "engine/resources/arrivals.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
@@ -80,7 +81,9 @@ const std::vector<Timeline::Sound>& Timeline::Sounds() {
   return _sounds;
 }
 
-std::vector<std::string> Timeline::Files() {
+bool Timeline::HereUnasked() const { return _script || Arrivals::HereUnasked({"assets/" + FileOf(_name)}); }
+
+std::vector<std::shared_ptr<Texture>> Timeline::Pictures() {
   Prepare();
   const std::vector<Bone>& bones = _script->skeleton->bones;
   std::set<std::string> names;
@@ -105,7 +108,11 @@ std::vector<std::string> Timeline::Files() {
   for (const std::string& name : names) {
     if (auto picture = Texture::Named(name)) pictures.push_back(std::move(picture));
   }
-  std::vector<std::string> files = Texture::FilesOf(pictures);
+  return pictures;
+}
+
+std::vector<std::string> Timeline::Files() {
+  std::vector<std::string> files = Texture::FilesOf(Pictures());
   for (const Sound& sound : _sounds) files.push_back("assets/sounds/" + sound.name + ".ogg");
   return files;
 }
