@@ -154,8 +154,8 @@ std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHe
     // Each scene's set, its largest picture, is what its first frame would take longest over: every scene's comes
     // before the pages of its cast, which each take a slice or two.
     std::vector<std::shared_ptr<engine::Texture>> casts;
+    // Whether each shows is settled as the room's scene shows, which is after this.
     for (const auto& rhyme : (this->*plan->object)->GetAllInChildren<PlayCutsceneButton>()) {
-      if (!rhyme->ActiveInHierarchy()) continue;
       auto scene = CutSceneManager::instance->PicturesOf(rhyme->m_CutsceneId);
       const auto area = [](const auto& picture) { return picture->size.x * picture->size.y; };
       const auto set =
