@@ -166,18 +166,14 @@ std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHe
     }
     for (auto& picture : casts) pictures.push_back(std::move(picture));
   }
-  const engine::Object* mysteryBoxes = PopupManager::Instance && PopupManager::Instance->MysteryBoxSelectPanel
-                                           ? &PopupManager::Instance->MysteryBoxSelectPanel->object()
-                                           : nullptr;
-  const std::pair<const ButtonRef&, const engine::Object*> opens[] = {
-      {RewardButton, mysteryBoxes},
-      {GameRoomButton, GamePopup.Get()},
-      {TravelButton, TravelPopup.Get()},
-      {CoinStoreButton, CoinStorePanel.Get()},
-  };
-  for (const auto& [button, popup] : opens) {
-    if (!button || !popup || !button->ActiveInHierarchy()) continue;
-    for (auto& picture : PicturesShownBy(*popup)) pictures.push_back(std::move(picture));
+  // The mystery boxes' backdrop fills the window as the reward opens them, and took the first frame of it over a
+  // tenth of a second in a browser. The other popups draw pages of a few hundred pixels a side, which are read in
+  // their first frames as before: read ahead in every room, they would hold the page's memory and a slice of each
+  // frame until the first tap.
+  const MysteryBoxSelectScript* boxes =
+      PopupManager::Instance ? PopupManager::Instance->MysteryBoxSelectPanel.Get() : nullptr;
+  if (RewardButton && boxes && RewardButton->ActiveInHierarchy()) {
+    for (auto& picture : PicturesShownBy(boxes->object())) pictures.push_back(std::move(picture));
   }
   return pictures;
 }
