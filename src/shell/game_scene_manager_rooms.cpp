@@ -148,24 +148,6 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
 
 std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHere() const {
   std::vector<std::shared_ptr<engine::Texture>> pictures;
-  const auto plan = std::find_if(RoomPlans().begin(), RoomPlans().end(),
-                                 [&](const RoomPlan& each) { return each.room == CurrentRoom; });
-  if (plan != RoomPlans().end() && (this->*plan->object) && CutSceneManager::instance) {
-    // Each scene's set, its largest picture, is what its first frame would take longest over: every scene's comes
-    // before the pages of its cast, which each take a slice or two.
-    std::vector<std::shared_ptr<engine::Texture>> casts;
-    // Whether each shows is settled as the room's scene shows, which is after this.
-    for (const auto& rhyme : (this->*plan->object)->GetAllInChildren<PlayCutsceneButton>()) {
-      auto scene = CutSceneManager::instance->PicturesOf(rhyme->m_CutsceneId);
-      const auto area = [](const auto& picture) { return picture->size.x * picture->size.y; };
-      const auto set =
-          std::max_element(scene.begin(), scene.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); });
-      if (set == scene.end()) continue;
-      pictures.push_back(*set);
-      for (auto& picture : scene) casts.push_back(std::move(picture));
-    }
-    for (auto& picture : casts) pictures.push_back(std::move(picture));
-  }
   // The mystery boxes' backdrop fills the window as the reward opens them, and took the first frame of it over a
   // tenth of a second in a browser. The other popups draw pages of a few hundred pixels a side, which are read in
   // their first frames as before: read ahead in every room, they would hold the page's memory and a slice of each

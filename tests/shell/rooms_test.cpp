@@ -222,24 +222,15 @@ TEST_F(RoomsTest, WhatARoomsButtonsOpenOverItIsReadAheadWhileItIsOpen) {
   const auto readAhead = [] {
     for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
   };
-  const auto farm = engine::Texture::Named("Set_farm"), classroom = engine::Texture::Named("Set_classroom");
   const auto boxes = engine::Texture::Named("Bg_MysteryBox");
-  ASSERT_TRUE(farm && classroom && boxes);
+  ASSERT_TRUE(boxes);
 
-  // The nursery's rhymes each play a scene of their own, whose set is read before it plays.
-  House().GoToRoom("Nursery");
-  pilot::Wait(0.5);
-  readAhead();
-  EXPECT_GT(farm->BytesAhead(), 0u);
-  EXPECT_GT(classroom->BytesAhead(), 0u);
-  EXPECT_EQ(boxes->BytesAhead(), 0u);
-
-  // The living room's reward opens the mystery boxes over it; the rhymes' sets are let go.
+  // The living room's reward opens the mystery boxes over it.
+  House().GoToRoom("Kitchen");
   House().GoToLivingRoom();
   ASSERT_TRUE(House().RewardButton->ActiveInHierarchy());
   readAhead();
   EXPECT_GT(boxes->BytesAhead(), 0u);
-  EXPECT_EQ(farm->BytesAhead(), 0u);
   engine::PicturesAhead::Expect({});
   engine::PicturesAhead::Within(0);
 }

@@ -12,7 +12,6 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
 #include "engine/render/texture.h"
-#include "engine/resources/arrivals.h"
 #include "engine/resources/data_node.h"
 #include "engine/resources/log.h"
 #include "engine/resources/resources.h"
@@ -80,8 +79,6 @@ const std::vector<Timeline::Sound>& Timeline::Sounds() {
   Prepare();
   return _sounds;
 }
-
-bool Timeline::HereUnasked() const { return _script || Arrivals::HereUnasked({"assets/" + FileOf(_name)}); }
 
 std::vector<std::shared_ptr<Texture>> Timeline::Pictures() {
   Prepare();

@@ -61,8 +61,6 @@ class Timeline final : public Component {
   std::vector<std::string> Files();
   /// The pictures of its props and of the character that it shows, by their names in its file, which it reads.
   std::vector<std::shared_ptr<Texture>> Pictures();
-  /// Whether its file can be read now, asking for nothing: what reads its pictures ahead of its playing only looks.
-  bool HereUnasked() const;
   /// His mouth moves all the same.
   void SetMuted(bool muted);
 

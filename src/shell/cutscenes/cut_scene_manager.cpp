@@ -44,14 +44,6 @@ void CutSceneManager::PlayCutScene(const std::string& cutsceneId, int meter, int
   Play(found != AllCutScenes.end() ? *found : nullptr, {gameElementId, meter, xpreward, type});
 }
 
-std::vector<std::shared_ptr<engine::Texture>> CutSceneManager::PicturesOf(const std::string& cutsceneId) {
-  const auto found = std::find_if(AllCutScenes.begin(), AllCutScenes.end(),
-                                  [&](const auto& scene) { return scene->CutSceneId == cutsceneId; });
-  // Its file is looked at and not asked for, as a picture read ahead is: its pack comes in its turn.
-  if (found == AllCutScenes.end() || !(*found)->m_cutscene || !(*found)->m_cutscene->HereUnasked()) return {};
-  return (*found)->Prepare() ? (*found)->m_cutscene->Pictures() : std::vector<std::shared_ptr<engine::Texture>>();
-}
-
 void CutSceneManager::Play(Handle<PlayCutscene> scene, NeedMessage message) {
   if (!CanPlayCutScene) return;
   if (ThoughtBubbleHandler::instance) ThoughtBubbleHandler::instance->StopSuggestions();

@@ -10,7 +10,6 @@
 namespace engine {
 class Animator;
 class AudioClip;
-class Texture;
 }  // namespace engine
 
 namespace tollimo {
@@ -43,8 +42,6 @@ class CutSceneManager final : public engine::Component {
   void StopCutScene();
   bool IsPlaying() const { return CurrentPlayingCutScene && CurrentPlayingCutScene->m_playing; }
   void CutSceneFinished(CutSceneType cType, const std::string& cId);
-  /// The pictures that a scene shows, by its id, to be read ahead of its playing: none while its file has not come.
-  std::vector<std::shared_ptr<engine::Texture>> PicturesOf(const std::string& cutsceneId);
 
   /// Fills the named sources and `DiwaliAudio`. That reads their scenes, so it is left until a download needs them.
   void FindReplaceableAudio();
