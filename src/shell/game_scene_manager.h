@@ -129,6 +129,8 @@ class GameSceneManager final : public engine::Component {
   void ExpectNextRooms(const std::vector<RoomNames>& instead = {});
   /// What a room shows as it opens: its background, and the pictures of its scene that are not hidden.
   std::vector<std::shared_ptr<engine::Texture>> PicturesOfRoom(RoomNames room) const;
+  /// What a tap in this room shows over it: the mystery boxes that its reward opens.
+  std::vector<std::shared_ptr<engine::Texture>> PicturesOpenedHere() const;
   /// True when the files of a room are there to be read. Otherwise it waits for them behind Tollimo's loading
   /// picture, and opens the room by itself once they have come; or, when they cannot come now, says so in a picture
   /// and stays where it was.

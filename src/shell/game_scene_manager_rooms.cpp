@@ -21,6 +21,7 @@
 #include "shell/game_scene_manager.h"
 #include "shell/hud/settings_scene_manager.h"
 #include "shell/sound/sound_manager.h"
+#include "ui/mystery_box/mystery_box_select_script.h"
 #include "ui/popup_manager/popup_manager.h"
 
 namespace tollimo {
@@ -136,8 +137,27 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
   std::vector<std::shared_ptr<engine::Texture>> pictures;
   for (const Room room : rooms) {
     for (auto& picture : PicturesOfRoom(room)) pictures.push_back(std::move(picture));
+    // What this room's buttons open comes before the rooms that it leads to: a popup or a rhyme opens over it in a
+    // frame, where a room's button waits for its room.
+    if (room == CurrentRoom && engine::PicturesAhead::Active()) {
+      for (auto& picture : PicturesOpenedHere()) pictures.push_back(std::move(picture));
+    }
   }
   engine::PicturesAhead::Expect(pictures);
+}
+
+std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHere() const {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  // The mystery boxes' backdrop fills the window as the reward opens them, and took the first frame of it over a
+  // tenth of a second in a browser. The other popups draw pages of a few hundred pixels a side, which are read in
+  // their first frames as before: read ahead in every room, they would hold the page's memory and a slice of each
+  // frame until the first tap.
+  const MysteryBoxSelectScript* boxes =
+      PopupManager::Instance ? PopupManager::Instance->MysteryBoxSelectPanel.Get() : nullptr;
+  if (RewardButton && boxes && RewardButton->ActiveInHierarchy()) {
+    for (auto& picture : PicturesShownBy(boxes->object())) pictures.push_back(std::move(picture));
+  }
+  return pictures;
 }
 
 std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOfBackground(

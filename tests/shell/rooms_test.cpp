@@ -3,6 +3,8 @@
 #include "content/game_theme.h"
 #include "content/rules/game_settings.h"
 #include "content/travel_location.h"
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -124,7 +126,6 @@ TEST_F(RoomsTest, TheRainRoomCostsTwentyAndStartsItsSceneAndSong) {
 
 TEST_F(RoomsTest, ATripIsCountedAndTeachesTheLanguageOfThePlace) {
   House().GoToItem("IET-101", "Travel");
-  pilot::Wait(0.5);
   EXPECT_EQ(House().BG->Picture(), "Bg_TajMahal");
   EXPECT_EQ(PlayerProfile::TajTravelCount(), 1);
 
@@ -213,6 +214,25 @@ TEST_F(RoomsTest, APlaylistIsPaidForOnlyAtItsBeginningAndEndsWithTheRoom) {
   EXPECT_FALSE(House().isPlayingList);
   EXPECT_EQ(published[Messages::PlaylistStart], 2);
   EXPECT_EQ(published[Messages::PlaylistStop], 2);
+}
+
+TEST_F(RoomsTest, WhatARoomsButtonsOpenOverItIsReadAheadWhileItIsOpen) {
+  // As in a browser, with room for everything.
+  engine::PicturesAhead::Within(std::size_t{1} << 30);
+  const auto readAhead = [] {
+    for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
+  };
+  const auto boxes = engine::Texture::Named("Bg_MysteryBox");
+  ASSERT_TRUE(boxes);
+
+  // The living room's reward opens the mystery boxes over it.
+  House().GoToRoom("Kitchen");
+  House().GoToLivingRoom();
+  ASSERT_TRUE(House().RewardButton->ActiveInHierarchy());
+  readAhead();
+  EXPECT_GT(boxes->BytesAhead(), 0u);
+  engine::PicturesAhead::Expect({});
+  engine::PicturesAhead::Within(0);
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ std::vector<std::string> Coming(std::string_view folder, std::string_view ending
   return names;
 }
 
+// As a page looks, asking for nothing: what reads pictures ahead leaves their packs to come in their turn.
+bool HereUnasked(const std::vector<std::string>& files) {
+  Packs& packs = ThePacks();
+  std::lock_guard lock(packs.mutex);
+  return std::all_of(files.begin(), files.end(),
+                     [&](const std::string& file) { return Here(packs, GroupOf(packs, file)); });
+}
+
 void Reading(const std::string& file) {
   Packs& packs = ThePacks();
   std::lock_guard lock(packs.mutex);
@@ -98,7 +106,7 @@ void ArriveInPacks(const std::filesystem::path& groups) {
     packs.group_of[file] = group.Text();
   }
   packs.used = true;
-  engine::Arrivals::Use({.of = Of, .coming = Coming, .reading = Reading});
+  engine::Arrivals::Use({.of = Of, .coming = Coming, .reading = Reading, .here_unasked = HereUnasked});
 }
 
 void WaitForPacks() {

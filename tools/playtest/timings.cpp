@@ -29,6 +29,8 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
       engine::PicturesAhead::Step();
       return;
     }
+    // Only what this frame read counts in its row.
+    engine::PicturesAhead::TakeReadWhenDrawn();
     const bench::Stopwatch stopwatch;
     engine::FrameLoop::Step(pilot::kFrameSeconds);
     const double logic = stopwatch.Milliseconds();
@@ -39,7 +41,7 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
     const double frame = stopwatch.MillisecondsWhenDrawn();
     // Each row is written out at once: a page's program ends without closing its files, and would lose the last.
     out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << ',' << engine::Renderer::Batches()
-        << ',' << engine::Renderer::ScreensFilled() << '\n'
+        << ',' << engine::Renderer::ScreensFilled() << ',' << engine::PicturesAhead::TakeReadWhenDrawn() << '\n'
         << std::flush;
   };
 }

@@ -80,32 +80,39 @@ const std::vector<Timeline::Sound>& Timeline::Sounds() {
   return _sounds;
 }
 
-std::vector<std::string> Timeline::Files() {
+std::vector<std::shared_ptr<Texture>> Timeline::Pictures() {
   Prepare();
   const std::vector<Bone>& bones = _script->skeleton->bones;
   std::set<std::string> names;
   const auto add = [&names](const std::string& name) {
     if (!name.empty() && name.find('{') == std::string::npos) names.insert(name);
   };
-  for (const Bone& bone : bones) {
-    for (const std::string& art : bone.art) add(art);
+  const auto add_choice = [&](const Bone& bone, const std::string& choice) {
+    if (choice.empty() || choice.starts_with('\'')) return;
+    add(choice);
+    for (std::string art : bone.art) {
+      if (const auto at = art.find("{}"); at != std::string::npos) add(art.replace(at, 2, choice));
+    }
+  };
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    for (const std::string& art : bones[i].art) add(art);
+    // A prop's picture is chosen as it rests, as the farm's set is, before any key moves it.
+    if (i < _script->skeleton->rest.bones.size()) add_choice(bones[i], _script->skeleton->rest.bones[i].choice);
   }
   // A picture chosen by a key, as such or in its bone's pattern ("{}" in "Milk_{}" stands for it).
   for (const Move& move : _script->clip.moves) {
     if (move.kind != Move::Kind::Choice) continue;
-    for (const std::string& choice : move.choices) {
-      if (choice.starts_with('\'')) continue;
-      add(choice);
-      for (std::string art : bones[move.bone].art) {
-        if (const auto at = art.find("{}"); at != std::string::npos) add(art.replace(at, 2, choice));
-      }
-    }
+    for (const std::string& choice : move.choices) add_choice(bones[move.bone], choice);
   }
   std::vector<std::shared_ptr<Texture>> pictures;
   for (const std::string& name : names) {
     if (auto picture = Texture::Named(name)) pictures.push_back(std::move(picture));
   }
-  std::vector<std::string> files = Texture::FilesOf(pictures);
+  return pictures;
+}
+
+std::vector<std::string> Timeline::Files() {
+  std::vector<std::string> files = Texture::FilesOf(Pictures());
   for (const Sound& sound : _sounds) files.push_back("assets/sounds/" + sound.name + ".ogg");
   return files;
 }

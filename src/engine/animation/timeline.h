@@ -14,6 +14,7 @@ class Animator;
 class AudioSource;
 class DataNode;
 class Label;
+class Texture;
 struct Cue;
 
 /// Plays a cut-scene of assets/cutscenes/ on a character: it takes the rig from its animator, adds its own props,
@@ -58,6 +59,8 @@ class Timeline final : public Component {
   /// What it reads as it plays, by their paths under the program's folder (Arrivals): the files of its props' and
   /// the character's pictures, and of its sounds.
   std::vector<std::string> Files();
+  /// The pictures of its props and of the character that it shows, by their names in its file, which it reads.
+  std::vector<std::shared_ptr<Texture>> Pictures();
   /// His mouth moves all the same.
   void SetMuted(bool muted);
 

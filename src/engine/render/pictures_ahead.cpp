@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <set>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -13,6 +14,7 @@ struct Ahead {
   /// Each page once, in the order expected.
   std::vector<std::shared_ptr<Texture>> expected;
   std::size_t next = 0;
+  int read_when_drawn = 0;
 };
 
 Ahead& State() {
@@ -71,5 +73,9 @@ std::size_t PicturesAhead::Bytes() {
   for (const auto& picture : State().expected) bytes += picture->BytesAhead();
   return bytes;
 }
+
+void PicturesAhead::ReadWhenDrawn() { ++State().read_when_drawn; }
+
+int PicturesAhead::TakeReadWhenDrawn() { return std::exchange(State().read_when_drawn, 0); }
 
 }  // namespace engine

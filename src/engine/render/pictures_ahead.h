@@ -30,6 +30,10 @@ class PicturesAhead {
   static std::size_t Waiting();
   /// What the pixels read ahead take.
   static std::size_t Bytes();
+  /// Counts a picture whose file was read as it was drawn, with none of it read ahead.
+  static void ReadWhenDrawn();
+  /// How many pictures were read as they were drawn since the last call.
+  static int TakeReadWhenDrawn();
 
   /// A frame's slice: a frame of a room takes a phone's browser a few milliseconds, and this keeps one that reads
   /// within a vertical blank at sixty frames a second.

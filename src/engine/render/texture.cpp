@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture_internals.h"
 #include "engine/resources/arrivals.h"
@@ -200,7 +201,11 @@ Image Texture::Read() {
   _reader.reset();
   if (!image && _rows_file) image = Image::Decode(*_rows_file);
   _rows_file.reset();
-  if (!image) image = _source();
+  if (!image) {
+    // Counted for the benchmark: each is a decoding in the frame that draws it.
+    PicturesAhead::ReadWhenDrawn();
+    image = _source();
+  }
   if (!image || image->rgba.empty()) image = Image::Blank(1, 1);
   if (_width == 0) Survey(*image);
   return std::move(*image);
