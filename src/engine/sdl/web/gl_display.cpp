@@ -36,10 +36,6 @@ struct GlTexture final : DeviceTexture {
   bool upside_down = false;
 };
 
-// The blur behind the bars is a copy of the canvas this few pixels wide, stretched: the room's colours, no shapes.
-constexpr int kBlurWidth = 24;
-// The bars are a little darker than the canvas, so that the eye stays on the game.
-constexpr Uint8 kBarBrightness = 190;
 // Quads that one buffer holds, as many as 16-bit indices reach.
 constexpr int kMostQuads = 65536 / 4;
 constexpr GLuint kPosition = 0, kUv = 1, kColour = 2;
@@ -418,26 +414,15 @@ void GlDisplay::DrawBars() {
 
 void GlDisplay::DrawArounds() {
   const SDL_Rect canvas{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h};
-  const int width = static_cast<int>(_output.x), height = static_cast<int>(_output.y);
-  // Left, right, above and below the canvas: the canvas itself is drawn over the rest, and would hide it anyway.
-  const SDL_Rect bars[] = {{0, 0, canvas.x, height},
-                           {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
-                           {canvas.x, 0, canvas.w, canvas.y},
-                           {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
-  const auto onto = [this](const Rect& screen) {
-    return SDL_FRect{_corner.x + screen.min.x * _scale, _corner.y + (kScreenSize.y - screen.max.y) * _scale,
-                     screen.Size().x * _scale, screen.Size().y * _scale};
-  };
+  const std::array<SDL_Rect, 4> bars = Bars(canvas, _output);
+  const auto onto = [this](const Rect& screen) { return Onto(screen, _corner, _scale); };
   // What has gone on past the canvas so far, which a veil lies over: the blur beside the rest is of the canvas, veiled
   // already.
   std::optional<Rect> drawn;
   for (const Around& around : std::exchange(_arounds, {})) {
     if (!around.texture) {
       if (!drawn) continue;
-      const SDL_FRect over = onto(*drawn);
-      const SDL_Rect shaded{static_cast<int>(std::floor(over.x)), static_cast<int>(std::floor(over.y)),
-                            static_cast<int>(std::ceil(over.x + over.w) - std::floor(over.x)),
-                            static_cast<int>(std::ceil(over.y + over.h) - std::floor(over.y))};
+      const SDL_Rect shaded = Touched(onto(*drawn));
       for (const SDL_Rect& bar : bars) {
         SDL_Rect part;
         if (!SDL_IntersectRect(&bar, &shaded, &part)) continue;
