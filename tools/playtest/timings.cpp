@@ -36,12 +36,18 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
     const double logic = stopwatch.Milliseconds();
     engine::Renderer::DrawFrame();
     engine::Display::Current().Present();
+    const double sent = stopwatch.Milliseconds();
     // Part of the frame, as in the game's own loop.
     engine::PicturesAhead::Step();
+    const double ahead = stopwatch.Milliseconds() - sent;
+    // What is left is the wait for the display to have drawn all that it was sent.
     const double frame = stopwatch.MillisecondsWhenDrawn();
+    // A row: room, cut-scene, the logic's milliseconds, the frame's, batches, screens filled, pictures decoded as they
+    // were drawn, the milliseconds until the frame had been sent to the display, and those of reading ahead after it.
     // Each row is written out at once: a page's program ends without closing its files, and would lose the last.
     out << pilot::Room() << ',' << CutScene() << ',' << logic << ',' << frame << ',' << engine::Renderer::Batches()
-        << ',' << engine::Renderer::ScreensFilled() << ',' << engine::PicturesAhead::TakeReadWhenDrawn() << '\n'
+        << ',' << engine::Renderer::ScreensFilled() << ',' << engine::PicturesAhead::TakeReadWhenDrawn() << ',' << sent
+        << ',' << ahead << '\n'
         << std::flush;
   };
 }
