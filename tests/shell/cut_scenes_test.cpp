@@ -56,9 +56,10 @@ TEST_F(CutScenesTest, AMealCutShortStillCountsAndASceneWithoutAnItemSendsNothing
 }
 
 TEST_F(CutScenesTest, AnUnknownOrUnreadableSceneLeavesTheManagerFree) {
-  auto& broken = Scenes().object().Add<PlayCutscene>();
+  engine::Object& holder = Scenes().object().AddChild("CutScene_Broken");
+  auto& broken = holder.Add<PlayCutscene>();
   broken.CutSceneId = "Broken";
-  broken.m_cutscene = Scenes().object().Add<engine::Timeline>("NoSuchFile", *MainController::instance->animator);
+  broken.m_cutscene = holder.Add<engine::Timeline>("NoSuchFile", *MainController::instance->animator);
   Scenes().AllCutScenes.emplace_back(broken);
 
   ExpectErrors(3);
@@ -68,6 +69,9 @@ TEST_F(CutScenesTest, AnUnknownOrUnreadableSceneLeavesTheManagerFree) {
   EXPECT_THAT(LogText(), testing::HasSubstr("NoSuchFile"));
   EXPECT_TRUE(Scenes().CanPlayCutScene);
   EXPECT_TRUE(witness->seen.empty());
+  // The manager outlives this game when one process runs every test, and the tests after this play the game's own.
+  Scenes().AllCutScenes.pop_back();
+  holder.Destroy();
 }
 
 // A misspelt pose, sprite, sound or effect is logged as an error, which fails the test.
