@@ -1,5 +1,7 @@
 #include "engine/sdl/web/gl_display.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -118,6 +120,24 @@ GLuint MakeTexture(int width, int height, GLenum format) {
   return texture;
 }
 
+// A browser takes a page's drawing context away when it runs short, as a phone does with a page left in the
+// background, and gives it back only to a page that has asked to have it again; until then every call draws nothing.
+EM_JS(void, WatchContext, (), {
+  if (Module.contextWatched) return;
+  Module.contextWatched = true;
+  Module.canvas.addEventListener(
+      'webglcontextlost', function(event) { event.preventDefault(); });
+  Module.canvas.addEventListener(
+      'webglcontextrestored', function() { Module.contextRestored = true; });
+});
+
+// Whether the context has come back since this was last asked, and is still here.
+EM_JS(bool, TakeContextRestored, (), {
+  if (!Module.contextRestored || GLctx.isContextLost()) return false;
+  Module.contextRestored = false;
+  return true;
+});
+
 void Destroy(GLuint& framebuffer, GLuint& texture) {
   if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
   if (texture) glDeleteTextures(1, &texture);
@@ -168,6 +188,13 @@ GlDisplay::GlDisplay(const std::string& title, int width, int height, Uint32 win
   }
   SDL_GL_MakeCurrent(_window, _context);
   SDL_GL_SetSwapInterval(0);
+  WatchContext();
+  Prepare();
+  MeasureWindow();
+  current = this;
+}
+
+void GlDisplay::Prepare() {
   _programs[0] = Link(kPlainShader);
   _programs[1] = Link(kTextureShader);
   for (int kind = 0; kind < 2; ++kind) _projections[kind] = glGetUniformLocation(_programs[kind], "u_projection");
@@ -203,8 +230,25 @@ GlDisplay::GlDisplay(const std::string& title, int width, int height, Uint32 win
   glDisable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBlendEquation(GL_FUNC_ADD);
-  MeasureWindow();
-  current = this;
+}
+
+void GlDisplay::Restore() {
+  // Whatever the lost context held went with it: the pictures are uploaded again as they are next drawn, and what the
+  // display made for itself is made afresh.
+  _batches.clear();
+  _points.clear();
+  Texture::ReleaseAll();
+  for (const auto& let_go : Closing()) let_go();
+  _released.clear();
+  _canvas = {};
+  _halves.clear();
+  _aim = {};
+  _program = _bound = 0;
+  _blending = false;
+  _scissor.reset();
+  _set_scissor.reset();
+  _projected[0] = _projected[1] = false;
+  Prepare();
 }
 
 GlDisplay::~GlDisplay() {
@@ -514,6 +558,7 @@ void GlDisplay::Update(DeviceTexture* texture, const Image& image, int left, int
 }
 
 void GlDisplay::BeginFrame() {
+  if (TakeContextRestored()) Restore();
   MeasureWindow();
   // A window of the canvas's own shape, give or take a pixel of rounding, has no bars, and is drawn into directly.
   const Vec2 spare = _output - kScreenSize * _scale;

@@ -44,6 +44,10 @@ class GlDisplay final : public WindowDisplay {
   void Release(GLuint texture);
 
  private:
+  /// The programs, buffers and state that the context needs to draw, as it is made and when it is given back.
+  void Prepare();
+  /// After the browser has given back a context that it took away.
+  void Restore();
   /// Whether a batch that is queued draws from the texture.
   bool Queued(GLuint texture) const;
 
