@@ -44,19 +44,32 @@ std::string LosslessWebp(const Image& image) {
   return bytes;
 }
 
+std::string LossyWebp(const Image& image) {
+  std::uint8_t* output = nullptr;
+  const std::size_t size = WebPEncodeRGBA(image.rgba.data(), image.width, image.height, 4 * image.width, 80, &output);
+  std::string bytes(reinterpret_cast<const char*>(output), size);
+  WebPFree(output);
+  return bytes;
+}
+
 TEST(PictureReaderTest, SlicesGiveWhatOneDecodingGivesAndABrokenFileGivesNothing) {
   const std::string webp = LosslessWebp(Busy(600, 900, 1));
-  const auto whole = Image::Decode(webp);
-  ASSERT_TRUE(whole);
-  PictureReader reader(webp);
-  int steps = 1;
-  for (; !reader.Step(1e-4); ++steps) ASSERT_LT(steps, 100000);
-  EXPECT_GT(steps, 3);
-  EXPECT_EQ(reader.Bytes(), whole->rgba.size());
-  const auto sliced = reader.Take();
-  ASSERT_TRUE(sliced);
-  EXPECT_EQ(sliced->width, 600);
-  EXPECT_EQ(sliced->rgba, whole->rgba);
+  // Lossy, with its alphas in a chunk of their own before the picture's, and without.
+  Image opaque = Busy(600, 900, 3);
+  for (std::size_t alpha = 3; alpha < opaque.rgba.size(); alpha += 4) opaque.rgba[alpha] = 255;
+  for (const std::string& file : {webp, LossyWebp(Busy(600, 900, 2)), LossyWebp(opaque)}) {
+    const auto whole = Image::Decode(file);
+    ASSERT_TRUE(whole);
+    PictureReader reader(file);
+    int steps = 1;
+    for (; !reader.Step(1e-4); ++steps) ASSERT_LT(steps, 100000);
+    EXPECT_GT(steps, 3);
+    EXPECT_EQ(reader.Bytes(), whole->rgba.size());
+    const auto sliced = reader.Take();
+    ASSERT_TRUE(sliced);
+    EXPECT_EQ(sliced->width, 600);
+    EXPECT_EQ(sliced->rgba, whole->rgba);
+  }
 
   const struct {
     const char* kind;
