@@ -44,19 +44,32 @@ std::string LosslessWebp(const Image& image) {
   return bytes;
 }
 
+std::string LossyWebp(const Image& image) {
+  std::uint8_t* output = nullptr;
+  const std::size_t size = WebPEncodeRGBA(image.rgba.data(), image.width, image.height, 4 * image.width, 80, &output);
+  std::string bytes(reinterpret_cast<const char*>(output), size);
+  WebPFree(output);
+  return bytes;
+}
+
 TEST(PictureReaderTest, SlicesGiveWhatOneDecodingGivesAndABrokenFileGivesNothing) {
   const std::string webp = LosslessWebp(Busy(600, 900, 1));
-  const auto whole = Image::Decode(webp);
-  ASSERT_TRUE(whole);
-  PictureReader reader(webp);
-  int steps = 1;
-  for (; !reader.Step(1e-4); ++steps) ASSERT_LT(steps, 100000);
-  EXPECT_GT(steps, 3);
-  EXPECT_EQ(reader.Bytes(), whole->rgba.size());
-  const auto sliced = reader.Take();
-  ASSERT_TRUE(sliced);
-  EXPECT_EQ(sliced->width, 600);
-  EXPECT_EQ(sliced->rgba, whole->rgba);
+  // Lossy, with its alphas in a chunk of their own before the picture's, and without.
+  Image opaque = Busy(600, 900, 3);
+  for (std::size_t alpha = 3; alpha < opaque.rgba.size(); alpha += 4) opaque.rgba[alpha] = 255;
+  for (const std::string& file : {webp, LossyWebp(Busy(600, 900, 2)), LossyWebp(opaque)}) {
+    const auto whole = Image::Decode(file);
+    ASSERT_TRUE(whole);
+    PictureReader reader(file);
+    int steps = 1;
+    for (; !reader.Step(1e-4); ++steps) ASSERT_LT(steps, 100000);
+    EXPECT_GT(steps, 3);
+    EXPECT_EQ(reader.Bytes(), whole->rgba.size());
+    const auto sliced = reader.Take();
+    ASSERT_TRUE(sliced);
+    EXPECT_EQ(sliced->width, 600);
+    EXPECT_EQ(sliced->rgba, whole->rgba);
+  }
 
   const struct {
     const char* kind;
@@ -88,9 +101,9 @@ class PicturesAheadTest : public EngineTest {
   }
 
   /// A picture as large as the screen, from a file of its own.
-  std::shared_ptr<Texture> Picture(const std::string& name, int seed) {
+  std::shared_ptr<Texture> Picture(const std::string& name, int seed, glm::ivec2 pixels = {540, 960}) {
     const auto file = DataFolder() / (name + ".webp");
-    EXPECT_TRUE(ReplaceFile(file, LosslessWebp(Busy(540, 960, seed))));
+    EXPECT_TRUE(ReplaceFile(file, LosslessWebp(Busy(pixels.x, pixels.y, seed))));
     return std::make_shared<Texture>(kScreenSize, file);
   }
 
@@ -148,35 +161,38 @@ TEST_F(PicturesAheadTest, WhatDoesNotFitWaitsForWhatCameBeforeAndWhatIsNoLongerE
 }
 
 TEST_F(PicturesAheadTest, APictureAsLargeAsOneDrawnFromACopyIsCopiedAheadAsThatOneWasAndDrawsAsIfReadInItsFrame) {
-  // A window that shows the pictures smaller than they are, which draws them from copies of the size it shows.
+  // A window that shows the pictures smaller than they are, which draws them from copies of the size it shows: of the
+  // pictures themselves, and of them halved.
   Display::UseOffscreen(360);
   Sprite& background = Scene::Interface().AddChild("Background").Add<Sprite>();
-  background.SetTexture(Picture("living_room", 1));
-  Renderer::DrawFrame();
-  const struct {
-    const char* drawn;
-    Vec3 at;
-    float scale;
-  } cases[] = {
-      {"as the one before", Vec3(0), 1},
-      {"larger, elsewhere, from the file again", Vec3(13.3f, -7.6f, 0), 1.1f},
-  };
-  for (const auto& [drawn, at, scale] : cases) {
-    const auto kitchen = Picture("kitchen", 2);
-    PicturesAhead::Expect({kitchen});
-    ReadAll();
-    // The copy is all that is kept of it: the window's pixels and a rim.
-    EXPECT_EQ(kitchen->BytesAhead(), 4u * 362 * 642) << drawn;
-    if (scale == 1) std::filesystem::remove(DataFolder() / "kitchen.webp");
-    background.object().position = at;
-    background.object().SetScale(scale);
-    background.SetTexture(kitchen);
-    const Image ahead = Renderer::Screenshot();
-    EXPECT_EQ(kitchen->BytesAhead(), 0u) << drawn;
-    background.SetTexture(Picture("kitchen_read_in_its_frame", 2));
-    EXPECT_EQ(ahead.rgba, Renderer::Screenshot().rgba) << drawn;
-    background.object().position = Vec3(0);
-    background.object().SetScale(1);
+  for (const glm::ivec2 pixels : {glm::ivec2(540, 960), glm::ivec2(1200, 2134)}) {
+    background.SetTexture(Picture("living_room", 1, pixels));
+    Renderer::DrawFrame();
+    const struct {
+      const char* drawn;
+      Vec3 at;
+      float scale;
+    } cases[] = {
+        {"as the one before", Vec3(0), 1},
+        {"larger, elsewhere, from the file again", Vec3(13.3f, -7.6f, 0), 1.1f},
+    };
+    for (const auto& [drawn, at, scale] : cases) {
+      const auto kitchen = Picture("kitchen", 2, pixels);
+      PicturesAhead::Expect({kitchen});
+      ReadAll();
+      // The copy is all that is kept of it: the window's pixels and a rim.
+      EXPECT_EQ(kitchen->BytesAhead(), 4u * 362 * 642) << drawn << " " << pixels.x;
+      if (scale == 1) std::filesystem::remove(DataFolder() / "kitchen.webp");
+      background.object().position = at;
+      background.object().SetScale(scale);
+      background.SetTexture(kitchen);
+      const Image ahead = Renderer::Screenshot();
+      EXPECT_EQ(kitchen->BytesAhead(), 0u) << drawn << " " << pixels.x;
+      background.SetTexture(Picture("kitchen_read_in_its_frame", 2, pixels));
+      EXPECT_EQ(ahead.rgba, Renderer::Screenshot().rgba) << drawn << " " << pixels.x;
+      background.object().position = Vec3(0);
+      background.object().SetScale(1);
+    }
   }
 }
 

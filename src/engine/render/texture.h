@@ -161,10 +161,14 @@ class Texture {
   struct CopyAhead {
     int level = 0;
     Fit fit;
-    /// The level's pixels, until the copy has been made from them.
-    Image from;
+    /// Until the copy is made, what makes it from the rows of the pixels read ahead, halved, bled and sampled a few
+    /// rows at a time, and how many of those it has taken.
+    std::unique_ptr<RowsInto> rows;
+    int rows_taken = 0;
+    /// The copy, once made.
     Image pixels;
-    int rows_made = 0;
+    /// Takes so many more rows of the pixels read ahead; the copy is made once it has taken them all.
+    void Take(const Image& from, int count);
   };
   /// How the last copy of a picture so many pixels wide and high was made, as the backgrounds of rooms are all drawn.
   static std::map<std::pair<int, int>, std::pair<int, Fit>>& CopiesMade();

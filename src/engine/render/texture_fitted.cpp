@@ -48,8 +48,8 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
     Retire(_fitted);
     return nullptr;
   }
-  const bool ready = _copy_ahead && _copy_ahead->level == level && _copy_ahead->fit.Near(fit) &&
-                     !_copy_ahead->pixels.rgba.empty() && _copy_ahead->rows_made == _copy_ahead->pixels.height;
+  const bool ready = _copy_ahead && _copy_ahead->level == level && _copy_ahead->fit.Near(fit) && !_copy_ahead->rows &&
+                     !_copy_ahead->pixels.rgba.empty();
   if (!ready && PicturesAhead::Active() && IsUploaded()) {
     // Where levels are made after frames, so is the copy of a picture that is on screen already: until it is made,
     // the picture is drawn as it was while it moved.
@@ -68,11 +68,12 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   Retire(_levels[level]);
   auto made = std::move(_copy_ahead);
   // One whose level has not been made yet is left to copy(), which takes the pixels read ahead.
-  if (made && !made->pixels.rgba.empty() && made->level == level && made->fit.Near(fit)) {
-    // What is left of a copy that was being made ahead is made now.
-    if (made->rows_made < made->pixels.height) {
-      const Sampling sampling = SamplingOf(made->from, made->fit.edges);
-      made->from.SampleRows(made->pixels, made->rows_made, made->pixels.height, sampling.first, sampling.step);
+  if (made && made->level == level && made->fit.Near(fit) &&
+      (made->rows ? _ahead.has_value() : !made->pixels.rgba.empty())) {
+    // What is left of a copy that was being made ahead is made now, from the rows read ahead that it has not taken.
+    if (made->rows) {
+      made->Take(*_ahead, _ahead->height);
+      _ahead.reset();
     }
   } else {
     made.reset();

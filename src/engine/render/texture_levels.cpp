@@ -258,7 +258,6 @@ bool Texture::MakeLevelAhead(double seconds) {
     _copy_ahead->level = ahead.level;
     _copy_ahead->fit = *ahead.fit;
     _copy_ahead->pixels = std::move(ahead.copy);
-    _copy_ahead->rows_made = _copy_ahead->pixels.height;
     return true;
   }
   _levels[ahead.level] = Display::Current().Upload(from);

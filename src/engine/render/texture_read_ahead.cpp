@@ -1,9 +1,9 @@
 // Reading a picture's file before its first drawing, a slice after each frame, with the copy fitted to the window
 // that a picture of its size was last drawn from.
 
+#include <algorithm>
 #include <chrono>
 #include <map>
-#include <tuple>
 #include <utility>
 
 #include "engine/render/pictures_ahead.h"
@@ -30,11 +30,19 @@ bool Texture::ReadAhead(double seconds) {
   if (_width == 0) Survey(*image);
   _ahead = std::move(image);
   // A picture as large as one that was drawn from a copy, as a room's background is, will likely be drawn as that one
-  // was: its copy is made ahead too, in the slices that follow.
+  // was: its copy is made ahead too, in the slices that follow, from the rows of the pixels read, which are kept until
+  // then.
   const auto made = CopiesMade().find({_width, _height});
   if (_plain || !_parts.empty() || made == CopiesMade().end()) return true;
   _copy_ahead = std::make_unique<CopyAhead>();
-  std::tie(_copy_ahead->level, _copy_ahead->fit) = made->second;
+  auto& [level, fit] = made->second;
+  _copy_ahead->level = level;
+  _copy_ahead->fit = fit;
+  const Sampling sampled = SamplingOf({Halvings(_ahead->width, level), Halvings(_ahead->height, level), {}}, fit.edges);
+  // Bled as LevelPixels bleeds a level: that of an opaque picture stays as it is.
+  _copy_ahead->rows =
+      std::make_unique<RowsInto>(_ahead->width, _ahead->height, level, true,
+                                 RowsInto::Sampling{fit.pixels.x, fit.pixels.y, sampled.first, sampled.step});
   return false;
 }
 
@@ -42,28 +50,31 @@ bool Texture::MakeCopyAhead(double seconds) {
   using Clock = std::chrono::steady_clock;
   const auto end = PicturesAhead::SliceEnd(seconds);
   CopyAhead& copy = *_copy_ahead;
-  if (_ahead) {
-    // The level's pixels take a slice of their own.
-    copy.from = LevelPixels(copy.level, std::exchange(_ahead, std::nullopt));
-    copy.pixels = Image::Blank(copy.fit.pixels.x, copy.fit.pixels.y);
-    return false;
-  }
-  // A few rows at a time, which take a phone's browser well under a millisecond.
+  // A few rows at a time, which take a phone's browser well under a millisecond, so that a slice ends within its
+  // time: the whole of a background's level took several times a slice.
   constexpr int kRows = 16;
-  const Sampling sampling = SamplingOf(copy.from, copy.fit.edges);
-  while (copy.rows_made < copy.pixels.height) {
+  while (copy.rows && _ahead) {
     if (Clock::now() >= end) return false;
-    const int bottom = std::min(copy.rows_made + kRows, copy.pixels.height);
-    copy.from.SampleRows(copy.pixels, copy.rows_made, bottom, sampling.first, sampling.step);
-    copy.rows_made = bottom;
+    copy.Take(*_ahead, kRows);
+    if (!copy.rows) _ahead.reset();
   }
-  copy.from = {};
   return true;
+}
+
+void Texture::CopyAhead::Take(const Image& from, int count) {
+  const int bottom = std::min(rows_taken + count, from.height);
+  for (; rows_taken < bottom; ++rows_taken) rows->Take(from.At(0, rows_taken));
+  if (rows_taken < from.height) return;
+  pixels = rows->Made();
+  rows.reset();
 }
 
 std::size_t Texture::BytesAhead() const {
   if (_page) return _page->BytesAhead();
-  const std::size_t copy = _copy_ahead ? _copy_ahead->from.rgba.size() + _copy_ahead->pixels.rgba.size() : 0;
+  const auto made = [](const CopyAhead& copy) {
+    return copy.rows ? 4 * static_cast<std::size_t>(copy.fit.pixels.x) * copy.fit.pixels.y : copy.pixels.rgba.size();
+  };
+  const std::size_t copy = _copy_ahead ? made(*_copy_ahead) : 0;
   return copy + (_ahead ? _ahead->rgba.size() : _reader ? _reader->Bytes() : 0);
 }
 
