@@ -444,12 +444,20 @@ void GlDisplay::DrawBars() {
     from = &*half;
   }
   Aim(Target{});
-  // The room, as if it went on past the canvas: the blur covers the window, centred on the canvas.
+  // The room, as if it went on past the canvas: the blur covers the window, centred on the canvas. It is drawn only in
+  // the bars, clipped to each: the canvas is copied over the rest, and the blur under it was a whole canvas of pixels
+  // more in each frame for the process that draws.
   const float cover = std::max(_output.x / kScreenSize.x, _output.y / kScreenSize.y);
   const Vec2 size = kScreenSize * cover, corner = (_output - size) / 2.f;
   constexpr float kBar = kBarBrightness / 255.f;
-  Copy(from->texture, from->width, from->height, nullptr, {corner.x, corner.y, size.x, size.y}, {kBar, kBar, kBar, 1},
-       false);
+  const SDL_Rect canvas{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h};
+  for (const SDL_Rect& bar : Bars(canvas, _output)) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    _scissor = Clip{bar.x, bar.y, bar.w, bar.h};
+    Copy(from->texture, from->width, from->height, nullptr, {corner.x, corner.y, size.x, size.y}, {kBar, kBar, kBar, 1},
+         false);
+  }
+  _scissor.reset();
   DrawArounds();
   Copy(_canvas.texture, _canvas.width, _canvas.height, nullptr,
        {_corner.x, _corner.y, static_cast<float>(_canvas_pixels.w), static_cast<float>(_canvas_pixels.h)}, Color{},
