@@ -70,9 +70,9 @@ class Component : public Tracked {
   virtual void OnShow() {}
   /// Once, after the first OnShow, before its first OnFrame.
   virtual void OnStart() {}
-  virtual void OnFrame() {}
+  virtual void OnFrame() { _steps_frames = false; }
   /// After every OnFrame, delayed call, routine and tween of the frame.
-  virtual void OnLateFrame() {}
+  virtual void OnLateFrame() { _steps_late_frames = false; }
   virtual void OnHide() {}
   virtual void OnPause() {}
   virtual void OnResume() {}
@@ -90,6 +90,9 @@ class Component : public Tracked {
   Object* _object;
   long _serial;
   bool _enabled = true, _adopted = false, _created = false, _shown = false, _started = false, _listed = false;
+  /// Cleared by the steps that do nothing, once each has run: most components have neither, and a frame's two walks
+  /// over hundreds of them need not call them again.
+  bool _steps_frames = true, _steps_late_frames = true;
 };
 
 }  // namespace engine

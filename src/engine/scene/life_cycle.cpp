@@ -152,10 +152,10 @@ void LifeCycle::RunStarts() {
   }
 }
 
-void LifeCycle::RunOnStarted(StepMethod step) {
+void LifeCycle::RunOnStarted(StepMethod step, bool Component::*steps) {
   const auto& listed = TheState().listed;
   for (std::size_t i = 0, count = listed.size(); i < count; ++i) {
-    if (listed[i]->_shown && listed[i]->_started) Run(*listed[i], step);
+    if (listed[i]->_shown && listed[i]->_started && listed[i]->*steps) Run(*listed[i], step);
   }
 }
 

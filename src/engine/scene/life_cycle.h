@@ -20,8 +20,8 @@ class LifeCycle {
   static void FreeDestroyed();
 
   static void RunStarts();
-  static void RunFrame() { RunOnStarted(&Component::OnFrame); }
-  static void RunLateFrame() { RunOnStarted(&Component::OnLateFrame); }
+  static void RunFrame() { RunOnStarted(&Component::OnFrame, &Component::_steps_frames); }
+  static void RunLateFrame() { RunOnStarted(&Component::OnLateFrame, &Component::_steps_late_frames); }
   static void RunPause() { RunInStartOrder(&Component::OnPause); }
   static void RunResume() { RunInStartOrder(&Component::OnResume); }
   static void RunQuit() { RunInStartOrder(&Component::OnQuit); }
@@ -35,7 +35,8 @@ class LifeCycle {
   static void Sync(Component& component);
   static void MarkDestroyed(Object& object);
   static void EndLifetimes(Object& object);
-  static void RunOnStarted(StepMethod step);
+  /// Only on those whose step does something, as `steps` says.
+  static void RunOnStarted(StepMethod step, bool Component::*steps);
   static void RunInStartOrder(StepMethod step);
   static std::vector<Component*> InStartOrder(bool unstarted_only);
 };

@@ -298,7 +298,17 @@ bool GlDisplay::PrepareBars() {
     _aim = Target{};
     return complete;
   };
-  if (!make(_canvas, width, height)) return false;
+  // The canvas is drawn into the window where it lies, and copied from there for the blur: drawn into a texture of its
+  // own, it was copied into the window once more in each frame, a whole canvas of pixels more for the process that
+  // draws. The window has no alpha.
+  if (!_canvas.texture || _canvas.width != width || _canvas.height != height) {
+    Flush();
+    Destroy(_canvas.framebuffer, _canvas.texture);
+    _canvas.texture = MakeTexture(width, height, GL_RGB);
+    _bound = _canvas.texture;
+    _canvas.width = width;
+    _canvas.height = height;
+  }
   // Each half averages exactly two by two pixels of the one before, so the smallest is the mean of its part of the
   // room, and not a few pixels picked from it, which would flicker as he moves.
   std::size_t count = 0;
@@ -426,10 +436,17 @@ void GlDisplay::Copy(GLuint texture, int texture_width, int texture_height, cons
 }
 
 void GlDisplay::DrawBars() {
+  // The canvas's pixels as the window has them, its rows from the bottom: the first half turns them the right way up.
+  const SDL_Rect canvas{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h};
+  Flush();
+  UseTexture(_canvas.texture);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, canvas.x, GlRow(canvas), canvas.w, canvas.h);
   const Target* from = &_canvas;
-  const auto copy = [this](const Target& source, const Target& into) {
+  const SDL_Rect upside_down{0, _canvas.height, _canvas.width, -_canvas.height};
+  const auto part = [&](const Target& source) { return &source == &_canvas ? &upside_down : nullptr; };
+  const auto copy = [&](const Target& source, const Target& into) {
     Aim(into);
-    Copy(source.texture, source.width, source.height, nullptr,
+    Copy(source.texture, source.width, source.height, part(source),
          {0, 0, static_cast<float>(into.width), static_cast<float>(into.height)}, Color{}, false);
   };
   for (const Target& half : _halves) {
@@ -444,16 +461,20 @@ void GlDisplay::DrawBars() {
     from = &*half;
   }
   Aim(Target{});
-  // The room, as if it went on past the canvas: the blur covers the window, centred on the canvas.
+  // The room, as if it went on past the canvas: the blur covers the window, centred on the canvas. It is drawn only in
+  // the bars, clipped to each: the canvas lies over the rest, where the blur was a whole canvas of pixels more in each
+  // frame for the process that draws.
   const float cover = std::max(_output.x / kScreenSize.x, _output.y / kScreenSize.y);
   const Vec2 size = kScreenSize * cover, corner = (_output - size) / 2.f;
   constexpr float kBar = kBarBrightness / 255.f;
-  Copy(from->texture, from->width, from->height, nullptr, {corner.x, corner.y, size.x, size.y}, {kBar, kBar, kBar, 1},
-       false);
+  for (const SDL_Rect& bar : Bars(canvas, _output)) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    _scissor = Clip{bar.x, bar.y, bar.w, bar.h};
+    Copy(from->texture, from->width, from->height, part(*from), {corner.x, corner.y, size.x, size.y},
+         {kBar, kBar, kBar, 1}, false);
+  }
+  _scissor.reset();
   DrawArounds();
-  Copy(_canvas.texture, _canvas.width, _canvas.height, nullptr,
-       {_corner.x, _corner.y, static_cast<float>(_canvas_pixels.w), static_cast<float>(_canvas_pixels.h)}, Color{},
-       false);
 }
 
 void GlDisplay::DrawArounds() {
@@ -507,7 +528,7 @@ void GlDisplay::DrawArounds() {
 }
 
 SDL_FPoint GlDisplay::ToPixels(Vec2 screen) const {
-  return {_drawn_corner.x + screen.x * _scale, _drawn_corner.y + (kScreenSize.y - screen.y) * _scale};
+  return {_corner.x + screen.x * _scale, _corner.y + (kScreenSize.y - screen.y) * _scale};
 }
 
 SDL_Rect GlDisplay::ToPixels(const Rect& screen) const {
@@ -560,14 +581,15 @@ void GlDisplay::Update(DeviceTexture* texture, const Image& image, int left, int
 void GlDisplay::BeginFrame() {
   if (TakeContextRestored()) Restore();
   MeasureWindow();
-  // A window of the canvas's own shape, give or take a pixel of rounding, has no bars, and is drawn into directly.
+  // A window of the canvas's own shape, give or take a pixel of rounding, has no bars.
   const Vec2 spare = _output - kScreenSize * _scale;
   _barred = std::max(spare.x, spare.y) > 1.5f && PrepareBars();
   _arounds.clear();
-  Aim(_barred ? _canvas : Target{});
-  _drawn_corner = _barred ? Vec2(0) : _corner;
-  // The whole target is cleared, whatever the last frame clipped to.
-  SetScissor(std::nullopt);
+  Aim(Target{});
+  // The whole canvas is cleared, whatever the last frame clipped to; the bars are drawn over whole.
+  SetScissor(_barred ? std::optional(Clip{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w,
+                                          _canvas_pixels.h})
+                     : std::nullopt);
   glClearColor(0x2B / 255.f, 0x1B / 255.f, 0x3D / 255.f, 1.f);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -629,7 +651,9 @@ Image GlDisplay::Read(const SDL_Rect& area) {
 }
 
 Image GlDisplay::ReadPixels() {
-  Image image = Read(_barred ? _canvas_pixels : ToPixels(Rect{Vec2(0), kScreenSize}));
+  Image image = Read(
+      _barred ? SDL_Rect{static_cast<int>(_corner.x), static_cast<int>(_corner.y), _canvas_pixels.w, _canvas_pixels.h}
+              : ToPixels(Rect{Vec2(0), kScreenSize}));
   for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) image.rgba[alpha] = 255;
   return image;
 }

@@ -51,7 +51,7 @@ class GlDisplay final : public WindowDisplay {
   /// Whether a batch that is queued draws from the texture.
   bool Queued(GLuint texture) const;
 
-  /// What a frame draws into: the window, or a texture of its own.
+  /// What is drawn into: the window, or a half of the blur behind the bars.
   struct Target {
     GLuint framebuffer = 0, texture = 0;
     int width = 0, height = 0;
@@ -107,8 +107,8 @@ class GlDisplay final : public WindowDisplay {
   bool _projected[2] = {false, false};
   GLuint _vertex_buffer = 0, _index_buffer = 0;
   Vec2 _output{1}, _corner{0};
-  Vec2 _drawn_corner{0};
   float _scale = 1;
+  /// The canvas's pixels as the window has them, copied for the blur behind the bars.
   Target _canvas;
   SDL_Rect _canvas_pixels{0, 0, 1, 1};
   std::vector<Target> _halves;
