@@ -281,14 +281,19 @@ bool GlDisplay::PrepareBars() {
   const auto covered = [](float pixels) { return std::max(static_cast<int>(pixels + 1e-3f), 1); };
   int width = covered(kScreenSize.x * _scale), height = covered(kScreenSize.y * _scale);
   _canvas_pixels = {0, 0, width, height};
-  const auto make = [this](Target& target, int target_width, int target_height) {
-    if (target.texture && target.width == target_width && target.height == target_height) return true;
+  // Whether the target's texture had to be made again, at that size.
+  const auto remade = [this](Target& target, int target_width, int target_height, GLenum format) {
+    if (target.texture && target.width == target_width && target.height == target_height) return false;
     Flush();
     Destroy(target.framebuffer, target.texture);
-    target.texture = MakeTexture(target_width, target_height, GL_RGBA);
+    target.texture = MakeTexture(target_width, target_height, format);
     _bound = target.texture;
     target.width = target_width;
     target.height = target_height;
+    return true;
+  };
+  const auto make = [this, &remade](Target& target, int target_width, int target_height) {
+    if (!remade(target, target_width, target_height, GL_RGBA)) return true;
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
@@ -301,14 +306,7 @@ bool GlDisplay::PrepareBars() {
   // The canvas is drawn into the window where it lies, and copied from there for the blur: drawn into a texture of its
   // own, it was copied into the window once more in each frame, a whole canvas of pixels more for the process that
   // draws. The window has no alpha.
-  if (!_canvas.texture || _canvas.width != width || _canvas.height != height) {
-    Flush();
-    Destroy(_canvas.framebuffer, _canvas.texture);
-    _canvas.texture = MakeTexture(width, height, GL_RGB);
-    _bound = _canvas.texture;
-    _canvas.width = width;
-    _canvas.height = height;
-  }
+  remade(_canvas, width, height, GL_RGB);
   // Each half averages exactly two by two pixels of the one before, so the smallest is the mean of its part of the
   // room, and not a few pixels picked from it, which would flicker as he moves.
   std::size_t count = 0;
