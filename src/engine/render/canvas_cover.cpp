@@ -40,7 +40,9 @@ bool Upright(const Vertex* quad) {
 }
 
 void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
-  std::vector<Rect> left;
+  // Swapped with the pieces, so that neither is made anew for each quad cut.
+  static auto& left = *new std::vector<Rect>;
+  left.clear();
   for (const Rect& piece : pieces) {
     const Rect common = piece.Intersection(hole);
     if (common.Empty()) {
@@ -52,7 +54,7 @@ void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
     if (piece.min.x < common.min.x) left.push_back({{piece.min.x, common.min.y}, {common.min.x, common.max.y}});
     if (common.max.x < piece.max.x) left.push_back({{common.max.x, common.min.y}, {piece.max.x, common.max.y}});
   }
-  if (left.size() <= kMostPieces) pieces = std::move(left);
+  if (left.size() <= kMostPieces) pieces.swap(left);
 }
 
 std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
@@ -169,9 +171,11 @@ void Canvas::Cull() {
     /// frame must not be; it is left out only where it lies in the hole whole.
     bool turned = false;
   };
-  std::vector<Hole> holes;
-  std::vector<Rect> pieces;
-  std::vector<std::array<Vertex, 4>> kept;
+  // Kept from frame to frame, as they are of much the same length each time: made anew, each grew a step at a time.
+  static auto& holes = *new std::vector<Hole>;
+  static auto& pieces = *new std::vector<Rect>;
+  static auto& kept = *new std::vector<std::array<Vertex, 4>>;
+  holes.clear();
   // The quads of one drawing lie side by side, and each may count on the others to hide what lies along its sides.
   const auto hides = [&](const Rect& area, int drawing) {
     return [&area, drawing](const Hole& hole) {
