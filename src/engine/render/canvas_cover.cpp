@@ -40,9 +40,7 @@ bool Upright(const Vertex* quad) {
 }
 
 void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
-  // Swapped with the pieces, so that neither is made anew for each quad cut.
-  static auto& left = *new std::vector<Rect>;
-  left.clear();
+  std::vector<Rect> left;
   for (const Rect& piece : pieces) {
     const Rect common = piece.Intersection(hole);
     if (common.Empty()) {
@@ -54,7 +52,7 @@ void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
     if (piece.min.x < common.min.x) left.push_back({{piece.min.x, common.min.y}, {common.min.x, common.max.y}});
     if (common.max.x < piece.max.x) left.push_back({{common.max.x, common.min.y}, {piece.max.x, common.max.y}});
   }
-  if (left.size() <= kMostPieces) pieces.swap(left);
+  if (left.size() <= kMostPieces) pieces = std::move(left);
 }
 
 std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece) {
@@ -171,11 +169,9 @@ void Canvas::Cull() {
     /// frame must not be; it is left out only where it lies in the hole whole.
     bool turned = false;
   };
-  // Kept from frame to frame, as they are of much the same length each time: made anew, each grew a step at a time.
-  static auto& holes = *new std::vector<Hole>;
-  static auto& pieces = *new std::vector<Rect>;
-  static auto& kept = *new std::vector<std::array<Vertex, 4>>;
-  holes.clear();
+  std::vector<Hole> holes;
+  std::vector<Rect> pieces;
+  std::vector<std::array<Vertex, 4>> kept;
   // The quads of one drawing lie side by side, and each may count on the others to hide what lies along its sides.
   const auto hides = [&](const Rect& area, int drawing) {
     return [&area, drawing](const Hole& hole) {
