@@ -61,7 +61,7 @@ void Canvas::Recycle() {
 
 Canvas::Batch& Canvas::NewBatch(DeviceTexture* texture, bool solid, bool pixel_for_pixel, bool veil) {
   std::vector<Batch>& spare = KeptBetweenFrames().spare;
-  if (spare.empty()) return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, veil});
+  if (spare.empty()) return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, veil, true});
   Batch& batch = _queued.emplace_back(std::move(spare.back()));
   spare.pop_back();
   batch.texture = texture;
@@ -69,6 +69,7 @@ Canvas::Batch& Canvas::NewBatch(DeviceTexture* texture, bool solid, bool pixel_f
   batch.pixel_for_pixel = pixel_for_pixel;
   batch.clip = _clip;
   batch.veil = veil;
+  batch.opaque = true;
   batch.areas.clear();
   batch.vertices.clear();
   batch.covers.clear();
@@ -210,6 +211,7 @@ void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Co
   }
   batch.areas.push_back(area);
   batch.covers.push_back(cover);
+  batch.opaque &= cover.hides;
   const auto uv = Corners(part);
   const Vec2 window_size = window.Size();
   for (int i = 0; i < 4; ++i) {
@@ -262,7 +264,9 @@ void Canvas::Send(Batch& batch, const Rect& within) {
   _filled += Filled(batch.vertices, clip) / Area({Vec2(0), kScreenSize});
   // The display filters a texture as it said when the batch was queued.
   if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
-  _display.DrawQuads(batch.texture, batch.vertices, clip, batch.solid);
+  // Where the solid parts of pictures join the see-through ones, a batch whose quads all lie in solid parts, such as a
+  // room's background, is still drawn unblended: blending reads back every pixel that it fills.
+  _display.DrawQuads(batch.texture, batch.vertices, clip, batch.solid || (!kSolidIsCheaper && batch.opaque));
   if (batch.texture) std::swap(batch.texture->pixel_for_pixel, batch.pixel_for_pixel);
   ++_batches;
 }

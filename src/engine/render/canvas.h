@@ -123,6 +123,8 @@ class Canvas {
     std::vector<Cover> covers;
     /// A plain colour over the whole canvas, which nothing drawn after it joins.
     bool veil = false;
+    /// Every quad of it hides what lies under it, so that it draws the same unblended.
+    bool opaque = false;
   };
   /// The batch that a quad covering `area` goes to: the latest of the last few that take its texture, blending, clip
   /// and filtering, if nothing queued after it lies under the quad; or else a new one.
