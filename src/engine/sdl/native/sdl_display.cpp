@@ -63,10 +63,13 @@ std::vector<std::function<void()>>& Display::Closing() {
 }
 
 void Display::UseOffscreen(int width) {
+  UseOffscreen(width, static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x)));
+}
+
+void Display::UseOffscreen(int width, int height) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
-  const int height = static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x));
   Offscreen() = std::make_unique<SdlDisplay>("", width, height, SDL_WINDOW_HIDDEN);
 }
 
@@ -259,6 +262,8 @@ void SdlDisplay::Update(DeviceTexture* texture, const Image& image, int left, in
 }
 
 void SdlDisplay::BeginFrame() {
+  // SDL measures the texture drawn into, where a frame that was not presented left it so.
+  SDL_SetRenderTarget(_renderer, nullptr);
   MeasureWindow();
   // A window of the canvas's own shape, give or take a pixel of rounding, has no bars, and is drawn into directly.
   const Vec2 spare = _output - kScreenSize * _scale;
