@@ -154,6 +154,37 @@ TEST_F(RenderTest, TheRoomUnderAStillVeilIsDrawnOnceAndLooksTheSameWhereItMoves)
   }
 }
 
+TEST_F(RenderTest, TheRoomKeptUnderAVeilInAWindowWithBarsIsTheRoomDrawnWhole) {
+  // A wide window, where the canvas is drawn beside bars, at a scale that puts its edges between pixels.
+  Display::UseOffscreen(1200, 600);
+  Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
+  Picture(Scene::Interface(), {0, 100}, {500, 700}, Stripes(140)).depth = -40;
+  Object& mover = Picture(Scene::Interface(), {-150, 250}, {90, 130});
+  Object& popup = Scene::Interface().AddChild("Popup");
+  popup.depth = 10;
+  Object& veil = Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
+  Object& panel = Box(popup, {0, -50}, {300, 300}, kGreen);
+  Picture(popup, {20, -40}, {120, 80});
+
+  const float drawn_whole = (Renderer::DrawFrame(), Renderer::ScreensFilled());
+  for (Vec3 step : {Vec3(0), Vec3(7.3f, 3.1f, 0)}) {
+    mover.position += step;
+    panel.position.x += step.x;
+    for (int frame = 0; frame < 6; ++frame) Renderer::DrawFrame();
+    const Image kept = Renderer::Screenshot();
+    EXPECT_LT(Renderer::ScreensFilled(), drawn_whole - 0.5f);
+    // Without a veil for a frame, nothing is kept, and the next frame draws the room whole.
+    veil.Hide();
+    Renderer::DrawFrame();
+    veil.Show();
+    const Image whole = Renderer::Screenshot();
+    EXPECT_FLOAT_EQ(Renderer::ScreensFilled(), drawn_whole);
+    ASSERT_EQ(kept.width, whole.width);
+    ASSERT_EQ(kept.height, whole.height);
+    EXPECT_TRUE(kept.rgba == whole.rgba) << step.x;
+  }
+}
+
 TEST_F(RenderTest, TheRoomUnderACutScenesDuskIsKeptWhileAFigureMovesInFrontOfIt) {
   Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
   Picture(Scene::Interface(), {0, 100}, {500, 700}, Stripes(140)).depth = -40;

@@ -1,5 +1,7 @@
 #include "engine/sdl/native/sdl_display.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,6 +15,30 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+
+/// What reading the canvas straight into a texture takes of OpenGL, where SDL's renderer draws through it. Each of the
+/// renderer's contexts has its own.
+struct GlReading {
+  decltype(&glPixelStorei) pixel_store;
+  decltype(&glReadPixels) read_pixels;
+  decltype(&glTexSubImage2D) sub_image;
+
+  /// For the current context; none where the renderer draws otherwise, or its driver cannot hand rows back from the
+  /// top down.
+  static std::unique_ptr<const GlReading> Of(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name != std::string_view("opengl") ||
+        !SDL_GL_ExtensionSupported("GL_MESA_pack_invert")) {
+      return nullptr;
+    }
+    GlReading gl{reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei")),
+                 reinterpret_cast<decltype(&glReadPixels)>(SDL_GL_GetProcAddress("glReadPixels")),
+                 reinterpret_cast<decltype(&glTexSubImage2D)>(SDL_GL_GetProcAddress("glTexSubImage2D"))};
+    if (!gl.pixel_store || !gl.read_pixels || !gl.sub_image) return nullptr;
+    return std::make_unique<const GlReading>(gl);
+  }
+};
+
 namespace {
 
 SdlDisplay* current = nullptr;
@@ -48,6 +74,38 @@ bool MakeTarget(SDL_Renderer* renderer, SDL_Texture*& texture, int width, int he
   return true;
 }
 
+/// Copies an area of what is drawn into a texture of its size through OpenGL, a band of rows at a time: SDL's own
+/// reading flips and converts each band once more, in a buffer of its own made anew for each. False where the texture
+/// is not one that it can fill so.
+bool ReadInto(const GlReading& gl, SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& area,
+              int output_height) {
+  // What SDL has queued is drawn first: binding a texture draws only what was queued of that one.
+  SDL_RenderFlush(renderer);
+  float width = 0, height = 0;
+  if (SDL_GL_BindTexture(texture, &width, &height) != 0) return false;
+  // A texture of whole-number coordinates is not the two-dimensional one that the copy is made into.
+  if (width != 1 || height != 1) {
+    SDL_GL_UnbindTexture(texture);
+    return false;
+  }
+  // The window's rows lie from the bottom up; a texture drawn into, from the top down, as SDL's.
+  const bool window = !SDL_GetRenderTarget(renderer);
+  constexpr int kRows = 128;
+  std::vector<Uint8> band(static_cast<std::size_t>(area.w) * std::min(kRows, area.h) * 4);
+  gl.pixel_store(GL_PACK_ALIGNMENT, 1);
+  gl.pixel_store(GL_PACK_ROW_LENGTH, 0);
+  gl.pixel_store(GL_UNPACK_ROW_LENGTH, 0);
+  gl.pixel_store(GL_PACK_INVERT_MESA, window ? GL_TRUE : GL_FALSE);
+  for (int top = 0; top < area.h; top += kRows) {
+    const int rows = std::min(kRows, area.h - top), y = area.y + top;
+    gl.read_pixels(area.x, window ? output_height - y - rows : y, area.w, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    gl.sub_image(GL_TEXTURE_2D, 0, 0, top, area.w, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  }
+  gl.pixel_store(GL_PACK_INVERT_MESA, GL_FALSE);
+  SDL_GL_UnbindTexture(texture);
+  return true;
+}
+
 Uint8 ToByte(float channel) { return static_cast<Uint8>((channel > 0 ? std::min(channel, 1.f) : 0) * 255 + 0.5f); }
 
 }  // namespace
@@ -63,10 +121,13 @@ std::vector<std::function<void()>>& Display::Closing() {
 }
 
 void Display::UseOffscreen(int width) {
+  UseOffscreen(width, static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x)));
+}
+
+void Display::UseOffscreen(int width, int height) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
-  const int height = static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x));
   Offscreen() = std::make_unique<SdlDisplay>("", width, height, SDL_WINDOW_HIDDEN);
 }
 
@@ -103,6 +164,7 @@ SdlDisplay::SdlDisplay(const std::string& title, int width, int height, Uint32 w
     if (_window) SDL_DestroyWindow(_window);
   }
   if (!_renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  _gl = GlReading::Of(_renderer);
   MeasureWindow();
   current = this;
 }
@@ -259,6 +321,8 @@ void SdlDisplay::Update(DeviceTexture* texture, const Image& image, int left, in
 }
 
 void SdlDisplay::BeginFrame() {
+  // SDL measures the texture drawn into, where a frame that was not presented left it so.
+  SDL_SetRenderTarget(_renderer, nullptr);
   MeasureWindow();
   // A window of the canvas's own shape, give or take a pixel of rounding, has no bars, and is drawn into directly.
   const Vec2 spare = _output - kScreenSize * _scale;
@@ -330,11 +394,14 @@ Image SdlDisplay::ReadArea(const Rect& screen) {
 std::unique_ptr<DeviceTexture> SdlDisplay::Keep(const Rect& screen) {
   const SDL_Rect area = ToPixels(screen);
   if (area.w <= 0 || area.h <= 0) return Upload(ReadArea(screen));
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+  if (!texture || (_gl && ReadInto(*_gl, _renderer, texture, area, static_cast<int>(_output.y)))) {
+    return std::make_unique<SdlTexture>(texture);
+  }
   // Read whole, the area was held three times over at once: as SDL read it, as it was handed over, and in the texture.
   constexpr int kRows = 64;
-  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
   Image band = Image::Unfilled(area.w, std::min(kRows, area.h));
-  for (int top = 0; texture && top < area.h; top += kRows) {
+  for (int top = 0; top < area.h; top += kRows) {
     const SDL_Rect read{area.x, area.y + top, area.w, std::min(kRows, area.h - top)}, into{0, top, read.w, read.h};
     SDL_RenderReadPixels(_renderer, &read, SDL_PIXELFORMAT_RGBA32, band.rgba.data(), 4 * area.w);
     SDL_UpdateTexture(texture, &into, band.rgba.data(), 4 * area.w);

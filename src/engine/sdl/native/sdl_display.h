@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class SdlDisplay final : public WindowDisplay {
   SDL_Rect _canvas_pixels{0, 0, 1, 1};
   std::vector<SDL_Texture*> _halves;
   bool _barred = false;
+  /// Where what is kept is read through OpenGL itself.
+  std::unique_ptr<const struct GlReading> _gl;
   struct Around {
     DeviceTexture* texture;
     Rect window, screen;
