@@ -39,7 +39,7 @@ class Display {
   static Display& Current();
   /// Sets the size of the off-screen surface, whose height follows from its width.
   static void UseOffscreen(int width);
-  /// An off-screen surface of another shape than the canvas's, which draws bars beside it as a window would (desktop).
+  /// An off-screen surface of another shape than the canvas's, which draws bars beside it as a window would.
   static void UseOffscreen(int width, int height);
   /// Called as a display closes, while what was uploaded to it can still be let go.
   static std::vector<std::function<void()>>& Closing();

@@ -157,12 +157,15 @@ std::vector<std::function<void()>>& Display::Closing() {
 }
 
 void Display::UseOffscreen(int width) {
+  UseOffscreen(width, static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x)));
+}
+
+void Display::UseOffscreen(int width, int height) {
   Offscreen().reset();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL's off-screen driver has no WebGL in a browser, and would draw every pixel in software, many times slower than
   // the game does. The page's own canvas, which nobody need see, is drawn as the game's window is.
   if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit(nullptr) != 0) throw std::runtime_error(SDL_GetError());
-  const int height = static_cast<int>(std::lround(width * kScreenSize.y / kScreenSize.x));
   Offscreen() = std::make_unique<GlDisplay>("", width, height, SDL_WINDOW_HIDDEN);
 }
 
