@@ -50,6 +50,19 @@ class RenderTest : public EngineTest {
     sprite.size = size;
     return sprite.object();
   }
+  struct Popup {
+    Object &mover, &veil, &panel;
+  };
+  /// A picture that moves, under a popup: a veil over the whole canvas, a panel and a picture on it.
+  static Popup UnderAPopup() {
+    Object& mover = Picture(Scene::Interface(), {-150, 250}, {90, 130});
+    Object& popup = Scene::Interface().AddChild("Popup");
+    popup.depth = 10;
+    Object& veil = Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
+    Object& panel = Box(popup, {0, -50}, {300, 300}, kGreen);
+    Picture(popup, {20, -40}, {120, 80});
+    return {mover, veil, panel};
+  }
   /// The colour at a canvas point, as 0xRRGGBB.
   static int At(const Image& shot, int x, int y) {
     const std::uint8_t* pixel = shot.At(288 + x, 512 - y);
@@ -124,12 +137,7 @@ TEST_F(RenderTest, ALargeTextureIsReadOnFirstUseAndLetGoOutOfView) {
 
 TEST_F(RenderTest, TheRoomUnderAStillVeilIsDrawnOnceAndLooksTheSameWhereItMoves) {
   Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
-  Object& mover = Picture(Scene::Interface(), {-150, 250}, {90, 130});
-  Object& popup = Scene::Interface().AddChild("Popup");
-  popup.depth = 10;
-  Object& veil = Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
-  Object& panel = Box(popup, {0, -50}, {300, 300}, kGreen);
-  Picture(popup, {20, -40}, {120, 80});
+  auto [mover, veil, panel] = UnderAPopup();
 
   const Image first = Renderer::Screenshot();
   const float drawn_whole = Renderer::ScreensFilled();
@@ -159,12 +167,7 @@ TEST_F(RenderTest, TheRoomKeptUnderAVeilInAWindowWithBarsIsTheRoomDrawnWhole) {
   Display::UseOffscreen(1200, 600);
   Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
   Picture(Scene::Interface(), {0, 100}, {500, 700}, Stripes(140)).depth = -40;
-  Object& mover = Picture(Scene::Interface(), {-150, 250}, {90, 130});
-  Object& popup = Scene::Interface().AddChild("Popup");
-  popup.depth = 10;
-  Object& veil = Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
-  Object& panel = Box(popup, {0, -50}, {300, 300}, kGreen);
-  Picture(popup, {20, -40}, {120, 80});
+  auto [mover, veil, panel] = UnderAPopup();
 
   const float drawn_whole = (Renderer::DrawFrame(), Renderer::ScreensFilled());
   for (Vec3 step : {Vec3(0), Vec3(7.3f, 3.1f, 0)}) {
