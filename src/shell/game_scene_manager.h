@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -123,7 +124,9 @@ class GameSceneManager final : public engine::Component {
   void CheckAndClearFBCache();
 
   // Rooms.
-  void HandleSceneChange(RoomNames room);
+  /// Shows that room in place of the one shown, letting go of what only the one left showed: what it shows now, or
+  /// what the caller found it showing before it began to change what the room shows.
+  void HandleSceneChange(RoomNames room, std::optional<std::vector<std::shared_ptr<engine::Texture>>> left = {});
   /// Asks for the pictures of the rooms that the row's buttons lead to from here to be read ahead; or, for a popup
   /// that leads elsewhere, of the rooms that it leads to in their stead.
   void ExpectNextRooms(const std::vector<RoomNames>& instead = {});

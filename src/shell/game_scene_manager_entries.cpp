@@ -141,11 +141,14 @@ void GameSceneManager::TravelButtonTapped() {
 void GameSceneManager::GoToTravelLocation(std::shared_ptr<TravelLocation> location) {
   if (!location) return;
   CutSceneManager::instance->StopCutScene();
+  // What is let go as the place opens is what was shown until now, the living room or another place: not the place's
+  // own pictures, which is all that the room would show once it is set.
+  auto left = PicturesOfRoom(CurrentRoom);
   CurrentLocation = location;
   CurrentRoom = Room::Travel;
   CountVisit(location->ShortName());
   MessageBroker::Publish(Messages::TravelLocationTap, "LOC", location->Name());
-  HandleSceneChange(Room::Travel);
+  HandleSceneChange(Room::Travel, std::move(left));
 
   LearnButton->Show();
   MainController::instance->ChangeScene();

@@ -89,7 +89,8 @@ std::span<const GameSceneManager::RoomPlan> GameSceneManager::RoomPlans() {
   return kPlans;
 }
 
-void GameSceneManager::HandleSceneChange(RoomNames room) {
+void GameSceneManager::HandleSceneChange(RoomNames room,
+                                         std::optional<std::vector<std::shared_ptr<engine::Texture>>> left) {
   if (!HasArrived(room)) return;
   const auto plans = RoomPlans();
   const auto found =
@@ -98,11 +99,11 @@ void GameSceneManager::HandleSceneChange(RoomNames room) {
   MainController& tollimo = *MainController::instance;
 
   if (plan.Has(kCare) && !PlayerProfile::ShouldShowTutorial()) HighlightPercentages();
-  const auto left = PicturesOfRoom(CurrentRoom);
+  if (!left) left = PicturesOfRoom(CurrentRoom);
   LeaveRoom();
   EnterRoom(plan);
   engine::Canvas::ForgetKept();
-  engine::Texture::LetGoOfLeft(left, PicturesOfRoom(CurrentRoom));
+  engine::Texture::LetGoOfLeft(*left, PicturesOfRoom(CurrentRoom));
   const bool goToIdleState = CurrentRoom != Room::Bedroom && CurrentRoom != Room::Rain;
   tollimo.SceneChanged(plan.Has(kListens), plan.Has(kFaceOnly), plan.Has(kTouchable), goToIdleState);
   SoundManager::instance->StopSound();

@@ -1,5 +1,7 @@
 #include "character/character_test.h"
 #include "content/travel_location.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/scroll_view.h"
 #include "rooms/travel/travel_loader.h"
 #include "rooms/travel/travel_popup_script.h"
@@ -97,6 +99,24 @@ TEST_F(Travel, ALongListShowsEachPlaceInTheFewRowsItMakes) {
   pilot::Tap("IET-5401");
   ASSERT_TRUE(popup.SelectedLocation);
   EXPECT_EQ(popup.SelectedLocation->Name(), "Place 401");
+}
+
+// A place is a room of its own: what the room left showed is let go as it opens, as leaving any other room does, and
+// not held beside the place's own pictures for as long as a picture out of view is kept.
+TEST_F(Travel, APlaceLetsGoOfTheRoomLeftAsItOpens) {
+  Launch();
+  engine::Renderer::DrawFrame();
+  const auto background = engine::Texture::Named("Bg_LivingRoom");
+  ASSERT_TRUE(background->IsUploaded());
+  pilot::Tap("TravelButton");
+  pilot::Wait(1);
+  engine::Renderer::DrawFrame();
+  ASSERT_TRUE(background->IsUploaded());
+  pilot::Tap("IET-101");
+  ASSERT_EQ(pilot::Room(), "Travel");
+  EXPECT_FALSE(background->IsUploaded());
+  engine::Renderer::DrawFrame();
+  EXPECT_FALSE(background->IsUploaded());
 }
 
 TEST_F(Travel, ALoaderShowsItsButtonOnlyWhereTheFeatureBelongs) {
