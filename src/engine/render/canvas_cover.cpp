@@ -164,7 +164,7 @@ std::vector<Canvas::Hiding> Canvas::HiddenBy(const Vertex* quad, const Rect& cli
 }
 
 Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover, Rect* reach) const {
-  const float scale = _display.Scale(), rounded_edge = kRoundedEdge / scale;
+  const float rounded_edge = kRoundedEdge / _display.Scale();
   // Where the picture goes on opaque, the quads of its other patches are drawn just beyond the side.
   const auto inset = [&](Side side) { return (cover.joined & side) ? -rounded_edge : rounded_edge; };
   const Vec2 rounded(rounded_edge);
@@ -177,11 +177,15 @@ Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover, Rect* reach
   // that the quad hides all of that along an edge of it that it covers up to. Cut there short of the edge, each quad
   // under it would leave a sliver along it, and a few such cuts make too many pieces for any more.
   *reach = hidden;
-  const auto whole = [&](float edge) { return std::abs(edge * scale - std::round(edge * scale)) < 1e-3f; };
+  const auto whole = [](float pixel) { return std::abs(pixel - std::round(pixel)) < 1e-3f; };
+  // The window's pixels run down from the top.
+  const Rect pixels = WindowPixels(clip);
+  const std::array<bool, 2> low{whole(pixels.min.x), whole(pixels.max.y)},
+      high{whole(pixels.max.x), whole(pixels.min.y)};
   constexpr float kPast = 1e9f;
   for (int axis = 0; axis < 2; ++axis) {
-    if (inner.min[axis] <= clip.min[axis] && whole(clip.min[axis])) reach->min[axis] = -kPast;
-    if (inner.max[axis] >= clip.max[axis] && whole(clip.max[axis])) reach->max[axis] = kPast;
+    if (inner.min[axis] <= clip.min[axis] && low[axis]) reach->min[axis] = -kPast;
+    if (inner.max[axis] >= clip.max[axis] && high[axis]) reach->max[axis] = kPast;
   }
   return hidden;
 }
