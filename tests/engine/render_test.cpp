@@ -247,6 +247,40 @@ TEST_F(RenderTest, ATurnedOpaquePictureLeavesOutWhatItHidesAndChangesNoPixelArou
   }
 }
 
+TEST_F(RenderTest, WhatAPopupsSolidRowsHideOfTheVeilAndTheRoomIsLeftOutAndNoPixelAroundThemChanges) {
+  // A room's colour past the canvas's sides and a picture on it, under a veil; over them rows of a popup laid one under
+  // the other, all but the last across the canvas and past its sides, and the last a few pixels short of the right
+  // side, whose gap shows the veil. The picture lies partly under the rows.
+  Box(Scene::Interface(), {0, 0}, kScreenSize * 1.4f, kBlue).depth = -60;
+  Picture(Scene::Interface(), {60, 80}, {200, 300}).depth = -50;
+  Object& popup = Scene::Interface().AddChild("Popup");
+  popup.depth = 10;
+  Box(popup, {0, 0}, kScreenSize * 3.f, Color::Hex(0x241650, 0.72f));
+  Display::UseOffscreen(576);
+  const Image veiled = Renderer::Screenshot();
+  const float veiled_filled = Renderer::ScreensFilled();
+  constexpr int kRows = 6, kRowHeight = 60, kShort = 5;
+  for (int row = 0; row < kRows; ++row) {
+    const float width = row < kRows - 1 ? kScreenSize.x + 40 : kScreenSize.x - 2 * kShort;
+    Box(popup, {row < kRows - 1 ? 0.f : -kShort, 400 - kRowHeight * row}, {width, kRowHeight}, kGreen);
+  }
+  Display::UseOffscreen(576);
+  const Image shot = Renderer::Screenshot();
+  // What the rows cover of the canvas, and of the veil and the room's colour under them, which are drawn no more.
+  const float rows = kRows * kRowHeight * kScreenSize.x / (kScreenSize.x * kScreenSize.y);
+  EXPECT_LT(Renderer::ScreensFilled(), veiled_filled + rows - 1.7f * rows);
+  const int top = 400 + kRowHeight / 2, bottom = 400 - kRowHeight * (kRows - 1) - kRowHeight / 2;
+  for (int y = -510; y < 510; ++y) {
+    for (int x = -288; x < 288; ++x) {
+      const bool in_rows = y > bottom && y < top && (y > bottom + kRowHeight || x < 288 - 2 * kShort - 1);
+      const bool edge = std::abs(y - top) <= 1 || std::abs(y - bottom) <= 1 ||
+                        (y < bottom + kRowHeight + 2 && std::abs(x - (288 - 2 * kShort)) <= 1);
+      if (edge) continue;
+      ASSERT_EQ(At(shot, x, y), in_rows ? 0x00FF00 : At(veiled, x, y)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(RenderTest, ARoomThatKeepsStillIsDrawnOnceAndLooksTheSameWhereItChanges) {
   Picture(Scene::Interface(), {0, 0}, kScreenSize).depth = -50;
   // See-through scenery over the background, which is what a kept room spares.

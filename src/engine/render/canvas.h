@@ -93,12 +93,15 @@ class Canvas {
     /// A turned quad's upright areas inside its solid patches, in `_inside_turned`, from the first.
     int inside_from = 0, inside = 0;
   };
-  /// The screen area where the quad of `area` hides what lies under it.
-  Rect Hidden(const Rect& area, const Rect& clip, Cover cover) const;
-  /// An area where a queued quad hides what lies under it; one inside a turned quad's solid patch says so.
+  /// The screen area where the quad of `area` hides what lies under it; and in `reach`, where it hides what shares its
+  /// clip: on past the clip's edges that it covers up to, which scissor both alike.
+  Rect Hidden(const Rect& area, const Rect& clip, Cover cover, Rect* reach = nullptr) const;
+  /// An area where a queued quad hides what lies under it; one inside a turned quad's solid patch says so. `reach` is
+  /// the area that it hides of what shares its clip.
   struct Hiding {
     Rect area;
     bool turned;
+    Rect reach;
   };
   /// Those large enough to be worth leaving out.
   std::vector<Hiding> HiddenBy(const Vertex* quad, const Rect& clip, Cover cover) const;

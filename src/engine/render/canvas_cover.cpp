@@ -2,6 +2,7 @@
 // pieces.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,7 @@ bool Upright(const Vertex* quad) {
          quad[0].screen.y != quad[3].screen.y;
 }
 
-void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
+void CutOut(std::vector<Rect>& pieces, const Rect& hole, bool join) {
   std::vector<Rect> left;
   for (const Rect& piece : pieces) {
     const Rect common = piece.Intersection(hole);
@@ -51,6 +52,18 @@ void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
     if (common.max.y < piece.max.y) left.push_back({{piece.min.x, common.max.y}, piece.max});
     if (piece.min.x < common.min.x) left.push_back({{piece.min.x, common.min.y}, {common.min.x, common.max.y}});
     if (common.max.x < piece.max.x) left.push_back({{common.max.x, common.min.y}, {piece.max.x, common.max.y}});
+  }
+  // Such as those beside each of the rows of a panel's solid parts, cut one after the other.
+  for (std::size_t a = 0; join && a < left.size(); ++a) {
+    for (std::size_t b = a + 1; b < left.size(); ++b) {
+      const Rect &p = left[a], &q = left[b];
+      const bool stacked = p.min.x == q.min.x && p.max.x == q.max.x && (p.max.y == q.min.y || q.max.y == p.min.y);
+      const bool beside = p.min.y == q.min.y && p.max.y == q.max.y && (p.max.x == q.min.x || q.max.x == p.min.x);
+      if (!stacked && !beside) continue;
+      left[a] = Union(p, q);
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(b));
+      b = a;
+    }
   }
   if (left.size() <= kMostPieces) pieces = std::move(left);
 }
@@ -133,30 +146,48 @@ void Canvas::AddInsideTurned(const Texture& texture, const std::array<Vec2, 4>& 
 std::vector<Canvas::Hiding> Canvas::HiddenBy(const Vertex* quad, const Rect& clip, Cover cover) const {
   std::vector<Hiding> hidden;
   if (cover.hides && Upright(quad)) {
-    hidden.push_back(
-        {Hidden(Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}), clip, cover), false});
+    Rect reach;
+    const Rect area =
+        Hidden(Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen}), clip, cover, &reach);
+    hidden.push_back({area, false, reach});
   }
   const Vec2 rounded(kRoundedEdge / _display.Scale());
   for (int at = cover.inside_from; at < cover.inside_from + cover.inside; ++at) {
     const Rect& inside = _inside_turned[static_cast<std::size_t>(at)];
-    hidden.push_back(
-        {Rect{inside.min + rounded, inside.max - rounded}.Intersection({clip.min + rounded, clip.max - rounded}),
-         true});
+    const Rect area =
+        Rect{inside.min + rounded, inside.max - rounded}.Intersection({clip.min + rounded, clip.max - rounded});
+    hidden.push_back({area, true, area});
   }
   const float worth = kWorthHiding / (_display.Scale() * _display.Scale());
   std::erase_if(hidden, [&](const Hiding& hiding) { return Area(hiding.area) < worth; });
   return hidden;
 }
 
-Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover) const {
+Rect Canvas::Hidden(const Rect& area, const Rect& clip, Cover cover, Rect* reach) const {
   const float rounded_edge = kRoundedEdge / _display.Scale();
   // Where the picture goes on opaque, the quads of its other patches are drawn just beyond the side.
   const auto inset = [&](Side side) { return (cover.joined & side) ? -rounded_edge : rounded_edge; };
   const Vec2 rounded(rounded_edge);
-  const Rect hidden = Rect{{area.min.x + inset(kLeft), area.min.y + inset(kBottom)},
-                           {area.max.x - inset(kRight), area.max.y - inset(kTop)}}
-                          .Intersection({clip.min + rounded, clip.max - rounded});
-  return cover.joined ? hidden.Intersection(cover.drawn) : hidden;
+  Rect inner{{area.min.x + inset(kLeft), area.min.y + inset(kBottom)},
+             {area.max.x - inset(kRight), area.max.y - inset(kTop)}};
+  if (cover.joined) inner = inner.Intersection(cover.drawn);
+  const Rect hidden = inner.Intersection({clip.min + rounded, clip.max - rounded});
+  if (!reach) return hidden;
+  // A clip on the window's whole pixels is scissored to them exactly; and what shares it ends at its edges alike, so
+  // that the quad hides all of that along an edge of it that it covers up to. Cut there short of the edge, each quad
+  // under it would leave a sliver along it, and a few such cuts make too many pieces for any more.
+  *reach = hidden;
+  const auto whole = [](float pixel) { return std::abs(pixel - std::round(pixel)) < 1e-3f; };
+  // The window's pixels run down from the top.
+  const Rect pixels = WindowPixels(clip);
+  const std::array<bool, 2> low{whole(pixels.min.x), whole(pixels.max.y)},
+      high{whole(pixels.max.x), whole(pixels.min.y)};
+  constexpr float kPast = 1e9f;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (inner.min[axis] <= clip.min[axis] && low[axis]) reach->min[axis] = -kPast;
+    if (inner.max[axis] >= clip.max[axis] && high[axis]) reach->max[axis] = kPast;
+  }
+  return hidden;
 }
 
 void Canvas::Cull() {
@@ -168,14 +199,18 @@ void Canvas::Cull() {
     /// drawn pixel for pixel. What is filtered would be off by a shade here and there along the cuts, which a still
     /// frame must not be; it is left out only where it lies in the hole whole.
     bool turned = false;
+    /// What it hides of the quads of the clip that it was drawn in, `clip`.
+    Rect reach, clip;
+    const Rect& Of(const Rect& under) const { return under == clip ? reach : area; }
   };
   std::vector<Hole> holes;
   std::vector<Rect> pieces;
   std::vector<std::array<Vertex, 4>> kept;
   // The quads of one drawing lie side by side, and each may count on the others to hide what lies along its sides.
-  const auto hides = [&](const Rect& area, int drawing) {
-    return [&area, drawing](const Hole& hole) {
-      return hole.drawing != drawing && hole.area.Contains(area.min) && hole.area.Contains(area.max);
+  const auto hides = [&](const Rect& area, int drawing, const Rect& clip) {
+    return [&area, drawing, &clip](const Hole& hole) {
+      const Rect& hidden = hole.Of(clip);
+      return hole.drawing != drawing && hidden.Contains(area.min) && hidden.Contains(area.max);
     };
   };
   // From the last drawn to the first: a quad is hidden only by what is drawn after it.
@@ -187,7 +222,7 @@ void Canvas::Cull() {
       const bool upright = Upright(quad);
       const Rect area = Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen});
       const Rect shown = area.Intersection(batch->clip);
-      if (std::any_of(holes.begin(), holes.end(), hides(shown, cover.drawing))) continue;
+      if (std::any_of(holes.begin(), holes.end(), hides(shown, cover.drawing, batch->clip))) continue;
       if (upright) {
         pieces = {area};
         // A small quad is cut where a hole takes much of it; and what is left of it may lie in a hole that took too
@@ -195,13 +230,16 @@ void Canvas::Cull() {
         const float enough = std::min(worth, Area(shown) / 2);
         const bool cut_alike = !batch->texture || batch->pixel_for_pixel;
         for (const Hole& hole : holes) {
+          // A filtered picture is cut only short of the clip's edges, and its pieces never joined: cut anywhere else,
+          // its pieces could come out a shade off along the cuts.
+          const Rect& hidden = cut_alike ? hole.Of(batch->clip) : hole.area;
           if (hole.drawing != cover.drawing && (cut_alike || !hole.turned) &&
-              Area(hole.area.Intersection(shown)) >= enough) {
-            CutOut(pieces, hole.area);
+              Area(hidden.Intersection(shown)) >= enough) {
+            CutOut(pieces, hidden, cut_alike);
           }
         }
         std::erase_if(pieces, [&](const Rect& piece) {
-          return std::any_of(holes.begin(), holes.end(), hides(piece, cover.drawing));
+          return std::any_of(holes.begin(), holes.end(), hides(piece, cover.drawing, batch->clip));
         });
         if (pieces.size() == 1 && pieces[0] == area) {
           kept.push_back({quad[0], quad[1], quad[2], quad[3]});
@@ -213,8 +251,8 @@ void Canvas::Cull() {
       }
 
       if (!(cover.hides && upright) && cover.inside == 0) continue;
-      for (const auto& [hidden, turned] : HiddenBy(quad, batch->clip, cover)) {
-        const Hole hole{hidden, cover.drawing, turned};
+      for (const auto& [hidden, turned, reach] : HiddenBy(quad, batch->clip, cover)) {
+        const Hole hole{hidden, cover.drawing, turned, reach, batch->clip};
         if (Area(hole.area) < worth) continue;
         if (holes.size() < kMostHoles) {
           holes.push_back(hole);

@@ -45,8 +45,9 @@ inline float Area(const Rect& area) { return area.Empty() ? 0 : area.Size().x * 
 
 /// Whether a quad's corners lie upright, in Corners' order or mirrored, with its texture laid straight along them.
 bool Upright(const Vertex* quad);
-/// Cuts a hole out of the pieces of an upright area, unless that would leave too many.
-void CutOut(std::vector<Rect>& pieces, const Rect& hole);
+/// Cuts a hole out of the pieces of an upright area, unless that would leave too many; with `join`, pieces that meet
+/// along the whole of a side are one, which draws the same only where its quad's pixels are the same however it is cut.
+void CutOut(std::vector<Rect>& pieces, const Rect& hole, bool join = false);
 /// A piece of an upright quad, its texture laid on it as on the whole.
 std::array<Vertex, 4> PieceOf(const Vertex* quad, const Rect& piece);
 /// What the quads of a batch cover of the canvas, in screen points: an upright quad within its clip, a turned one
