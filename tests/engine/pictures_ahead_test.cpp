@@ -152,7 +152,9 @@ TEST_F(PicturesAheadTest, AFrameReadsInWhatItLeavesOfItsTimeAndARunOfBusyFramesS
   EXPECT_GT(kitchen->BytesAhead(), 0u);
   // A frame with time to spare reads in it, less what the browser needs, and a run of busy frames starts again.
   EXPECT_DOUBLE_EQ(PicturesAhead::StepAfter(kFrame, 0.005), kFrame - 0.005 - PicturesAhead::kSpareSeconds);
-  for (int frame = 1; frame < PicturesAhead::kBusyFrames; ++frame) EXPECT_EQ(PicturesAhead::StepAfter(kFrame, kFrame), 0);
+  for (int frame = 1; frame < PicturesAhead::kBusyFrames; ++frame) {
+    EXPECT_EQ(PicturesAhead::StepAfter(kFrame, kFrame), 0) << frame;
+  }
 
   // Busy frames alone read everything in time.
   int frames = 0;

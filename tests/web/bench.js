@@ -3,8 +3,8 @@
 // desktop's table, the frames, logic, memory and batches of the tour beside the floor, a page on which SDL alone draws
 // a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio; and the
 // two again with the processor slowed as a phone's is. `node bench.js frames` gives the rows of the frames and the
-// memory alone, `node bench.js slowed` or `unslowed` those of one kind alone; with TOLLIMO_BENCH_TIMINGS=DIR each tour's frames are kept
-// there too, as the playtest's --timings gives them.
+// memory alone, `node bench.js slowed` or `unslowed` those of one kind alone; with TOLLIMO_BENCH_TIMINGS=DIR each
+// tour's frames are kept there too, as the playtest's --timings gives them.
 'use strict';
 const {spawn} = require('node:child_process');
 const fs = require('node:fs');
@@ -623,8 +623,9 @@ async function loadingRows(browser, server) {
     const floorSlowed = median(slowed.floors.map((f) => f.frame));
     console.log(`With the page's processor ${SLOWED} x slower (DevTools), the median of ${RUNS} runs; the drawing, ` +
                 `in another process, is not slowed`);
-    row(`Slowed: the floor, ${(floorSlowed / median(floors.map((f) => f.frame))).toFixed(2)} x its unslowed frame`,
-        floorSlowed, 'ms');
+    const times = slowedAlone ? '' : (floorSlowed / median(floors.map((f) => f.frame))).toFixed(2);
+    const against = slowedAlone ? '' : `, ${times} x its unslowed frame`;
+    row(`Slowed: the floor${against}`, floorSlowed, 'ms');
     // What a slower processor leaves as it was, the memory and the batches, is not shown again.
     tourRows(slowed.floors, slowed.tours, slowedGoalOf, 'Slowed: ', (name) => !/^(Peak|Batches| )/.test(name));
   } finally {

@@ -678,9 +678,6 @@ std::unique_ptr<DeviceTexture> GlDisplay::Keep(const Rect& screen) {
 void GlDisplay::Present() {
   if (std::exchange(_barred, false)) DrawBars();
   Flush();
-  // Sent on now, the frame is drawn while the page reads ahead: a browser sends the calls on itself only as the page's
-  // task ends, or as their buffer fills.
-  glFlush();
   SDL_GL_SwapWindow(_window);
 }
 

@@ -42,8 +42,7 @@ struct BrowserLoop {
       FrameLoop::Step(elapsed.count());
       Renderer::DrawFrame();
       display.Present();
-      // Reading ahead fills what the frame leaves of its time at the game's rate, while the process that draws draws
-      // what it was sent.
+      // Reading ahead fills what the frame leaves of its time at the game's rate.
       const std::chrono::duration<double> taken = SteadyClock::now() - now;
       PicturesAhead::StepAfter(1.0 / FrameLoop::TargetFrameRate(), taken.count());
     } catch (const std::exception& error) {
