@@ -131,8 +131,18 @@ void GameSceneManager::ExpectNextRooms(const std::vector<RoomNames>& instead) {
   // its room shows as it opens: what is hidden in it may never be shown.
   constexpr Room kRow[] = {Room::Default, Room::Kitchen,   Room::Washroom, Room::Bedroom,
                            Room::Nursery, Room::MusicRoom, Room::Wardrobe};
+  // A room that does not show the row leads only home, where the row's rooms are read once the child is back: read
+  // from a festival, two steps away, they took a phone's browser a slice of nearly every frame that it played there,
+  // and the games' popup, opened again at home, lets them go for the rooms that its cards lead to.
+  constexpr Room kHome[] = {Room::Default};
+  const auto plans = RoomPlans();
+  const bool showsRow = std::any_of(plans.begin(), plans.end(), [this](const RoomPlan& plan) {
+    return plan.room == CurrentRoom && plan.Has(kShowsRow);
+  });
   std::vector<Room> rooms{CurrentRoom};
-  for (const Room room : instead.empty() ? std::span<const Room>(kRow) : std::span<const Room>(instead)) {
+  for (const Room room : !instead.empty() ? std::span<const Room>(instead)
+                         : showsRow       ? std::span<const Room>(kRow)
+                                          : std::span<const Room>(kHome)) {
     if (room != CurrentRoom) rooms.push_back(room);
   }
   std::vector<std::shared_ptr<engine::Texture>> pictures;

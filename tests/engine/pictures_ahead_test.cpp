@@ -137,6 +137,40 @@ TEST_F(PicturesAheadTest, WhatWasReadAheadIsDrawnWithoutItsFileAndThenLetGo) {
   EXPECT_EQ(picture->BytesAhead(), 0u);
 }
 
+TEST_F(PicturesAheadTest, AFrameReadsInWhatItLeavesOfItsTimeAndARunOfBusyFramesStillReadsNowAndThen) {
+  constexpr double kFrame = 1.0 / 60;
+  const auto kitchen = Picture("kitchen", 3), washroom = Picture("washroom", 4);
+  PicturesAhead::Within(2 * kPicture);
+  PicturesAhead::Expect({kitchen, washroom});
+  // Frames that take all their time, or nearly, read nothing, until a few of them in a row have passed.
+  const double busy[] = {kFrame, kFrame - PicturesAhead::kSpareSeconds, 2 * kFrame};
+  for (int frame = 1; frame < PicturesAhead::kBusyFrames; ++frame) {
+    EXPECT_EQ(PicturesAhead::StepAfter(kFrame, busy[frame % 3]), 0) << frame;
+  }
+  EXPECT_EQ(kitchen->BytesAhead(), 0u);
+  EXPECT_GT(PicturesAhead::StepAfter(kFrame, kFrame), 0);
+  EXPECT_GT(kitchen->BytesAhead(), 0u);
+  // A frame with time to spare reads in it, less what the browser needs, and a run of busy frames starts again.
+  EXPECT_DOUBLE_EQ(PicturesAhead::StepAfter(kFrame, 0.005), kFrame - 0.005 - PicturesAhead::kSpareSeconds);
+  for (int frame = 1; frame < PicturesAhead::kBusyFrames; ++frame) {
+    EXPECT_EQ(PicturesAhead::StepAfter(kFrame, kFrame), 0) << frame;
+  }
+
+  // Busy frames alone read everything in time.
+  int frames = 0;
+  for (; PicturesAhead::Waiting() > 0; ++frames) {
+    ASSERT_LT(frames, 100000);
+    PicturesAhead::StepAfter(kFrame, kFrame);
+  }
+  EXPECT_EQ(washroom->BytesAhead(), kPicture);
+  // A frame that leaves much time reads a whole picture in it.
+  const auto bedroom = Picture("bedroom", 5);
+  PicturesAhead::Expect({bedroom});
+  PicturesAhead::StepAfter(10, 0);
+  EXPECT_EQ(PicturesAhead::Waiting(), 0u);
+  EXPECT_EQ(bedroom->BytesAhead(), kPicture);
+}
+
 TEST_F(PicturesAheadTest, WhatDoesNotFitWaitsForWhatCameBeforeAndWhatIsNoLongerExpectedIsLetGo) {
   const auto bathroom = Picture("bathroom", 4), bedroom = Picture("bedroom", 5), nursery = Picture("nursery", 6);
   PicturesAhead::Expect({bathroom, bedroom});

@@ -235,5 +235,26 @@ TEST_F(RoomsTest, WhatARoomsButtonsOpenOverItIsReadAheadWhileItIsOpen) {
   engine::PicturesAhead::Within(0);
 }
 
+TEST_F(RoomsTest, ARoomWithoutTheRowReadsAheadOnlyTheWayHomeAndTheRowsRoomsAreReadThere) {
+  engine::PicturesAhead::Within(std::size_t{1} << 30);
+  const auto readAhead = [] {
+    for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
+  };
+  const auto kitchen = House().PicturesOfRoom(RoomNames::Kitchen);
+  ASSERT_FALSE(kitchen.empty());
+  const auto read = [&] { return kitchen.front()->BytesAhead() > 0 || kitchen.front()->IsUploaded(); };
+  for (const auto& [name, festival] : {std::pair("Birthday", Birthday), std::pair("NewYear", NewYear)}) {
+    House().GoToRoom(name);
+    ASSERT_EQ(House().CurrentRoom, festival);
+    readAhead();
+    EXPECT_FALSE(read()) << name;
+  }
+  House().GoToLivingRoom();
+  readAhead();
+  EXPECT_TRUE(read());
+  engine::PicturesAhead::Expect({});
+  engine::PicturesAhead::Within(0);
+}
+
 }  // namespace
 }  // namespace tollimo

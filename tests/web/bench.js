@@ -3,7 +3,8 @@
 // desktop's table, the frames, logic, memory and batches of the tour beside the floor, a page on which SDL alone draws
 // a background and 80 sprites, the two in turn three times, with the median of each figure and of each ratio; and the
 // two again with the processor slowed as a phone's is. `node bench.js frames` gives the rows of the frames and the
-// memory alone.
+// memory alone, `node bench.js slowed` or `unslowed` those of one kind alone; with TOLLIMO_BENCH_TIMINGS=DIR each
+// tour's frames are kept there too, as the playtest's --timings gives them.
 'use strict';
 const {spawn} = require('node:child_process');
 const fs = require('node:fs');
@@ -345,6 +346,11 @@ async function tourRun(browser, server, slowed = 1) {
   const page = await playtest(browser, server, words, 3600 * slowed, watchTextures, slowed);
   try {
     const text = await page.evaluate(() => FS.readFile('/timings.csv', {encoding: 'utf8'}));
+    if (process.env.TOLLIMO_BENCH_TIMINGS) {
+      const folder = process.env.TOLLIMO_BENCH_TIMINGS;
+      fs.mkdirSync(folder, {recursive: true});
+      fs.writeFileSync(path.join(folder, `tour-${slowed}x-${fs.readdirSync(folder).length}.csv`), text);
+    }
     const frames = text.trim().split('\n').map((line) => line.split(',')).filter(([room]) => room && room !== 'NoRoom')
                        .map(([room, scene, logic, frame, batches]) => ({room, scene, logic: Number(logic),
                                                                         frame: Number(frame), batches: Number(batches)}));
@@ -568,8 +574,8 @@ async function loadingRows(browser, server) {
   try {
     console.log(`${'In Chromium, as a phone of 412 x 915 at 2.6'.padEnd(60)}${'measured'.padStart(9)}` +
                 `${'of the floor'.padStart(15)}${'goal'.padStart(9)}`);
-    // `node bench.js frames` measures the frames and the memory alone.
-    if (process.argv[2] !== 'frames') await loadingRows(browser, server);
+    // `node bench.js frames` measures the frames and the memory alone, and `slowed` or `unslowed` one kind of them.
+    if (!['frames', 'slowed', 'unslowed'].includes(process.argv[2])) await loadingRows(browser, server);
 
     // The frames and the memory, of the floor and of the game, in turn; and then again as slowly as on a phone.
     const runs = async (slowed) => {
@@ -580,14 +586,8 @@ async function loadingRows(browser, server) {
       }
       return {floors, tours};
     };
-    const {floors, tours} = await runs(1);
-    // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not; the floor's canvas
-    // is the same size.
-    console.log(`The tour at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed ` +
-                `(${median(tours.map((t) => t.count))} frames), the median of ${RUNS} runs`);
-    row(`The floor: a background and 80 sprites, SDL alone, ${floors[0].canvas.join(' x ')}`,
-        median(floors.map((f) => f.frame)), 'ms');
-    row(`The floor's peak memory: wasm heap and textures`, median(floors.map((f) => f.heap + f.textures)), 'MB');
+    const slowedAlone = process.argv[2] === 'slowed';
+    const {floors, tours} = slowedAlone ? {floors: [], tours: []} : await runs(1);
     const tourRows = (floors, tours, goals, prefix = '', shown = () => true) => {
       for (const name of Object.keys(tours[0].figures)) {
         if (!tours.every((t) => name in t.figures) || !shown(name)) continue;
@@ -605,16 +605,27 @@ async function loadingRows(browser, server) {
       }
       console.log(`${prefix}The busiest cut-scene: ${[...new Set(tours.map((t) => t.scene))].sort().join(', ')}`);
     };
-    tourRows(floors, tours, goalOf);
+    if (!slowedAlone) {
+      // tour.lua draws off screen, at 720 x 1280 unless WIDTH says otherwise, which a page has not; the floor's canvas
+      // is the same size.
+      console.log(`The tour at 720 x 1280, one frame in ${TOUR_TIMED_EVERY} drawn and timed ` +
+                  `(${median(tours.map((t) => t.count))} frames), the median of ${RUNS} runs`);
+      row(`The floor: a background and 80 sprites, SDL alone, ${floors[0].canvas.join(' x ')}`,
+          median(floors.map((f) => f.frame)), 'ms');
+      row(`The floor's peak memory: wasm heap and textures`, median(floors.map((f) => f.heap + f.textures)), 'MB');
+      tourRows(floors, tours, goalOf);
+    }
 
+    if (process.argv[2] === 'unslowed') return;
     const slowed = await runs(SLOWED);
     // Chromium draws in a process of its own, which DevTools does not slow: the floor, which does little but draw,
     // slows much less than the processor does, and a room is measured against the floor slowed alike.
     const floorSlowed = median(slowed.floors.map((f) => f.frame));
     console.log(`With the page's processor ${SLOWED} x slower (DevTools), the median of ${RUNS} runs; the drawing, ` +
                 `in another process, is not slowed`);
-    row(`Slowed: the floor, ${(floorSlowed / median(floors.map((f) => f.frame))).toFixed(2)} x its unslowed frame`,
-        floorSlowed, 'ms');
+    const times = slowedAlone ? '' : (floorSlowed / median(floors.map((f) => f.frame))).toFixed(2);
+    const against = slowedAlone ? '' : `, ${times} x its unslowed frame`;
+    row(`Slowed: the floor${against}`, floorSlowed, 'ms');
     // What a slower processor leaves as it was, the memory and the batches, is not shown again.
     tourRows(slowed.floors, slowed.tours, slowedGoalOf, 'Slowed: ', (name) => !/^(Peak|Batches| )/.test(name));
   } finally {

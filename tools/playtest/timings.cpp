@@ -23,10 +23,13 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
   static std::ofstream out(file);
   if (!out) throw std::runtime_error("cannot write " + file.string());
   script.Define("shot", [](const Arguments&) {});
-  pilot::StepFrame = [every, count = 0]() mutable {
+  // Reading ahead fills what each frame leaves of its time, as in the game's own loop; a frame that is not drawn
+  // leaves what it would have left had it drawn as the last that was.
+  pilot::StepFrame = [every, count = 0, drawing = 0.0]() mutable {
     if (++count % every != 0) {
+      const bench::Stopwatch stopwatch;
       engine::FrameLoop::Step(pilot::kFrameSeconds);
-      engine::PicturesAhead::Step();
+      engine::PicturesAhead::StepAfter(pilot::kFrameSeconds, stopwatch.Milliseconds() / 1000 + drawing);
       return;
     }
     // Only what this frame read counts in its row.
@@ -37,8 +40,9 @@ void TimeFrames(Script& script, const std::filesystem::path& file, int every) {
     engine::Renderer::DrawFrame();
     engine::Display::Current().Present();
     const double sent = stopwatch.Milliseconds();
+    drawing = (sent - logic) / 1000;
     // Part of the frame, as in the game's own loop.
-    engine::PicturesAhead::Step();
+    engine::PicturesAhead::StepAfter(pilot::kFrameSeconds, sent / 1000);
     const double ahead = stopwatch.Milliseconds() - sent;
     // What is left is the wait for the display to have drawn all that it was sent.
     const double frame = stopwatch.MillisecondsWhenDrawn();

@@ -15,6 +15,8 @@ struct Ahead {
   std::vector<std::shared_ptr<Texture>> expected;
   std::size_t next = 0;
   int read_when_drawn = 0;
+  /// Frames in a row that left too little to read in.
+  int busy = 0;
 };
 
 Ahead& State() {
@@ -64,6 +66,21 @@ void PicturesAhead::Step(double seconds) {
     if (!picture.ReadAhead(left.count())) return;
     ++state.next;
   }
+}
+
+double PicturesAhead::StepAfter(double frame, double taken) {
+  Ahead& state = State();
+  double left = frame - taken - kSpareSeconds;
+  if (left >= kLeastSeconds) {
+    state.busy = 0;
+  } else if (++state.busy >= kBusyFrames) {
+    state.busy = 0;
+    left = kBusySliceSeconds;
+  } else {
+    return 0;
+  }
+  Step(left);
+  return left;
 }
 
 std::size_t PicturesAhead::Waiting() { return State().expected.size() - State().next; }

@@ -26,6 +26,12 @@ class PicturesAhead {
   static std::chrono::steady_clock::time_point SliceEnd(double seconds);
   /// Reads for about so many seconds, once in each frame.
   static void Step(double seconds = kSliceSeconds);
+  /// Reads in what a frame leaves of its time, `frame` seconds at the display's rate, of which its logic and its
+  /// drawing took `taken`, less what the browser needs of it, so that reading fills the time that the frame would
+  /// have waited for the next. A frame that leaves too little reads nothing, but a few of those in a row are followed
+  /// by one that reads a short slice all the same, so that a room whose frames are all busy still reads what the next
+  /// one will draw. Gives the seconds that it read for.
+  static double StepAfter(double frame, double taken);
   /// The pictures expected and not read yet.
   static std::size_t Waiting();
   /// What the pixels read ahead take.
@@ -38,6 +44,12 @@ class PicturesAhead {
   /// A frame's slice: a frame of a room takes a phone's browser a few milliseconds, and this keeps one that reads
   /// within a vertical blank at sixty frames a second.
   static constexpr double kSliceSeconds = 0.006;
+  /// What a frame leaves to the browser's own work before the next, and the least slice worth reading: a piece of a
+  /// picture read or made in one call takes a phone's browser about half a millisecond.
+  static constexpr double kSpareSeconds = 0.002, kLeastSeconds = 0.001;
+  /// One frame in so many of a run that leaves too little reads this long anyway.
+  static constexpr int kBusyFrames = 4;
+  static constexpr double kBusySliceSeconds = 0.002;
 };
 
 }  // namespace engine

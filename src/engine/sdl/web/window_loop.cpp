@@ -27,9 +27,9 @@ struct BrowserLoop {
 
   void Next() {
     try {
+      const auto now = SteadyClock::now();
       SDL_Event event;
       while (SDL_PollEvent(&event)) pump.Handle(event);
-      const auto now = SteadyClock::now();
       const std::chrono::duration<double> elapsed = now - std::exchange(last_frame, now);
       if (FrameLoop::IsQuitRequested()) {
         // A page cannot close its tab: the game ends, and the last picture stays.
@@ -42,7 +42,9 @@ struct BrowserLoop {
       FrameLoop::Step(elapsed.count());
       Renderer::DrawFrame();
       display.Present();
-      PicturesAhead::Step();
+      // Reading ahead fills what the frame leaves of its time at the game's rate.
+      const std::chrono::duration<double> taken = SteadyClock::now() - now;
+      PicturesAhead::StepAfter(1.0 / FrameLoop::TargetFrameRate(), taken.count());
     } catch (const std::exception& error) {
       // What a step, a delayed call or a routine throws was logged inside the step, which went on; what reaches here
       // would have ended the desktop's program, and ends the page's as well: the page shows the last line logged.
