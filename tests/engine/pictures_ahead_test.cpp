@@ -150,8 +150,10 @@ TEST_F(PicturesAheadTest, AFrameReadsInWhatItLeavesOfItsTimeAndARunOfBusyFramesS
   EXPECT_EQ(kitchen->BytesAhead(), 0u);
   EXPECT_GT(PicturesAhead::StepAfter(kFrame, kFrame), 0);
   EXPECT_GT(kitchen->BytesAhead(), 0u);
-  // A frame with time to spare reads in it, less what the browser needs, and a run of busy frames starts again.
-  EXPECT_DOUBLE_EQ(PicturesAhead::StepAfter(kFrame, 0.005), kFrame - 0.005 - PicturesAhead::kSpareSeconds);
+  // A frame with time to spare reads in it, less what the browser needs and at most a slice, and a run of busy frames
+  // starts again.
+  EXPECT_DOUBLE_EQ(PicturesAhead::StepAfter(kFrame, 0.012), kFrame - 0.012 - PicturesAhead::kSpareSeconds);
+  EXPECT_DOUBLE_EQ(PicturesAhead::StepAfter(kFrame, 0), PicturesAhead::kSliceSeconds);
   for (int frame = 1; frame < PicturesAhead::kBusyFrames; ++frame) {
     EXPECT_EQ(PicturesAhead::StepAfter(kFrame, kFrame), 0) << frame;
   }

@@ -1,5 +1,6 @@
 #include "engine/render/pictures_ahead.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <utility>
@@ -70,7 +71,8 @@ void PicturesAhead::Step(double seconds) {
 
 double PicturesAhead::StepAfter(double frame, double taken) {
   Ahead& state = State();
-  double left = frame - taken - kSpareSeconds;
+  // No longer than a slice all the same: what is read after a frame is drawn holds back what shows it.
+  double left = std::min(frame - taken - kSpareSeconds, kSliceSeconds);
   if (left >= kLeastSeconds) {
     state.busy = 0;
   } else if (++state.busy >= kBusyFrames) {

@@ -28,9 +28,9 @@ class PicturesAhead {
   static void Step(double seconds = kSliceSeconds);
   /// Reads in what a frame leaves of its time, `frame` seconds at the display's rate, of which its logic and its
   /// drawing took `taken`, less what the browser needs of it, so that reading fills the time that the frame would
-  /// have waited for the next. A frame that leaves too little reads nothing, but a few of those in a row are followed
-  /// by one that reads a short slice all the same, so that a room whose frames are all busy still reads what the next
-  /// one will draw. Gives the seconds that it read for.
+  /// have waited for the next, and at most a slice. A frame that leaves too little reads nothing, but a few of those in
+  /// a row are followed by one that reads a short slice all the same, so that a room whose frames are all busy still
+  /// reads what the next one will draw. Gives the seconds that it read for.
   static double StepAfter(double frame, double taken);
   /// The pictures expected and not read yet.
   static std::size_t Waiting();
