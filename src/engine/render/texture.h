@@ -132,6 +132,8 @@ class Texture {
   /// Goes on making the level that it waits for, for about so many seconds. True once it is made, or cannot be.
   bool MakeLevelAhead(double seconds);
   void StopLevelAhead();
+  /// Uploads that level, from `image` when it has been read already.
+  void MakeLevel(int level, std::optional<Image> image);
   /// The pixels of that level, from `image` when it has been read already.
   Image LevelPixels(int level, std::optional<Image> image);
   /// How a picture falls on the window: its edges, less the first pixel whose centre it covers, and how many pixels
