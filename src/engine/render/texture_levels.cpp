@@ -26,7 +26,7 @@ std::vector<Texture*>& MakingLevels() {
 
 }  // namespace texture_internals
 
-DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn) {
+DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn, bool resizing) {
   const double now = Clock::RealTime();
   _last_drawn = now;
   // One whose size was read first is surveyed as its rows are decoded into its texture.
@@ -35,12 +35,14 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
   if (_plain) return nullptr;
   const int asked = level;
   const bool has_level = std::any_of(_levels.begin(), _levels.end(), [](const auto& made) { return made != nullptr; });
-  if (!_levels[level] && (PicturesAhead::Active() || (has_level && !image && !rows))) {
+  if (!_levels[level] && (PicturesAhead::Active() || (resizing && has_level && !image && !rows))) {
     // Where another level is there already, the frame draws from the nearest sharper one, or else the nearest, and
     // the one it wants is made after frames once the picture has stayed at its size a while: a popup that scales in
-    // would otherwise decode its pictures once for each level that it passes. Where pictures are read ahead, one that
-    // has none is first made at its sharpest, which asks for no halving in this frame, and which a picture that grows
-    // will want soon; elsewhere it is made at the level asked for, which holds less memory.
+    // would otherwise decode its pictures once for each level that it passes. Where pictures are read ahead, so is a
+    // picture that is first drawn at a new size, and one that has none is first made at its sharpest, which asks for
+    // no halving in this frame, and which a picture that grows will want soon. Elsewhere that is made at the level
+    // asked for, which holds less memory, and so is the level of a picture that comes into view at a new size, such
+    // as an icon of a page that the room draws larger.
     int nearest = -1;
     for (int other = level - 1; other >= 0 && nearest < 0; --other) {
       if (_levels[other]) nearest = other;
