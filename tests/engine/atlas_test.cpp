@@ -112,6 +112,9 @@ TEST_F(AtlasTest, APackedSpriteLooksAsItsOwnPictureDoesUprightTurnedAndSliced) {
               1);
     packed.object().Destroy();
     own.object().Destroy();
+    // Drawn at another size a moment later, a picture would look resized, and be drawn from the level that it has
+    // until it rests.
+    RunFor(1);
   }
 }
 

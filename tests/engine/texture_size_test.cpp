@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/pictures_ahead.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -165,6 +167,69 @@ TEST_F(TextureSizeTest, APictureKeptOutOfViewKeepsItsCopyForWhenItIsShownAgain) 
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(_texture->UploadedBytes(), copy);
   Texture::KeepIdleWithin(0);
+}
+
+TEST_F(TextureSizeTest, APictureThatGrowsIsDrawnFromTheLevelThatItHasAndAtRestAsIfMadeInItsFrame) {
+  _sprite->object().SetActive(false);
+  constexpr float kBaked = 1080.f / 576;
+  const auto write = [&](const std::string& name, int width, int height) {
+    EXPECT_TRUE(ReplaceFile(DataFolder() / name, Striped(width, height).EncodePng()));
+    return DataFolder() / name;
+  };
+  // A part of a page, which is decoded whole and halved, and a picture of its own, decoded a row at a time into its
+  // level, as wide as the part, so that both want their sharpest level from the same size.
+  const auto page = [&](const std::string& name) {
+    auto whole = std::make_shared<Texture>(Vec2(512, 256) / kBaked, write(name, 512, 256));
+    return std::pair(whole, std::make_shared<Texture>(Vec2(240), whole, Rect{Vec2(8), Vec2(248)}));
+  };
+  const auto own = [&](const std::string& name) {
+    auto picture = std::make_shared<Texture>(Vec2(240), write(name, 240, 192));
+    return std::pair(picture, picture);
+  };
+  const auto [page_whole, page_part] = page("page.png");
+  const auto [own_whole, own_part] = own("own.png");
+  Sprite* sprites[2];
+  for (int i = 0; i < 2; ++i) {
+    sprites[i] = &Scene::Interface().AddChild(i ? "Own" : "Part", {i ? 150.f : -150.f, 0}).Add<Sprite>();
+    sprites[i]->SetTexture(i ? own_part : page_part);
+  }
+  const auto frame = [&](float scale) {
+    for (Sprite* sprite : sprites) sprite->object().SetScale(scale);
+    RunFrames(1);
+    Renderer::DrawFrame();
+    PicturesAhead::Step();
+  };
+  frame(0.4f);
+  const std::size_t halved[] = {page_whole->UploadedBytes(), own_whole->UploadedBytes()};
+
+  // Growing to its size as a popup opens, it is drawn from its halved level, and its file is not read again.
+  for (const char* file : {"page.png", "own.png"}) std::filesystem::rename(DataFolder() / file, DataFolder() / "away");
+  for (int step = 1; step <= 12; ++step) frame(0.4f + 0.6f * step / 12);
+  EXPECT_EQ(page_whole->UploadedBytes(), halved[0]);
+  EXPECT_EQ(own_whole->UploadedBytes(), halved[1]);
+  std::filesystem::remove(DataFolder() / "away");
+  write("page.png", 512, 256);
+  write("own.png", 240, 192);
+
+  // Resting there, it gets the level that it wants after a frame, one picture after each frame.
+  int frames = 0;
+  const auto made = [&] {
+    return (page_whole->UploadedBytes() > halved[0]) + (own_whole->UploadedBytes() > halved[1]);
+  };
+  while (made() == 0 && frames < 60) frame(1), ++frames;
+  EXPECT_EQ(made(), 1);
+  frame(1);
+  EXPECT_EQ(made(), 2);
+  const Image rested = Renderer::Screenshot();
+
+  // It is what the same pictures draw when they are made at that size in their frame.
+  const auto [new_page, new_page_part] = page("new_page.png");
+  const auto [new_own, new_own_part] = own("new_own.png");
+  sprites[0]->SetTexture(new_page_part);
+  sprites[1]->SetTexture(new_own_part);
+  EXPECT_TRUE(rested.rgba == Renderer::Screenshot().rgba);
+  EXPECT_EQ(new_page->UploadedBytes(), 4 * halved[0]);
+  EXPECT_EQ(new_own->UploadedBytes(), 4 * halved[1]);
 }
 
 }  // namespace

@@ -139,7 +139,15 @@ void Texture::SurveyArea(const Image& image, int left, int top, int width, int h
 }
 
 DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Rect* window) {
-  _last_drawn = Clock::RealTime();
+  // Drawn a moment ago at another size, or from another level than the one that it wanted then, it is drawn at a
+  // size that changes, as a popup's pictures are as it scales in. Drawn twice in a frame, it is shown at two sizes.
+  const double now = Clock::RealTime();
+  const bool lately = _drawn_frame != frames_drawn && now - _last_drawn < kSettleSeconds;
+  const auto resizing = [&](int level) {
+    const bool other = level != std::exchange(_asked_level, level) || _drawn_level != level;
+    return lately && other;
+  };
+  _last_drawn = now;
   _drawn_frame = frames_drawn;
   const float wanted = pixels_per_unit * size.x * Quality::Sharpness();
   if (!_page) {
@@ -156,6 +164,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
     // A higher quality asks for more pixels than the window has.
     const glm::ivec2 level_size(Halvings(whole.x, level), Halvings(whole.y, level));
     const Fit fit = Fit::Of(pixels);
+    const bool resized = resizing(level);
     if (!_plain && _parts.empty() && window && Quality::Sharpness() <= 1 &&
         level_size.x * level_size.y >= kFittedArea && fit.pixels.x > 0 && fit.pixels.y > 0 &&
         glm::all(glm::lessThanEqual(Vec2(fit.pixels), kWorthFitting * Vec2(level_size)))) {
@@ -165,7 +174,7 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
         _fitted_frame = frames_drawn;
         const auto copy = [&] { return CopyPixels(level, fit, std::move(image)); };
         _drawn_level = level;
-        if (DeviceTexture* fitted = Fitted(level, fit, copy, window)) return fitted;
+        if (DeviceTexture* fitted = Fitted(level, fit, copy, window, resized)) return fitted;
       } else if (_fitted && _fitted_level == level && fit.Near(_fitted_for)) {
         const Vec2 copy(_fitted_for.pixels);
         *window = {_fitted_for.edges.min / copy, _fitted_for.edges.max / copy};
@@ -175,14 +184,14 @@ DeviceTexture* Texture::ForDrawing(float pixels_per_unit, const Rect& pixels, Re
       }
     }
     _drawn_level = level;
-    return Level(level, std::move(image), &_drawn_level);
+    return Level(level, std::move(image), &_drawn_level, resized);
   }
 
   // A part is drawn from the level that its own picture would be drawn from, and spans there as many pixels as its
   // own halved picture would: its last column is not shared with the rim, which would soften it when drawn small.
   const int width = static_cast<int>(_pixels.Size().x), height = static_cast<int>(_pixels.Size().y);
   int level = LevelFor(wanted, width);
-  DeviceTexture* page = _page->Level(level, std::nullopt, &level);
+  DeviceTexture* page = _page->Level(level, std::nullopt, &level, resizing(level));
   _drawn_level = level;
   const Vec2 page_pixels = glm::round(_page->size * kBakedPixelsPerUnit);
   const Vec2 page_size(Halvings(static_cast<int>(page_pixels.x), level),

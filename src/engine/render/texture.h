@@ -123,15 +123,18 @@ class Texture {
   /// Its pixels, or one clear pixel when they cannot be read; surveyed on the first reading.
   Image Read();
   /// The uploaded copy halved `level` times, uploaded first if need be, from `image` when it has been read already;
-  /// `drawn` is set to the level given. Where levels are made after frames, another level that is there may be given,
-  /// and the one asked for made later.
-  DeviceTexture* Level(int level, std::optional<Image> image = std::nullopt, int* drawn = nullptr);
+  /// `drawn` is set to the level given. Where levels are made after frames, or for a picture `resizing`, another level
+  /// that is there may be given, and the one asked for made later.
+  DeviceTexture* Level(int level, std::optional<Image> image = std::nullopt, int* drawn = nullptr,
+                       bool resizing = false);
   /// Notes that a level was asked for in this frame and drawn from another; one asked for a while is made after
   /// frames.
   void Want(int level);
   /// Goes on making the level that it waits for, for about so many seconds. True once it is made, or cannot be.
   bool MakeLevelAhead(double seconds);
   void StopLevelAhead();
+  /// Uploads that level, from `image` when it has been read already.
+  void MakeLevel(int level, std::optional<Image> image);
   /// The pixels of that level, from `image` when it has been read already.
   Image LevelPixels(int level, std::optional<Image> image);
   /// How a picture falls on the window: its edges, less the first pixel whose centre it covers, and how many pixels
@@ -155,8 +158,8 @@ class Texture {
   /// The copy of that level that the window shows, as Fitted makes it, from `image` when it has been read already.
   Image CopyPixels(int level, const Fit& fit, std::optional<Image> image);
   /// A copy of that level that holds the pixels that the window shows of it, or null while the level itself should
-  /// be drawn. `copy` makes the copy's pixels.
-  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window);
+  /// be drawn. `copy` makes the copy's pixels. A picture `resizing` is drawn from what it has until it rests.
+  DeviceTexture* Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window, bool resizing);
   /// A copy as Fitted makes it, made ahead of its drawing a slice at a time.
   struct CopyAhead {
     int level = 0;
@@ -209,7 +212,7 @@ class Texture {
   /// A large picture of its own that is drawn upright and smaller than a level is kept as the pixels that the window
   /// shows of it: that takes less memory, and draws the same.
   std::unique_ptr<DeviceTexture> _fitted;
-  int _fitted_level = 0, _drawn_level = 0;
+  int _fitted_level = 0, _drawn_level = 0, _asked_level = -1;
   Fit _fitted_for;
   /// The frames that last drew it, and whose first drawing could have used the copy.
   long _drawn_frame = -1, _fitted_frame = -1;

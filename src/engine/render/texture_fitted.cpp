@@ -26,7 +26,8 @@ bool Texture::Fit::Near(const Fit& other) const {
          glm::all(glm::lessThanEqual(glm::abs(edges.max - other.edges.max), Vec2(kSlack)));
 }
 
-DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window) {
+DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Image()>& copy, Rect* window,
+                               bool resizing) {
   const double now = Clock::RealTime();
   if (!fit.Near(_steady)) {
     _steady = fit;
@@ -43,8 +44,9 @@ DeviceTexture* Texture::Fitted(int level, const Fit& fit, const std::function<Im
   const bool larger = glm::any(glm::greaterThan(fit.edges.Size(), _fitted_for.edges.Size() + 1e-3f));
   // Moved, or drawn smaller, the copy is still as sharp as the window shows it, and it is made again once it rests.
   if (_fitted && _fitted_level == level && !larger && (fit.Near(_fitted_for) || !settled)) return copy_window();
-  // Drawn larger, it goes back to the level until it rests; only a picture that nothing shows yet starts with a copy.
-  if (!settled && (_fitted || _levels[level] || (PicturesAhead::Active() && IsUploaded()))) {
+  // Drawn larger, it goes back to the level until it rests, or, as it grows, to a level that it has; only a picture
+  // that nothing shows yet starts with a copy.
+  if (!settled && (_fitted || _levels[level] || ((resizing || PicturesAhead::Active()) && IsUploaded()))) {
     Retire(_fitted);
     return nullptr;
   }

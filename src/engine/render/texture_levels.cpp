@@ -26,7 +26,7 @@ std::vector<Texture*>& MakingLevels() {
 
 }  // namespace texture_internals
 
-DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn) {
+DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn, bool resizing) {
   const double now = Clock::RealTime();
   _last_drawn = now;
   // One whose size was read first is surveyed as its rows are decoded into its texture.
@@ -34,11 +34,15 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
   if (_width == 0 && !rows) image = Read();
   if (_plain) return nullptr;
   const int asked = level;
-  if (!_levels[level] && PicturesAhead::Active()) {
+  const bool has_level = std::any_of(_levels.begin(), _levels.end(), [](const auto& made) { return made != nullptr; });
+  if (!_levels[level] && (PicturesAhead::Active() || (resizing && has_level && !image && !rows))) {
     // Where another level is there already, the frame draws from the nearest sharper one, or else the nearest, and
-    // the one it wants is made after frames once the picture has stayed at its size a while. One that has none is
-    // first made at its sharpest, which asks for no halving in this frame, and which a picture that grows, as a popup
-    // scales in, will want soon.
+    // the one it wants is made after frames once the picture has stayed at its size a while: a popup that scales in
+    // would otherwise decode its pictures once for each level that it passes. Where pictures are read ahead, so is a
+    // picture that is first drawn at a new size, and one that has none is first made at its sharpest, which asks for
+    // no halving in this frame, and which a picture that grows will want soon. Elsewhere that is made at the level
+    // asked for, which holds less memory, and so is the level of a picture that comes into view at a new size, such
+    // as an icon of a page that the room draws larger.
     int nearest = -1;
     for (int other = level - 1; other >= 0 && nearest < 0; --other) {
       if (_levels[other]) nearest = other;
@@ -50,18 +54,20 @@ DeviceTexture* Texture::Level(int level, std::optional<Image> image, int* drawn)
     if (nearest != level) Want(level);
     level = nearest;
   }
-  if (!_levels[level]) {
-    if (!image) _levels[level] = UploadRows(level, image);
-    if (!_levels[level]) _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
-    _uses[level].suited = false;
-    Uploaded().insert(this);
-    // Drawn from a level, it has no use for a copy made ahead.
-    _copy_ahead.reset();
-  }
+  if (!_levels[level]) MakeLevel(level, std::move(image));
   _uses[level].drawn = now;
   if (level == asked) _uses[level].suited = true;
   if (drawn) *drawn = level;
   return _levels[level].get();
+}
+
+void Texture::MakeLevel(int level, std::optional<Image> image) {
+  if (!image) _levels[level] = UploadRows(level, image);
+  if (!_levels[level]) _levels[level] = Display::Current().Upload(LevelPixels(level, std::move(image)));
+  _uses[level].suited = false;
+  Uploaded().insert(this);
+  // Drawn from a level, it has no use for a copy made ahead.
+  _copy_ahead.reset();
 }
 
 Image Texture::LevelPixels(int level, std::optional<Image> image) {
@@ -193,8 +199,11 @@ bool Texture::MakeLevelsAhead(double seconds) {
     Texture& picture = *MakingLevels().front();
     if (!picture.MakeLevelAhead(left.count())) return false;
     picture.StopLevelAhead();
+    // Where nothing is read ahead, a level is made whole, and one after a frame: the pages that a popup wants as it
+    // comes to rest, decoded after one frame together, would make that frame one of the slowest.
+    if (!PicturesAhead::Active()) break;
   }
-  return true;
+  return MakingLevels().empty();
 }
 
 bool Texture::MakeLevelAhead(double seconds) {
@@ -203,6 +212,13 @@ bool Texture::MakeLevelAhead(double seconds) {
   LevelAhead& ahead = *_level_ahead;
   // Let go, or to be surveyed again, it is made in the frame that draws it next.
   if ((!ahead.fit && _levels[ahead.level]) || !IsUploaded() || _width == 0) return true;
+  if (!PicturesAhead::Active() && !ahead.fit) {
+    // Where nothing is read ahead, the level is made at once as a frame makes it, from the rows of its file where it
+    // can be, which holds no more than the level: a decoder fed in slices would hold the whole picture meanwhile.
+    MakeLevel(ahead.level, std::nullopt);
+    _uses[ahead.level].drawn = engine::Clock::RealTime();
+    return true;
+  }
   if (!ahead.from) {
     if (_file.empty()) {
       ahead.from = _source();
