@@ -12,6 +12,7 @@ namespace engine {
 class Animator;
 class LipSync;
 class Rig;
+class Texture;
 class VoiceRepeater;
 }  // namespace engine
 
@@ -151,6 +152,8 @@ class MainController final : public engine::Component {
   /// Both do nothing without an outfit. The second also shows it off.
   void SetOutfit(engine::Handle<WardRobeOutfit> outfit);
   void ChangeOutfit(engine::Handle<WardRobeOutfit> outfit);
+  /// What an outfit would have him draw that he does not now, to be read before he tries it on.
+  std::vector<std::shared_ptr<engine::Texture>> PicturesWearing(const WardRobeOutfit& outfit) const;
   /// Lets him stay in the show-off move until the next outfit or room.
   void StopOutfitWait() { StopRoutine("resetOutfitAnimation"); }
   void ShowPartyHat(bool value);

@@ -14,8 +14,20 @@ namespace {
 constexpr int kWaterGunOutfit = 7;
 constexpr int kPianoPoses = 5, kXylophonePoses = 4;
 
-void Dress(engine::Rig& body, const std::string& slot, const std::string& mesh, const std::string& material) {
-  body.SetSlot(slot, mesh.empty() || material.empty() ? mesh : mesh + "_" + material);
+std::string Dressed(const std::string& mesh, const std::string& material) {
+  return mesh.empty() || material.empty() ? mesh : mesh + "_" + material;
+}
+
+/// What each of his slots holds in an outfit.
+engine::Rig::Look LookOf(const WardRobeOutfit& outfit, const std::string& hair, const std::string& hairMaterial) {
+  const std::string& below = outfit.PantMaterial.empty() ? outfit.OutfitMaterial : outfit.PantMaterial;
+  return {
+      {"shoes", Dressed(outfit.ShoesMesh, below)},
+      {"pants", Dressed(outfit.PantMesh, below)},
+      {"top", Dressed(outfit.TopMesh, outfit.OutfitMaterial)},
+      {"accessories", Dressed(outfit.AccessoriesMesh, outfit.OutfitMaterial)},
+      {"hair", outfit.HairMesh.empty() ? Dressed(hair, hairMaterial) : Dressed(outfit.HairMesh, outfit.OutfitMaterial)},
+  };
 }
 
 }  // namespace
@@ -37,16 +49,12 @@ void MainController::ChangeOutfit(engine::Handle<WardRobeOutfit> outfit) {
 }
 
 void MainController::Wear(const WardRobeOutfit& outfit) {
-  const std::string& below = outfit.PantMaterial.empty() ? outfit.OutfitMaterial : outfit.PantMaterial;
-  Dress(Body(), "shoes", outfit.ShoesMesh, below);
-  Dress(Body(), "pants", outfit.PantMesh, below);
-  Dress(Body(), "top", outfit.TopMesh, outfit.OutfitMaterial);
-  Dress(Body(), "accessories", outfit.AccessoriesMesh, outfit.OutfitMaterial);
-  if (outfit.HairMesh.empty()) {
-    Dress(Body(), "hair", DEFAULT_TOLLIMO_HAIR_MESH, DEFAULT_TOLLIMO_MATERIAL);
-  } else {
-    Dress(Body(), "hair", outfit.HairMesh, outfit.OutfitMaterial);
-  }
+  for (const auto& [slot, value] : LookOf(outfit, DEFAULT_TOLLIMO_HAIR_MESH, DEFAULT_TOLLIMO_MATERIAL))
+    Body().SetSlot(slot, value);
+}
+
+std::vector<std::shared_ptr<engine::Texture>> MainController::PicturesWearing(const WardRobeOutfit& outfit) const {
+  return Body().PicturesWearing(LookOf(outfit, DEFAULT_TOLLIMO_HAIR_MESH, DEFAULT_TOLLIMO_MATERIAL));
 }
 
 engine::Routine MainController::WaitOutClips() {

@@ -16,6 +16,7 @@
 #include "profile/player_profile.h"
 #include "rooms/living_room/living_room.h"
 #include "rooms/playground/game_room_scene.h"
+#include "rooms/wardrobe/wardrobe_switcher.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/game_scene_manager.h"
@@ -167,6 +168,12 @@ std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHe
       PopupManager::Instance ? PopupManager::Instance->MysteryBoxSelectPanel.Get() : nullptr;
   if (RewardButton && boxes && RewardButton->ActiveInHierarchy()) {
     for (auto& picture : PicturesShownBy(boxes->object())) pictures.push_back(std::move(picture));
+  }
+  // The wardrobe's cards put an outfit on him as they are tapped, each in a few pages of his own pictures.
+  if (CurrentRoom == Room::Wardrobe && WardRobeScene) {
+    for (const auto& switcher : WardRobeScene->GetAllInChildren<WardRobeSwitcher>()) {
+      for (auto& picture : switcher->PicturesNext()) pictures.push_back(std::move(picture));
+    }
   }
   return pictures;
 }

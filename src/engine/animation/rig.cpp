@@ -203,15 +203,37 @@ void Rig::AddLife(Pose& pose, float elapsed) {
   }
 }
 
+std::string Rig::FilledIn(std::string name, int bone, const Look* look) const {
+  const auto open = name.find('{'), close = name.find('}');
+  if (open >= close || close == name.npos) return name;
+  const std::string key = name.substr(open + 1, close - open - 1);
+  if (look) {
+    if (const auto worn = look->find(key); worn != look->end())
+      return name.replace(open, close - open + 1, worn->second);
+  }
+  const auto other = key.empty() ? bone : _slots.contains(key) ? std::nullopt : _state->skeleton->Find(key);
+  return name.replace(open, close - open + 1, other ? _state->shown.bones[*other].choice : Slot(key));
+}
+
+std::vector<std::shared_ptr<Texture>> Rig::PicturesWearing(const Look& look) const {
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (int i = 0; i < std::ssize(_state->skeleton->bones); ++i) {
+    for (const std::string& art : _state->skeleton->bones[i].art) {
+      const auto open = art.find('{'), close = art.find('}');
+      // Only what the look changes: the rest is drawn already.
+      if (open >= close || close == art.npos || !look.contains(art.substr(open + 1, close - open - 1))) continue;
+      if (auto texture = Texture::Named(FilledIn(art, i, &look))) {
+        pictures.push_back(std::move(texture));
+        break;
+      }
+    }
+  }
+  return pictures;
+}
+
 void Rig::ChoosePictures() {
   State& state = *_state;
-  const auto filled_in = [&](std::string name, int bone) {
-    const auto open = name.find('{'), close = name.find('}');
-    if (open >= close || close == name.npos) return name;
-    const std::string key = name.substr(open + 1, close - open - 1);
-    const auto other = key.empty() ? bone : _slots.contains(key) ? std::nullopt : state.skeleton->Find(key);
-    return name.replace(open, close - open + 1, other ? state.shown.bones[*other].choice : Slot(key));
-  };
+  const auto filled_in = [&](std::string name, int bone) { return FilledIn(std::move(name), bone, nullptr); };
 
   // Each frame mostly chooses what the one before did, which is kept rather than looked for by name again.
   auto before = std::exchange(state.pictures, {});

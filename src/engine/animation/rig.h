@@ -11,6 +11,7 @@
 namespace engine {
 
 struct BoneFrame;
+class Texture;
 struct Pose;
 struct RigData;
 struct Skeleton;
@@ -41,6 +42,9 @@ class Rig final : public Drawable {
   const Look* FindLook(std::string_view look) const;
   /// False, with nothing changed, for an unknown look.
   bool Wear(std::string_view look);
+  /// The pictures that the slots of a look, filled so, would draw in place of what they hold now: read before it is
+  /// worn, they need not be decoded in the frame that puts it on.
+  std::vector<std::shared_ptr<Texture>> PicturesWearing(const Look& look) const;
   /// Lays a look over his clothes, as a costume, until another one or none is put on. What is worn under it may
   /// change meanwhile, and shows again when it comes off.
   void PutOn(const Look* costume);
@@ -88,6 +92,8 @@ class Rig final : public Drawable {
 
   void AddLife(Pose& pose, float elapsed);
   void ChoosePictures();
+  /// An art's name with its "{key}" filled from the look, then from the slots or the bone's choice.
+  std::string FilledIn(std::string name, int bone, const Look* look) const;
   int BoneNamed(std::string_view bone) const;
 
   std::unique_ptr<State> _state;

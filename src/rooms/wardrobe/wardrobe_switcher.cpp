@@ -1,5 +1,7 @@
 #include "rooms/wardrobe/wardrobe_switcher.h"
 
+#include <algorithm>
+
 #include "character/main_controller.h"
 #include "character/suggestions/thought_bubble_handler.h"
 #include "content/outfit.h"
@@ -10,6 +12,7 @@
 #include "rooms/wardrobe/outfit_button.h"
 #include "rooms/wardrobe/theme_switcher.h"
 #include "services/facebook/facebook_sdk.h"
+#include "shell/game_scene_manager.h"
 
 namespace tollimo {
 
@@ -44,6 +47,31 @@ void WardRobeSwitcher::OnHide() {
   ThemeStore->Hide();
   ThoughtBubbleHandler::instance->ReStartSuggestions();
   UpdateStoreAvatar(PlayerProfile::CurrentPlayerOutfit());
+}
+
+void WardRobeSwitcher::OnFrame() {
+  const auto centred = CenterOn->CenteredObject();
+  if (centred.Get() == _expectedBeside) return;
+  _expectedBeside = centred.Get();
+  if (GameSceneManager::Instance) GameSceneManager::Instance->ExpectNextRooms();
+}
+
+std::vector<std::shared_ptr<engine::Texture>> WardRobeSwitcher::PicturesNext() const {
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  const auto centred = CenterOn->CenteredObject();
+  const auto at = std::find(OutfitButtonLists.begin(), OutfitButtonLists.end(), centred);
+  if (!MainController::instance || at == OutfitButtonLists.end()) return pictures;
+  const auto middle = at - OutfitButtonLists.begin();
+  // The next first, which the row's order leads to.
+  for (const auto near : {middle + 1, middle - 1}) {
+    if (near < 0 || near >= std::ssize(OutfitButtonLists)) continue;
+    const auto card = OutfitButtonLists[near]->Get<OutfitButton>();
+    if (!card || !card->ButtonOutfit()) continue;
+    const auto outfit = card->ButtonOutfit()->WardRobeOutfit();
+    if (!outfit) continue;
+    for (auto& picture : MainController::instance->PicturesWearing(*outfit)) pictures.push_back(std::move(picture));
+  }
+  return pictures;
 }
 
 void WardRobeSwitcher::PopulateOutfits() {

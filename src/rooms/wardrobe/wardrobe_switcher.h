@@ -1,8 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "rooms/wardrobe/choice_carousel.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace tollimo {
 
@@ -34,11 +39,15 @@ class WardRobeSwitcher final : public ChoiceCarousel {
   void GoToOutfit(const Outfit& outfit);
   void HandleThemeSwitcherOpened();
   void HandleSwitcherClosed();
+  /// What he would wear from the cards beside the one in the middle, which a tap or a turn of the row tries on next:
+  /// a browser reads them ahead, and took a frame of a tenth of a second or more to decode them as each was put on.
+  std::vector<std::shared_ptr<engine::Texture>> PicturesNext() const;
 
  private:
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
+  void OnFrame() override;
 
   void PopulateOutfits();
   void UpdateAllItems();
@@ -52,6 +61,9 @@ class WardRobeSwitcher final : public ChoiceCarousel {
   void ShowControls(bool value);
   void HandleGiftGranted(const JsonObject& parameters);
   void HandleFacebookConnected();
+
+  /// The card in the middle when what is read ahead was last chosen.
+  const engine::Object* _expectedBeside = nullptr;
 };
 
 }  // namespace tollimo

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "character/character_test.h"
 #include "content/game_theme.h"
 #include "content/outfit.h"
+#include "engine/render/pictures_ahead.h"
+#include "engine/render/texture.h"
 #include "rooms/wardrobe/theme_switcher.h"
 #include "services/facebook/facebook_sdk.h"
 #include "ui/alerts/popup_script.h"
@@ -40,6 +44,41 @@ TEST_F(Wardrobe, WhatIsOnlyTriedOnComesOffAtTheDoorAndTheDirtComesBack) {
   EXPECT_EQ(pilot::Room(), "LivingRoom");
   EXPECT_EQ(Wearing("top"), "Everyday");
   EXPECT_EQ(Wearing("skin"), "dirty");
+}
+
+TEST_F(Wardrobe, TheOutfitsBesideTheCardInTheMiddleAreReadBeforeATapPutsThemOn) {
+  // As in a browser, with room for everything.
+  engine::PicturesAhead::Within(std::size_t{1} << 30);
+  const auto readAhead = [] {
+    for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
+  };
+  const auto wearing = [](const char* id) {
+    const auto outfit = WardRobeManager::GetOutfitById(id);
+    return outfit && outfit->WardRobeOutfit() ? MainController::instance->PicturesWearing(*outfit->WardRobeOutfit())
+                                              : std::vector<std::shared_ptr<engine::Texture>>();
+  };
+  const auto read = [](const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+    return std::all_of(pictures.begin(), pictures.end(),
+                       [](const auto& picture) { return picture->BytesAhead() > 0 || picture->IsUploaded(); });
+  };
+  Launch();
+  Press("WardRobeButton");
+  readAhead();
+  const auto next = wearing("IGC-002");
+  ASSERT_FALSE(next.empty());
+  EXPECT_TRUE(std::all_of(next.begin(), next.end(), [](const auto& picture) { return picture->BytesAhead() > 0; }));
+  // Two cards along is not yet.
+  const auto later = wearing("IGC-004");
+  ASSERT_FALSE(later.empty());
+  EXPECT_FALSE(read(later));
+
+  // Each tap moves what is read on with the middle.
+  Press("IGC-002");
+  Press("IGC-003");
+  readAhead();
+  EXPECT_TRUE(read(later));
+  engine::PicturesAhead::Expect({});
+  engine::PicturesAhead::Within(0);
 }
 
 TEST_F(Wardrobe, AnElementOpensItsTabAndIsTriedOnWhileAnyOtherIdDoesNothing) {
