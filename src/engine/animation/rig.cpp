@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -203,25 +204,42 @@ void Rig::AddLife(Pose& pose, float elapsed) {
   }
 }
 
-std::string Rig::FilledIn(std::string name, int bone, const Look* look) const {
+namespace {
+
+/// Where an art's name holds a "{key}", and the key.
+struct Blank {
+  std::size_t open, length;
+  std::string key;
+};
+
+std::optional<Blank> BlankIn(const std::string& name) {
   const auto open = name.find('{'), close = name.find('}');
-  if (open >= close || close == name.npos) return name;
-  const std::string key = name.substr(open + 1, close - open - 1);
+  if (open >= close || close == name.npos) return std::nullopt;
+  return Blank{open, close - open + 1, name.substr(open + 1, close - open - 1)};
+}
+
+}  // namespace
+
+std::string Rig::FilledIn(std::string name, int bone, const Look* look) const {
+  const auto blank = BlankIn(name);
+  if (!blank) return name;
   if (look) {
-    if (const auto worn = look->find(key); worn != look->end())
-      return name.replace(open, close - open + 1, worn->second);
+    if (const auto worn = look->find(blank->key); worn != look->end())
+      return name.replace(blank->open, blank->length, worn->second);
   }
-  const auto other = key.empty() ? bone : _slots.contains(key) ? std::nullopt : _state->skeleton->Find(key);
-  return name.replace(open, close - open + 1, other ? _state->shown.bones[*other].choice : Slot(key));
+  const auto other = blank->key.empty()            ? bone
+                     : _slots.contains(blank->key) ? std::nullopt
+                                                   : _state->skeleton->Find(blank->key);
+  return name.replace(blank->open, blank->length, other ? _state->shown.bones[*other].choice : Slot(blank->key));
 }
 
 std::vector<std::shared_ptr<Texture>> Rig::PicturesWearing(const Look& look) const {
   std::vector<std::shared_ptr<Texture>> pictures;
   for (int i = 0; i < std::ssize(_state->skeleton->bones); ++i) {
     for (const std::string& art : _state->skeleton->bones[i].art) {
-      const auto open = art.find('{'), close = art.find('}');
       // Only what the look changes: the rest is drawn already.
-      if (open >= close || close == art.npos || !look.contains(art.substr(open + 1, close - open - 1))) continue;
+      const auto blank = BlankIn(art);
+      if (!blank || !look.contains(blank->key)) continue;
       if (auto texture = Texture::Named(FilledIn(art, i, &look))) {
         pictures.push_back(std::move(texture));
         break;
