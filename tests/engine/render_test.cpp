@@ -247,6 +247,37 @@ TEST_F(RenderTest, ATurnedOpaquePictureLeavesOutWhatItHidesAndChangesNoPixelArou
   }
 }
 
+TEST_F(RenderTest, ManySeeThroughTurnedPicturesAreLeftOutUnderAnOpaqueBoxAndAllDrawnWhereNoneLies) {
+  // Two swarms of small turned see-through pictures, as a firework's sparks are, each of its own picture: the box
+  // drawn after them hides the left one whole, and nothing hides the right one.
+  const Vec2 spark(20, 14);
+  const auto swarm = [&](float x) {
+    const std::shared_ptr<Texture> picture = Stripes(128);
+    for (int at = 0; at < 40; ++at) {
+      Picture(Scene::Interface(), {x + 40.f * (at % 5), -180.f + 45 * (at / 5)}, spark, picture).angles.z = 9.f * at;
+    }
+  };
+  swarm(-230);
+  swarm(70);
+  const Image before = Renderer::Screenshot();
+  const float before_filled = Renderer::ScreensFilled();
+  Box(Scene::Interface(), {-150, 0}, {240, 440}, kGreen).depth = 10;
+  Display::UseOffscreen(576);
+  const Image shot = Renderer::Screenshot();
+  // The box takes the place of the white under it, but for a rim of a pixel; and the left swarm is drawn no more.
+  const float left_swarm = 40 * spark.x * spark.y / (kScreenSize.x * kScreenSize.y);
+  EXPECT_NEAR(Renderer::ScreensFilled(), before_filled - left_swarm, 0.005f);
+  for (int y = -250; y < 250; ++y) {
+    for (int x = -280; x < 280; ++x) {
+      const bool boxed = std::abs(x + 150) < 120 && std::abs(y) < 220;
+      if (std::abs(x + 150) == 120 || std::abs(y) == 220) continue;
+      ASSERT_EQ(At(shot, x, y), boxed ? 0x00FF00 : At(before, x, y)) << x << ", " << y;
+    }
+  }
+  EXPECT_NE(At(before, -230, -180), 0xFFFFFF);
+  EXPECT_NE(At(shot, 70, -180), 0xFFFFFF);
+}
+
 TEST_F(RenderTest, WhatAPopupsSolidRowsHideOfTheVeilAndTheRoomIsLeftOutAndNoPixelAroundThemChanges) {
   // A room's colour past the canvas's sides and a picture on it, under a veil; over them rows of a popup laid one under
   // the other, all but the last across the canvas and past its sides, and the last a few pixels short of the right

@@ -61,7 +61,8 @@ void Canvas::Recycle() {
 
 Canvas::Batch& Canvas::NewBatch(DeviceTexture* texture, bool solid, bool pixel_for_pixel, bool veil) {
   std::vector<Batch>& spare = KeptBetweenFrames().spare;
-  if (spare.empty()) return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, veil, true});
+  if (spare.empty())
+    return _queued.emplace_back(Batch{texture, solid, pixel_for_pixel, _clip, {}, {}, {}, veil, true, false});
   Batch& batch = _queued.emplace_back(std::move(spare.back()));
   spare.pop_back();
   batch.texture = texture;
@@ -70,6 +71,7 @@ Canvas::Batch& Canvas::NewBatch(DeviceTexture* texture, bool solid, bool pixel_f
   batch.clip = _clip;
   batch.veil = veil;
   batch.opaque = true;
+  batch.culled_each = false;
   batch.areas.clear();
   batch.vertices.clear();
   batch.covers.clear();
@@ -212,6 +214,7 @@ void Canvas::Add(DeviceTexture* uploaded, const std::array<Vec2, 4>& corners, Co
   batch.areas.push_back(area);
   batch.covers.push_back(cover);
   batch.opaque &= cover.hides;
+  batch.culled_each |= cover.hides || cover.inside > 0 || area.Empty();
   const auto uv = Corners(part);
   const Vec2 window_size = window.Size();
   for (int i = 0; i < 4; ++i) {

@@ -128,6 +128,9 @@ class Canvas {
     bool veil = false;
     /// Every quad of it hides what lies under it, so that it draws the same unblended.
     bool opaque = false;
+    /// Some quad of it hides what lies under it, or lies outside the clip: its quads are culled one by one. Otherwise
+    /// the batch is sent as it was queued wherever nothing drawn after it hides any of its areas.
+    bool culled_each = false;
   };
   /// The batch that a quad covering `area` goes to: the latest of the last few that take its texture, blending, clip
   /// and filtering, if nothing queued after it lies under the quad; or else a new one.

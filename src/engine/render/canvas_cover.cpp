@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -213,16 +216,44 @@ void Canvas::Cull() {
       return hole.drawing != drawing && hidden.Contains(area.min) && hidden.Contains(area.max);
     };
   };
+  // The holes that meet a batch which adds none; and whether a quad of the batch has been left out or cut yet, before
+  // which those after it, kept whole, are not copied.
+  std::vector<Hole> near;
+  bool changed = false;
+  const auto change = [&](const Batch& batch, int at) {
+    if (std::exchange(changed, true)) return;
+    for (int after = static_cast<int>(batch.covers.size()) - 1; after > at; --after) {
+      const Vertex* quad = &batch.vertices[4 * after];
+      kept.push_back({quad[0], quad[1], quad[2], quad[3]});
+    }
+  };
   // From the last drawn to the first: a quad is hidden only by what is drawn after it.
   for (auto batch = _queued.rbegin(); batch != _queued.rend(); ++batch) {
+    if (batch->covers.empty()) continue;
+    // A batch of which no quad hides anything adds no hole, and a turned quad of it, such as one of a firework's
+    // hundreds of sparks, lies in none but those that meet its areas: where none does, it is sent as it was queued.
+    const bool adds_none = !batch->culled_each;
+    if (adds_none) {
+      const Rect bounds = std::accumulate(batch->areas.begin(), batch->areas.end(), batch->areas[0], Union);
+      near.clear();
+      std::copy_if(holes.begin(), holes.end(), std::back_inserter(near), [&](const Hole& hole) {
+        return Overlap(bounds, hole.area) || Overlap(bounds, hole.Of(batch->clip));
+      });
+      if (near.empty()) continue;
+    }
     kept.clear();
+    changed = false;
     for (int at = static_cast<int>(batch->covers.size()) - 1; at >= 0; --at) {
       const Vertex* quad = &batch->vertices[4 * at];
       const Cover cover = batch->covers[at];
       const bool upright = Upright(quad);
       const Rect area = Bounds({quad[0].screen, quad[1].screen, quad[2].screen, quad[3].screen});
       const Rect shown = area.Intersection(batch->clip);
-      if (std::any_of(holes.begin(), holes.end(), hides(shown, cover.drawing, batch->clip))) continue;
+      const std::vector<Hole>& over = adds_none && !upright ? near : holes;
+      if (std::any_of(over.begin(), over.end(), hides(shown, cover.drawing, batch->clip))) {
+        change(*batch, at);
+        continue;
+      }
       if (upright) {
         pieces = {area};
         // A small quad is cut where a hole takes much of it; and what is left of it may lie in a hole that took too
@@ -242,11 +273,12 @@ void Canvas::Cull() {
           return std::any_of(holes.begin(), holes.end(), hides(piece, cover.drawing, batch->clip));
         });
         if (pieces.size() == 1 && pieces[0] == area) {
-          kept.push_back({quad[0], quad[1], quad[2], quad[3]});
+          if (changed) kept.push_back({quad[0], quad[1], quad[2], quad[3]});
         } else {
+          change(*batch, at);
           for (const Rect& piece : pieces) kept.push_back(PieceOf(quad, piece));
         }
-      } else {
+      } else if (changed) {
         kept.push_back({quad[0], quad[1], quad[2], quad[3]});
       }
 
@@ -264,6 +296,7 @@ void Canvas::Cull() {
         }
       }
     }
+    if (!changed) continue;
     batch->vertices.clear();
     for (auto quad = kept.rbegin(); quad != kept.rend(); ++quad) {
       batch->vertices.insert(batch->vertices.end(), quad->begin(), quad->end());
