@@ -16,6 +16,7 @@
 #include "profile/player_profile.h"
 #include "rooms/living_room/living_room.h"
 #include "rooms/playground/game_room_scene.h"
+#include "rooms/travel/travel_popup_script.h"
 #include "rooms/wardrobe/wardrobe_switcher.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
@@ -168,6 +169,15 @@ std::vector<std::shared_ptr<engine::Texture>> GameSceneManager::PicturesOpenedHe
       PopupManager::Instance ? PopupManager::Instance->MysteryBoxSelectPanel.Get() : nullptr;
   if (RewardButton && boxes && RewardButton->ActiveInHierarchy()) {
     for (auto& picture : PicturesShownBy(boxes->object())) pictures.push_back(std::move(picture));
+  }
+  // A place's background fills the window as its row in the list of places is tapped, and is known only then: those
+  // of the rows in view are read, from the top.
+  const TravelPopupScript* places = TravelPopup ? TravelPopup->Get<TravelPopupScript>().Get() : nullptr;
+  if (places && TravelPopup->ActiveInHierarchy()) {
+    for (const auto& place : places->PlacesInView()) {
+      for (auto& picture : PicturesOfBackground(BackgroundOf(Room::Travel, place)))
+        pictures.push_back(std::move(picture));
+    }
   }
   // The wardrobe's cards put an outfit on him as they are tapped, each in a few pages of his own pictures.
   if (CurrentRoom == Room::Wardrobe && WardRobeScene) {

@@ -196,6 +196,20 @@ TEST_F(PicturesAheadTest, WhatDoesNotFitWaitsForWhatCameBeforeAndWhatIsNoLongerE
   EXPECT_EQ(nursery->BytesAhead(), 0u);
 }
 
+TEST_F(PicturesAheadTest, OneExpectedSoonerThanWhatWasReadTakesItsRoom) {
+  const auto bedroom = Picture("bedroom", 5), nursery = Picture("nursery", 6), kitchen = Picture("kitchen", 3);
+  PicturesAhead::Expect({bedroom});
+  ReadAll();
+  ASSERT_EQ(bedroom->BytesAhead(), kPicture);
+  // What was read for later is let go for what is now expected first, which would otherwise wait for it to be drawn.
+  PicturesAhead::Expect({nursery, kitchen, bedroom});
+  ReadAll();
+  EXPECT_EQ(nursery->BytesAhead(), kPicture);
+  EXPECT_EQ(kitchen->BytesAhead(), 0u);
+  EXPECT_EQ(bedroom->BytesAhead(), 0u);
+  EXPECT_EQ(PicturesAhead::Waiting(), 2u);
+}
+
 TEST_F(PicturesAheadTest, APictureAsLargeAsOneDrawnFromACopyIsCopiedAheadAsThatOneWasAndDrawsAsIfReadInItsFrame) {
   // A window that shows the pictures smaller than they are, which draws them from copies of the size it shows: of the
   // pictures themselves, and of them halved.

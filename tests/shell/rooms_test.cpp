@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "character/main_controller.h"
 #include "character/wardrobe_outfit.h"
 #include "content/game_theme.h"
@@ -6,6 +8,7 @@
 #include "engine/render/pictures_ahead.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "framework/messaging/message_bus.h"
 #include "shell/assets/asset_manager.h"
 #include "shell/cutscenes/cut_scene_manager.h"
 #include "shell/shell_test.h"
@@ -231,6 +234,49 @@ TEST_F(RoomsTest, WhatARoomsButtonsOpenOverItIsReadAheadWhileItIsOpen) {
   ASSERT_TRUE(House().RewardButton->ActiveInHierarchy());
   readAhead();
   EXPECT_GT(boxes->BytesAhead(), 0u);
+  engine::PicturesAhead::Expect({});
+  engine::PicturesAhead::Within(0);
+}
+
+TEST_F(RoomsTest, WhereAPopupLeadsIsReadWhileItIsOpen) {
+  engine::PicturesAhead::Within(std::size_t{1} << 30);
+  const auto readAhead = [] {
+    for (int slice = 0; slice < 100000 && engine::PicturesAhead::Waiting() > 0; ++slice) engine::PicturesAhead::Step();
+  };
+  // A picture that the room names and the art lacks is passed over.
+  const auto read = [](const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+    return !pictures.empty() && std::all_of(pictures.begin(), pictures.end(), [](const auto& picture) {
+      return !picture || picture->BytesAhead() > 0 || picture->IsUploaded();
+    });
+  };
+  // The level-up panel's closing opens the party, which no row leads to.
+  const auto party = House().PicturesOfRoom(Birthday);
+  House().GoToRoom("Kitchen");
+  readAhead();
+  EXPECT_FALSE(read(party));
+  MessageBus::Instance().SendMessage({.Type = GameMessageType::LEVEL_UPGRADE_POPUP_OPEN});
+  pilot::Wait(0.5);
+  ASSERT_TRUE(pilot::Visible("LevelUpPanel"));
+  readAhead();
+  EXPECT_TRUE(read(party));
+  pilot::Tap("LevelUpPanel/CloseButton");
+  pilot::Wait(1);
+  EXPECT_EQ(House().CurrentRoom, Birthday);
+
+  // The list of places opens each in a tap, over the whole window, and is the only way to one.
+  House().GoToLivingRoom();
+  const auto tajMahal = engine::Texture::Named("Bg_TajMahal");
+  ASSERT_TRUE(tajMahal);
+  readAhead();
+  EXPECT_FALSE(read({tajMahal}));
+  pilot::Tap("TravelButton");
+  pilot::Wait(1);
+  readAhead();
+  EXPECT_TRUE(read({tajMahal}));
+  // Closed, it reads them no longer.
+  pilot::Tap("TravelPopup/CloseButton");
+  pilot::Wait(1);
+  EXPECT_EQ(tajMahal->BytesAhead(), 0u);
   engine::PicturesAhead::Expect({});
   engine::PicturesAhead::Within(0);
 }

@@ -34,6 +34,8 @@ void LevelUpPanelScript::OnShow() {
   MessageBroker::Publish(Messages::AppNewUnlocked);
   if (const auto outfit = UnlockedOutfit()) UnlockedCharacter->SetPicture(outfit->Image());
   ShowLevelHUD();
+  // Closing it opens the party, whose room is read while the panel is looked at.
+  if (GameSceneManager::Instance) GameSceneManager::Instance->ExpectNextRooms({RoomNames::Birthday});
 }
 
 void LevelUpPanelScript::ShowLevelHUD() { LevelHUDTween->Restart(); }

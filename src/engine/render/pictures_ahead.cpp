@@ -25,6 +25,15 @@ Ahead& State() {
   return state;
 }
 
+/// Lets go of what was read of the pictures expected after the next, the last first, until the next fits: they are
+/// expected later, and it would wait for what was read before it to be drawn, which may never be.
+bool MakeRoom(Ahead& state) {
+  for (std::size_t at = state.expected.size(); at-- > state.next + 1 && PicturesAhead::Bytes() >= state.limit;) {
+    state.expected[at]->ForgetAhead();
+  }
+  return PicturesAhead::Bytes() < state.limit;
+}
+
 }  // namespace
 
 void PicturesAhead::Within(std::size_t bytes) { State().limit = bytes; }
@@ -62,8 +71,9 @@ void PicturesAhead::Step(double seconds) {
     const std::chrono::duration<double> left = end - Clock::now();
     if (left.count() <= 0) return;
     Texture& picture = *state.expected[state.next];
-    // One that would not fit waits until what was read before it has been drawn.
-    if (picture.BytesAhead() == 0 && Bytes() >= state.limit) return;
+    // One that would not fit waits until what was read before it has been drawn, once what was read of those expected
+    // after it has been let go.
+    if (picture.BytesAhead() == 0 && Bytes() >= state.limit && !MakeRoom(state)) return;
     if (!picture.ReadAhead(left.count())) return;
     ++state.next;
   }

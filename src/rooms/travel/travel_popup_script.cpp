@@ -17,7 +17,7 @@ namespace {
 constexpr float kLoadDelay = 0.2f;
 constexpr float kRowGap = 10;
 // Four in the window, and one more at each end while it scrolls.
-constexpr std::size_t kRowsMade = 6;
+constexpr std::size_t kRowsInView = 4, kRowsMade = kRowsInView + 2;
 
 }  // namespace
 
@@ -29,6 +29,19 @@ void TravelPopupScript::OnStart() {
 void TravelPopupScript::OnShow() {
   SelectedLocation = nullptr;
   Invoke("LoadTable", kLoadDelay, &TravelPopupScript::LoadTable);
+}
+
+void TravelPopupScript::OnHide() {
+  // What its rows would open is no longer expected.
+  if (GameSceneManager::Instance) GameSceneManager::Instance->ExpectNextRooms();
+}
+
+std::vector<std::shared_ptr<TravelLocation>> TravelPopupScript::PlacesInView() const {
+  if (!_firstShown) return {};
+  const std::size_t first = std::min(*_firstShown, TravelLocationList.size());
+  const std::size_t end = std::min(first + kRowsInView, TravelLocationList.size());
+  return {TravelLocationList.begin() + static_cast<std::ptrdiff_t>(first),
+          TravelLocationList.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 void TravelPopupScript::HandleFirstClipMove() {
@@ -79,6 +92,7 @@ void TravelPopupScript::ShowRowsInView() {
     row.object().position.y = top - cell * (static_cast<float>(place) + 0.5f);
     if (row.Location() != TravelLocationList[place]) row.SetLocation(TravelLocationList[place]);
   }
+  if (GameSceneManager::Instance) GameSceneManager::Instance->ExpectNextRooms();
 }
 
 void TravelPopupScript::AddRow() {

@@ -38,10 +38,13 @@ class TravelPopupScript final : public engine::Component {
   void OnInappPurchased(bool didTapPurchase, PurchaseStatus status);
   void InAppPurchaseCallback(PurchaseStatus status);
   void CloseButtonTapped() { Hide(); }
+  /// The places whose rows are in view, from the top: a tap on one opens its background over the whole window.
+  std::vector<std::shared_ptr<TravelLocation>> PlacesInView() const;
 
  private:
   void OnStart() override;
   void OnShow() override;
+  void OnHide() override;
 
   void OnLateFrame() override;
 

@@ -62,8 +62,10 @@ std::vector<std::shared_ptr<engine::Texture>> WardRobeSwitcher::PicturesNext() c
   const auto at = std::find(OutfitButtonLists.begin(), OutfitButtonLists.end(), centred);
   if (!MainController::instance || at == OutfitButtonLists.end()) return pictures;
   const auto middle = at - OutfitButtonLists.begin();
-  // The next first, which the row's order leads to.
-  for (const auto near : {middle + 1, middle - 1}) {
+  // The middle one's first: a tap on a card beside it brings that card to the middle in the frame that puts its outfit
+  // on him, before his pictures of it are drawn, and they would be let go then. The next after it, which the row's
+  // order leads to.
+  for (const auto near : {middle, middle + 1, middle - 1}) {
     if (near < 0 || near >= std::ssize(OutfitButtonLists)) continue;
     const auto card = OutfitButtonLists[near]->Get<OutfitButton>();
     if (!card || !card->ButtonOutfit()) continue;

@@ -39,7 +39,8 @@ class WardRobeSwitcher final : public ChoiceCarousel {
   void GoToOutfit(const Outfit& outfit);
   void HandleThemeSwitcherOpened();
   void HandleSwitcherClosed();
-  /// What he would wear from the cards beside the one in the middle, which a tap or a turn of the row tries on next:
+  /// What he would wear from the card in the middle, which he is about to put on or has, and from those beside it,
+  /// which a tap or a turn of the row tries on next:
   /// a browser reads them ahead, and took a frame of a tenth of a second or more to decode them as each was put on.
   std::vector<std::shared_ptr<engine::Texture>> PicturesNext() const;
 

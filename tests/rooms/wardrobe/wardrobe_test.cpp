@@ -72,8 +72,10 @@ TEST_F(Wardrobe, TheOutfitsBesideTheCardInTheMiddleAreReadBeforeATapPutsThemOn) 
   ASSERT_FALSE(later.empty());
   EXPECT_FALSE(read(later));
 
-  // Each tap moves what is read on with the middle.
+  // Each tap moves what is read on with the middle, and what it puts on him stays read until it is drawn: the tap
+  // brings its card to the middle before his pictures are drawn.
   Press("IGC-002");
+  EXPECT_TRUE(std::all_of(next.begin(), next.end(), [](const auto& picture) { return picture->BytesAhead() > 0; }));
   Press("IGC-003");
   readAhead();
   EXPECT_TRUE(read(later));
