@@ -16,24 +16,12 @@
 
 namespace engine {
 
-/// What copying the canvas straight into a texture takes of OpenGL, where SDL's renderer draws through it. Each of the
+/// What reading the canvas straight into a texture takes of OpenGL, where SDL's renderer draws through it. Each of the
 /// renderer's contexts has its own.
 struct GlReading {
   decltype(&glPixelStorei) pixel_store;
   decltype(&glReadPixels) read_pixels;
   decltype(&glTexSubImage2D) sub_image;
-  decltype(&glGetIntegerv) get_integer;
-  decltype(&glIsEnabled) is_enabled;
-  decltype(&glEnable) enable;
-  decltype(&glDisable) disable;
-  decltype(&glFinish) finish;
-  /// Where the driver copies from one framebuffer to another itself; all null where it cannot.
-  PFNGLGENFRAMEBUFFERSPROC gen_framebuffers = nullptr;
-  PFNGLDELETEFRAMEBUFFERSPROC delete_framebuffers = nullptr;
-  PFNGLBINDFRAMEBUFFERPROC bind_framebuffer = nullptr;
-  PFNGLFRAMEBUFFERTEXTURE2DPROC framebuffer_texture = nullptr;
-  PFNGLCHECKFRAMEBUFFERSTATUSPROC framebuffer_status = nullptr;
-  PFNGLBLITFRAMEBUFFERPROC blit_framebuffer = nullptr;
 
   /// For the current context; none where the renderer draws otherwise, or its driver cannot hand rows back from the
   /// top down.
@@ -43,31 +31,10 @@ struct GlReading {
         !SDL_GL_ExtensionSupported("GL_MESA_pack_invert")) {
       return nullptr;
     }
-    const auto get = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-    GlReading gl{reinterpret_cast<decltype(&glPixelStorei)>(get("glPixelStorei")),
-                 reinterpret_cast<decltype(&glReadPixels)>(get("glReadPixels")),
-                 reinterpret_cast<decltype(&glTexSubImage2D)>(get("glTexSubImage2D")),
-                 reinterpret_cast<decltype(&glGetIntegerv)>(get("glGetIntegerv")),
-                 reinterpret_cast<decltype(&glIsEnabled)>(get("glIsEnabled")),
-                 reinterpret_cast<decltype(&glEnable)>(get("glEnable")),
-                 reinterpret_cast<decltype(&glDisable)>(get("glDisable")),
-                 reinterpret_cast<decltype(&glFinish)>(get("glFinish"))};
-    if (!gl.pixel_store || !gl.read_pixels || !gl.sub_image || !gl.get_integer || !gl.is_enabled || !gl.enable ||
-        !gl.disable || !gl.finish) {
-      return nullptr;
-    }
-    if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-      gl.gen_framebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(get("glGenFramebuffers"));
-      gl.delete_framebuffers = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(get("glDeleteFramebuffers"));
-      gl.bind_framebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(get("glBindFramebuffer"));
-      gl.framebuffer_texture = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(get("glFramebufferTexture2D"));
-      gl.framebuffer_status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(get("glCheckFramebufferStatus"));
-      gl.blit_framebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(get("glBlitFramebuffer"));
-    }
-    if (!gl.gen_framebuffers || !gl.delete_framebuffers || !gl.bind_framebuffer || !gl.framebuffer_texture ||
-        !gl.framebuffer_status || !gl.blit_framebuffer) {
-      gl.blit_framebuffer = nullptr;
-    }
+    GlReading gl{reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei")),
+                 reinterpret_cast<decltype(&glReadPixels)>(SDL_GL_GetProcAddress("glReadPixels")),
+                 reinterpret_cast<decltype(&glTexSubImage2D)>(SDL_GL_GetProcAddress("glTexSubImage2D"))};
+    if (!gl.pixel_store || !gl.read_pixels || !gl.sub_image) return nullptr;
     return std::make_unique<const GlReading>(gl);
   }
 };
@@ -107,39 +74,9 @@ bool MakeTarget(SDL_Renderer* renderer, SDL_Texture*& texture, int width, int he
   return true;
 }
 
-/// Has the driver copy an area of what is drawn into the texture bound, turned upright where it is the window's, with
-/// its drawing threads: read back, each pixel was converted one by one on the game's thread, and then copied again
-/// into the texture. False where the texture cannot be drawn into.
-bool BlitInto(const GlReading& gl, const SDL_Rect& area, int output_height, bool window) {
-  GLint texture = 0, read = 0, draw = 0;
-  gl.get_integer(GL_TEXTURE_BINDING_2D, &texture);
-  gl.get_integer(GL_READ_FRAMEBUFFER_BINDING, &read);
-  gl.get_integer(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
-  GLuint into = 0;
-  gl.gen_framebuffers(1, &into);
-  gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, into);
-  gl.framebuffer_texture(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
-  const bool complete = gl.framebuffer_status(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (complete) {
-    // The clip that SDL last set would cut the copy too.
-    const bool clipped = gl.is_enabled(GL_SCISSOR_TEST);
-    if (clipped) gl.disable(GL_SCISSOR_TEST);
-    const int top = window ? output_height - area.y : area.y, bottom = window ? top - area.h : top + area.h;
-    gl.blit_framebuffer(area.x, top, area.x + area.w, bottom, 0, 0, area.w, area.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (clipped) gl.enable(GL_SCISSOR_TEST);
-    // Waited for, as a reading waits: what the frame sends next would otherwise be gathered while the room is drawn,
-    // and the driver held both at once, 8 MB more at the game's peak.
-    gl.finish();
-  }
-  gl.bind_framebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
-  gl.bind_framebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
-  gl.delete_framebuffers(1, &into);
-  return complete;
-}
-
-/// Copies an area of what is drawn into a texture of its size through OpenGL: by the driver itself where it can, or
-/// read back a band of rows at a time, since SDL's own reading flips and converts each band once more, in a buffer of
-/// its own made anew for each. False where the texture is not one that it can fill so.
+/// Copies an area of what is drawn into a texture of its size through OpenGL, a band of rows at a time: SDL's own
+/// reading flips and converts each band once more, in a buffer of its own made anew for each. False where the texture
+/// is not one that it can fill so.
 bool ReadInto(const GlReading& gl, SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& area,
               int output_height) {
   // What SDL has queued is drawn first: binding a texture draws only what was queued of that one.
@@ -153,10 +90,6 @@ bool ReadInto(const GlReading& gl, SDL_Renderer* renderer, SDL_Texture* texture,
   }
   // The window's rows lie from the bottom up; a texture drawn into, from the top down, as SDL's.
   const bool window = !SDL_GetRenderTarget(renderer);
-  if (gl.blit_framebuffer && BlitInto(gl, area, output_height, window)) {
-    SDL_GL_UnbindTexture(texture);
-    return true;
-  }
   constexpr int kRows = 128;
   std::vector<Uint8> band(static_cast<std::size_t>(area.w) * std::min(kRows, area.h) * 4);
   gl.pixel_store(GL_PACK_ALIGNMENT, 1);
