@@ -87,24 +87,7 @@ std::optional<Image> DecodeWebp(std::string_view bytes) {
 }
 
 #ifndef __EMSCRIPTEN__
-// Straight into the image's own pixels too: SDL's loader holds the decoded picture in a surface of its own, beside the
-// image that it is then copied into, which raised the game's peak by a page of the atlas whenever one was read.
-std::optional<Image> DecodePng(std::string_view bytes) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-  png.format = PNG_FORMAT_RGBA;
-  // Every pixel is written, or the picture is not read at all.
-  Image image = Image::Unfilled(static_cast<int>(png.width), static_cast<int>(png.height));
-  const bool read = png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr);
-  png_image_free(&png);
-  if (!read) return std::nullopt;
-  return image;
-}
-#endif
-
-#ifndef __EMSCRIPTEN__
-// Rows as the simple reader above gives them, for the files that it reads with no conversion of colour: eight bits a
+// Rows as libpng's simple reader gives them, for the files that it reads with no conversion of colour: eight bits a
 // channel, with or without alpha, not interlaced, and nothing that would change the colours' gamma.
 struct RowReader {
   std::string_view bytes;
@@ -122,12 +105,15 @@ void ReadBytes(png_structp png, png_bytep into, png_size_t count) {
 }
 
 // Kept apart from what owns memory: an error in the file returns here, past libpng's own frames alone.
-bool ReadRows(RowReader& reader, int width, int height, std::uint8_t* row,
+bool ReadRows(RowReader& reader, int width, int height, std::uint8_t* into, std::size_t stride,
               const std::function<void(const std::uint8_t*)>& take) {
   png_structp png = reader.png;
   png_infop info = reader.info;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &reader, ReadBytes);
+  // The sum over the decompressed pixels took a tenth of the decoding. Each chunk's own check, over the bytes as they
+  // are stored, still refuses a damaged file.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
   const int type = png_get_color_type(png, info);
   constexpr png_uint_32 kColourChanges = PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM | PNG_INFO_tRNS;
@@ -140,10 +126,49 @@ bool ReadRows(RowReader& reader, int width, int height, std::uint8_t* row,
   if (type == PNG_COLOR_TYPE_RGB) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
   for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = into + y * stride;
     png_read_row(png, row, nullptr);
-    take(row);
+    if (take) take(row);
   }
   return true;
+}
+
+/// Reads a picture of that size into rows so far apart, or all into the one row where `stride` is 0, handing each to
+/// `take` where given. False for a file that it cannot read so.
+bool ReadPngRows(std::string_view bytes, int width, int height, std::uint8_t* into, std::size_t stride,
+                 const std::function<void(const std::uint8_t*)>& take) {
+  if (!bytes.starts_with("\x89PNG") || IsOversizedPng(bytes) || width <= 0 || height <= 0) return false;
+  RowReader reader{bytes};
+  // Quietly: what cannot be read so is read whole, and Decode's caller says what is wrong with it.
+  reader.png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+      [](png_structp, png_const_charp) {});
+  if (reader.png) reader.info = png_create_info_struct(reader.png);
+  if (!reader.info) return false;
+  return ReadRows(reader, width, height, into, stride, take);
+}
+
+// Straight into the image's own pixels: SDL's loader holds the decoded picture in a surface of its own, beside the
+// image that it is then copied into, which raised the game's peak by a page of the atlas whenever one was read. What
+// the row reader can read, it reads; the simple reader converts the rest.
+std::optional<Image> DecodePng(std::string_view bytes) {
+  int width = 0, height = 0;
+  if (Image::RowsSize(bytes, &width, &height)) {
+    Image image = Image::Unfilled(width, height);
+    if (ReadPngRows(bytes, width, height, image.rgba.data(), 4 * static_cast<std::size_t>(width), nullptr)) {
+      return image;
+    }
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  // Every pixel is written, or the picture is not read at all.
+  Image image = Image::Unfilled(static_cast<int>(png.width), static_cast<int>(png.height));
+  const bool read = png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr);
+  png_image_free(&png);
+  if (!read) return std::nullopt;
+  return image;
 }
 #endif
 
@@ -154,16 +179,8 @@ bool Image::DecodeRows([[maybe_unused]] std::string_view bytes, [[maybe_unused]]
 #ifdef __EMSCRIPTEN__
   return false;
 #else
-  if (!bytes.starts_with("\x89PNG") || IsOversizedPng(bytes) || width <= 0 || height <= 0) return false;
-  RowReader reader{bytes};
-  // Quietly: what cannot be read so is read whole, and Decode's caller says what is wrong with it.
-  reader.png = png_create_read_struct(
-      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
-      [](png_structp, png_const_charp) {});
-  if (reader.png) reader.info = png_create_info_struct(reader.png);
-  if (!reader.info) return false;
-  std::vector<std::uint8_t> row(4 * static_cast<std::size_t>(width));
-  return ReadRows(reader, width, height, row.data(), take);
+  std::vector<std::uint8_t> row(4 * static_cast<std::size_t>(std::max(width, 0)));
+  return ReadPngRows(bytes, width, height, row.data(), 0, take);
 #endif
 }
 
