@@ -57,17 +57,31 @@ TEST(PictureReaderTest, SlicesGiveWhatOneDecodingGivesAndABrokenFileGivesNothing
   // Lossy, with its alphas in a chunk of their own before the picture's, and without.
   Image opaque = Busy(600, 900, 3);
   for (std::size_t alpha = 3; alpha < opaque.rgba.size(); alpha += 4) opaque.rgba[alpha] = 255;
-  for (const std::string& file : {webp, LossyWebp(Busy(600, 900, 2)), LossyWebp(opaque)}) {
+  // And a tall backdrop of soft colour, with few bytes to each of its many rows.
+  Image soft = Image::Blank(1080, 1920);
+  for (int y = 0; y < soft.height; ++y) {
+    for (int x = 0; x < soft.width; ++x) {
+      std::uint8_t* pixel = soft.At(x, y);
+      pixel[0] = static_cast<std::uint8_t>(y / 8);
+      pixel[1] = 128;
+      pixel[2] = 200;
+      pixel[3] = 255;
+    }
+  }
+  const std::string backdrop = LossyWebp(soft);
+  ASSERT_LT(backdrop.size(), 12'000u);
+  for (const std::string& file : {webp, LossyWebp(Busy(600, 900, 2)), LossyWebp(opaque), backdrop}) {
     const auto whole = Image::Decode(file);
     ASSERT_TRUE(whole);
     PictureReader reader(file);
     int steps = 1;
     for (; !reader.Step(1e-4); ++steps) ASSERT_LT(steps, 100000);
-    EXPECT_GT(steps, 3);
+    // A slice of a tenth of a millisecond decodes a few rows, however few bytes they take.
+    EXPECT_GT(steps, 3) << file.size() << " bytes";
     EXPECT_EQ(reader.Bytes(), whole->rgba.size());
     const auto sliced = reader.Take();
     ASSERT_TRUE(sliced);
-    EXPECT_EQ(sliced->width, 600);
+    EXPECT_EQ(sliced->width, whole->width);
     EXPECT_EQ(sliced->rgba, whole->rgba);
   }
 

@@ -33,6 +33,8 @@ class PictureReader {
   bool Feed(std::size_t slice);
   std::string _bytes;
   std::size_t _fed = 0, _last_slice = 0;
+  /// The least bytes that a call feeds, and the first call's after the header, from the picture's bytes per row.
+  std::size_t _least = 0, _first = 0;
   /// Bytes fed per second of decoding, as measured so far.
   double _pace = 0;
   std::unique_ptr<Decoder> _decoder;

@@ -18,6 +18,11 @@ constexpr double kCallSeconds = 0.0005;
 // The least that a call feeds, the first call's before the pace is known, and how many times over the last a call's
 // bytes grow at most.
 constexpr std::size_t kLeastSlice = 1024, kFirstSlice = 4 * 1024, kGrowth = 2;
+// A picture of few colours packs many rows into a byte: a backdrop of 1080 x 1920 pixels in 13 kB decoded half of
+// itself from the first call's 4 kB, for 7 ms. So a call feeds no more than the bytes of so many of its rows, on
+// average, until the pace is known, and at the least a call's few.
+constexpr int kLeastRows = 16, kFirstRows = 64;
+constexpr std::size_t kFewestBytes = 64;
 constexpr int kLongestSide = 8192;
 
 bool IsWebp(const std::string& bytes) {
@@ -72,6 +77,11 @@ PictureReader::PictureReader(std::string bytes) : _bytes(std::move(bytes)) {
     return;
   }
   _image = std::move(image);
+  const std::size_t header = std::min(HeaderBytes(_bytes), _bytes.size());
+  const double per_row = static_cast<double>(_bytes.size() - header) / height;
+  const auto rows = [per_row](int count) { return static_cast<std::size_t>(per_row * count); };
+  _least = std::clamp(rows(kLeastRows), kFewestBytes, kLeastSlice);
+  _first = std::clamp(rows(kFirstRows), _least, kFirstSlice);
 }
 
 PictureReader::~PictureReader() = default;
@@ -81,14 +91,14 @@ bool PictureReader::Step(double seconds) {
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   const double call = std::min(kCallSeconds, seconds);
   if (_fed == 0) {
-    if (Feed(std::max(HeaderBytes(_bytes), kLeastSlice))) return true;
+    if (Feed(std::max(HeaderBytes(_bytes), _least))) return true;
     // Reading the header is no measure of decoding rows.
     _pace = 0;
   }
   while (Clock::now() < end) {
     const std::size_t wanted =
-        _pace > 0 ? std::min(static_cast<std::size_t>(_pace * call), kGrowth * _last_slice) : kFirstSlice;
-    if (Feed(std::max(wanted, kLeastSlice))) return true;
+        _pace > 0 ? std::min(static_cast<std::size_t>(_pace * call), kGrowth * _last_slice) : _first;
+    if (Feed(std::max(wanted, _least))) return true;
   }
   return false;
 }
