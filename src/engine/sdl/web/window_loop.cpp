@@ -42,7 +42,9 @@ struct BrowserLoop {
       FrameLoop::Step(elapsed.count());
       Renderer::DrawFrame();
       display.Present();
-      // Reading ahead fills what the frame leaves of its time at the game's rate.
+      // Reading ahead fills what the frame leaves of its time at the game's rate. The browser's drawing process starts
+      // on what the frame drew only once this task has ended (a flush here starts nothing sooner), so what is read now
+      // holds the frame back by as long, and is at most a slice.
       const std::chrono::duration<double> taken = SteadyClock::now() - now;
       PicturesAhead::StepAfter(1.0 / FrameLoop::TargetFrameRate(), taken.count());
     } catch (const std::exception& error) {
