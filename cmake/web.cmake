@@ -86,7 +86,9 @@ endfunction()
 # background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more; and so, by
 # a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame; and those that
 # step every component, routine, clip and bone of the scene in each frame, which a phone's slower processor feels most.
-# Their own optimisation keeps them from the precompiled header, which is built for size.
+# Their own optimisation keeps them from the precompiled header, which is built for size. Inlining is asked for again:
+# the -Os that comes first on each line turns it off for the rest of it, a later -O2 or not, and then each sum of two
+# points, each bound and overlap of a quad stays a call of its own, paid thousands of times a frame.
 file(GLOB texture_files ${CMAKE_SOURCE_DIR}/src/engine/render/texture*.cpp)
 file(GLOB canvas_files ${CMAKE_SOURCE_DIR}/src/engine/render/canvas*.cpp)
 set(each_frame animation/animator.cpp animation/clip.cpp animation/rig.cpp animation/skeleton.cpp
@@ -97,4 +99,5 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp ${texture_files}
   ${canvas_files} ${CMAKE_SOURCE_DIR}/src/engine/render/renderer.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/render/sprite.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/camera.cpp ${each_frame}
-  ${CMAKE_SOURCE_DIR}/src/engine/sdl/web/gl_display.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+  ${CMAKE_SOURCE_DIR}/src/engine/sdl/web/gl_display.cpp
+  PROPERTIES COMPILE_OPTIONS "-O2;-finline-functions" SKIP_PRECOMPILE_HEADERS ON)
