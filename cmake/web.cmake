@@ -82,10 +82,10 @@ function(tollimo_web_program name)
   add_dependencies(${name} packed_files)
 endfunction()
 
-# The loops that go over every pixel of a picture, as a room's first frame does to copy, halve and survey its
-# background and pages, run several times as fast compiled for speed as for size, for a few kilobytes more; and so, by
-# a twentieth of a frame, do those that go over every picture drawn and every quad sent in each frame; and those that
-# step every component, routine, clip and bone of the scene in each frame, which a phone's slower processor feels most.
+# The loops that go over every pixel of a picture, as a room's first frame does to copy, halve and survey its background
+# and pages, run several times as fast compiled for speed as for size, for a few kilobytes more; and so, by a twentieth
+# of a frame, do those that go over every picture drawn and every quad sent in each frame; and those that step every
+# component, routine, clip, bone and particle of the scene in each frame, which a phone's slower processor feels most.
 # Their own optimisation keeps them from the precompiled header, which is built for size. Inlining is asked for again:
 # the -Os that comes first on each line turns it off for the rest of it, a later -O2 or not, and then each sum of two
 # points, each bound and overlap of a quad stays a call of its own, paid thousands of times a frame.
@@ -93,7 +93,7 @@ file(GLOB texture_files ${CMAKE_SOURCE_DIR}/src/engine/render/texture*.cpp)
 file(GLOB canvas_files ${CMAKE_SOURCE_DIR}/src/engine/render/canvas*.cpp)
 set(each_frame animation/animator.cpp animation/clip.cpp animation/rig.cpp animation/skeleton.cpp
                animation/timeline.cpp scene/frame_loop.cpp scene/life_cycle.cpp scene/object.cpp scene/object_space.cpp
-               scene/routine.cpp scene/scheduler.cpp)
+               particles/particle_effect.cpp scene/routine.cpp scene/scheduler.cpp)
 list(TRANSFORM each_frame PREPEND ${CMAKE_SOURCE_DIR}/src/engine/)
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/src/engine/render/coverage.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/image.cpp ${texture_files}
